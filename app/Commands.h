@@ -1,0 +1,14 @@
+#pragma once
+// Every subcommand of the `tilefall` executable registers itself here (see main.cpp).
+#include <CLI/CLI.hpp>
+
+namespace tilefall {
+
+// Exit code of the subcommand that ran; set by each command's callback.
+int& CommandExitCode();
+
+void AddPlayCommand(CLI::App& app);
+// Runs the game when no subcommand was given.
+int RunDefaultPlay();
+
+}  // namespace tilefall

@@ -1,0 +1,13 @@
+// The tilefall executable: the game, and the tools for level designers and testers.
+#include <CLI/CLI.hpp>
+
+#include "app/Commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Tilefall: a word puzzle of falling tiles"};
+    app.require_subcommand(0, 1);
+    tilefall::AddPlayCommand(app);
+    CLI11_PARSE(app, argc, argv);
+    if (app.get_subcommands().empty()) return tilefall::RunDefaultPlay();
+    return tilefall::CommandExitCode();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The persistent key-value store: ints, floats, strings and whole arrays under string keys.
+// Reads come from an in-memory copy; writes go through to the backend before the call returns.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+using PrefValue = std::variant<int, float, std::string, std::vector<std::string>, std::vector<int>,
+                               std::vector<float>, std::vector<bool>>;
+
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+
+    bool HasKey(const std::string& key) const { return values_.contains(key); }
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // A missing key, or a key holding another type, gives the default.
+    int GetInt(const std::string& key, int defaultValue = 0) const { return Get(key, defaultValue); }
+    float GetFloat(const std::string& key, float defaultValue = 0.f) const { return Get(key, defaultValue); }
+    std::string GetString(const std::string& key, const std::string& defaultValue = {}) const {
+        return Get(key, defaultValue);
+    }
+    bool GetBool(const std::string& key, bool defaultValue = false) const {
+        return GetInt(key, defaultValue ? 1 : 0) != 0;
+    }
+    std::vector<std::string> GetStringArray(const std::string& key) const { return Get(key, std::vector<std::string>{}); }
+    std::vector<int> GetIntArray(const std::string& key) const { return Get(key, std::vector<int>{}); }
+    std::vector<float> GetFloatArray(const std::string& key) const { return Get(key, std::vector<float>{}); }
+    std::vector<bool> GetBoolArray(const std::string& key) const { return Get(key, std::vector<bool>{}); }
+
+    void SetInt(const std::string& key, int value) { Set(key, value); }
+    void SetFloat(const std::string& key, float value) { Set(key, value); }
+    void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+    void SetBool(const std::string& key, bool value) { Set(key, value ? 1 : 0); }
+    void SetStringArray(const std::string& key, const std::vector<std::string>& v) { Set(key, v); }
+    void SetIntArray(const std::string& key, const std::vector<int>& v) { Set(key, v); }
+    void SetFloatArray(const std::string& key, const std::vector<float>& v) { Set(key, v); }
+    void SetBoolArray(const std::string& key, const std::vector<bool>& v) { Set(key, v); }
+
+    std::size_t Size() const { return values_.size(); }
+
+    // The process-wide store. Starts as an in-memory store; the game installs the SQLite one.
+    static Preferences& Current();
+    static void SetCurrent(std::shared_ptr<Preferences> store);
+
+protected:
+    // Backend hooks: called after the in-memory copy changed.
+    virtual void Store(const std::string& key, const PrefValue& value) = 0;
+    virtual void Remove(const std::string& key) = 0;
+    virtual void RemoveAll() = 0;
+    // Used by backends while loading.
+    void Load(const std::string& key, PrefValue value) { values_[key] = std::move(value); }
+
+private:
+    template <class T>
+    T Get(const std::string& key, const T& defaultValue) const {
+        auto it = values_.find(key);
+        if (it == values_.end()) return defaultValue;
+        if (const T* v = std::get_if<T>(&it->second)) return *v;
+        return defaultValue;
+    }
+    template <class T>
+    void Set(const std::string& key, T value) {
+        PrefValue& slot = values_[key];
+        slot = std::move(value);
+        Store(key, slot);
+    }
+
+    std::unordered_map<std::string, PrefValue> values_;
+};
+
+}  // namespace engine
