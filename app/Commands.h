@@ -8,6 +8,7 @@ namespace tilefall {
 int& CommandExitCode();
 
 void AddPlayCommand(CLI::App& app);
+void AddTopBoardCommand(CLI::App& app);
 // Runs the game when no subcommand was given.
 int RunDefaultPlay();
 
