@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     tilefall::AddPlayCommand(app);
     tilefall::AddLevelCommand(app);
+    tilefall::AddTopBoardCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) return tilefall::RunDefaultPlay();
     return tilefall::CommandExitCode();
