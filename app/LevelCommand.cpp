@@ -86,7 +86,7 @@ int RunLevel() {
 
     auto localization = std::make_shared<platform::LocalizationManager>();
     const std::size_t errorsBefore = engine::Log::ErrorCount();
-    const std::size_t tables = localization->Source().LoadFolder(o.content);
+    const std::size_t tables = localization->Source().LoadContent(o.content);
     if (engine::Log::ErrorCount() != errorsBefore) return 1;  // the error line is on stderr already
     if (tables == 0) return Fail("no tables in " + o.content);
     if (!localization->SetCurrentLanguage(o.lang)) {

@@ -24,7 +24,7 @@ class ShippedContent : public testing::Test {
     static void SetUpTestSuite() {
         engine::LogCapture log;
         loc = new platform::LocalizationManager();
-        loc->Source().LoadFolder(std::string(TILEFALL_SOURCE_DIR) + "/content");
+        loc->Source().LoadContent(std::string(TILEFALL_SOURCE_DIR) + "/content");
         errors = log.Count(engine::LogLevel::Error, "");
     }
     static void TearDownTestSuite() { delete loc; }
@@ -65,6 +65,10 @@ TEST_F(ShippedContent, EveryLevelHasWordsSubjectAndSeed) {
                 std::string(s.language) + " " + std::string(LevelTypeName(s.type)) + " " + std::to_string(n);
             const auto words =
                 Level::StackWordsOf(Text(std::string(sheet.levelsSheetPath) + std::to_string(n), s.language));
+            auto sorted = words;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end())
+                << where << ": a word twice";
             EXPECT_GE(words.size(), 3u) << where;
             EXPECT_LE(words.size(), 8u) << where;
             if (s.type == LevelType::Normal) {
