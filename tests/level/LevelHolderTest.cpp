@@ -97,7 +97,7 @@ TEST_F(LevelHolderTest, PictureLevelsTakeTheirPictureFromTheLanguagesSet) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "picture index \"2\" of DailyPicURLs/URL2"));
     level.LoadLevelData(1, LevelType::Normal);
     EXPECT_FALSE(level.dailyPic.has_value());
-    LevelPictureSets::SetRoot(dir.path() / "none");
+    LevelPictureSets::SetRoot(std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "pictures");
 }
 
 TEST(LevelNumbersClass, WritesTheFieldsInOrderAndReadsBackWhatItCan) {
