@@ -72,6 +72,7 @@ void RemoteConfigService::Configure(RemoteConfigSettings settings) {
         hasFetched_ = false;
     }
     lastFetchTime_ = -1;
+    fetchCount_ = 0;
     LoadActivated();
 }
 
@@ -102,6 +103,7 @@ std::shared_ptr<AsyncOperation> RemoteConfigService::FetchAsync(double cacheExpi
         return operation;
     }
     WaitForFetch();
+    fetchCount_++;
     lastFetchTime_ = Seconds();
     if (settings_.source.empty()) {
         engine::Log::Info("remote configuration: no source, using built-in values");

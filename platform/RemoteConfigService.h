@@ -66,6 +66,8 @@ class RemoteConfigService {
 
     // Blocks until the fetch under way (if any) has ended (tools and tests).
     void WaitForFetch();
+    // Fetches started since Configure (diagnostics and tests).
+    int FetchCount() const { return fetchCount_; }
 
   private:
     RemoteConfigService();
@@ -82,6 +84,7 @@ class RemoteConfigService {
     std::map<std::string, std::string> fetched_;
     bool hasFetched_ = false;
     double lastFetchTime_ = -1;
+    int fetchCount_ = 0;
     std::thread worker_;
 };
 
