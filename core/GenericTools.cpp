@@ -1,16 +1,12 @@
 #include "core/GenericTools.h"
 
 #include <limits>
-#include <random>
+
+#include "engine/SecureRandom.h"
 
 namespace tilefall {
 
 namespace {
-
-std::uint8_t DefaultByte() {
-    static std::random_device device;
-    return static_cast<std::uint8_t>(device() & 0xFFu);
-}
 
 std::function<std::uint8_t()>& ByteSource() {
     static std::function<std::uint8_t()> source;
@@ -19,7 +15,7 @@ std::function<std::uint8_t()>& ByteSource() {
 
 std::uint8_t NextByte() {
     const auto& source = ByteSource();
-    return source ? source() : DefaultByte();
+    return source ? source() : engine::SecureRandom::NextByte();
 }
 
 }  // namespace

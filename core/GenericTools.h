@@ -47,8 +47,7 @@ class GenericTools {
     // under the same rejection rule.
     static std::size_t UniformBelow(std::size_t n);
 
-    // Where Shuffle's bytes come from; tests replace it with a fixed sequence. Empty restores the
-    // default source.
+    // Replaces the engine's secure byte source for Shuffle (empty: back to the engine's).
     static void SetByteSource(std::function<std::uint8_t()> source);
 };
 
