@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     tilefall::AddLevelCommand(app);
     tilefall::AddTopBoardCommand(app);
     tilefall::AddConfigCommand(app);
+    tilefall::AddBoardCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) return tilefall::RunDefaultPlay();
     return tilefall::CommandExitCode();
