@@ -8,6 +8,8 @@ namespace tilefall {
 int& CommandExitCode();
 
 void AddPlayCommand(CLI::App& app);
+void AddLevelCommand(CLI::App& app);
+void AddTopBoardCommand(CLI::App& app);
 // Runs the game when no subcommand was given.
 int RunDefaultPlay();
 
