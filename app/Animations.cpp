@@ -45,7 +45,8 @@ std::shared_ptr<const engine::AnimatorController> Animations::TopPanel() {
     return c;
 }
 
-std::shared_ptr<const engine::AnimatorController> Animations::AfterGame(engine::GameObject* nextButton, int letters) {
+std::shared_ptr<const engine::AnimatorController> Animations::AfterGame(engine::GameObject* nextButton,
+                                                                        int letters) {
     auto start = std::make_shared<engine::AnimationClip>("AfterGame_start");
     start->Alpha("Scrim", {{0.f, 0.f}, {0.3f, 0.62f, Ease::OutQuad}});
     start->Scale("Card", {{0.f, engine::Vec2{0.85f, 0.85f}}, {0.35f, engine::Vec2{1, 1}, Ease::OutBack}});
@@ -53,7 +54,8 @@ std::shared_ptr<const engine::AnimatorController> Animations::AfterGame(engine::
     for (int i = 0; i < letters; ++i) {
         const float t0 = 0.2f + 0.07f * static_cast<float>(i);
         const std::string path = "Card/Congrat/Slot" + std::to_string(i);
-        start->Scale(path, {{0.f, engine::Vec2{0, 0}}, {t0, engine::Vec2{0, 0}},
+        start->Scale(path, {{0.f, engine::Vec2{0, 0}},
+                            {t0, engine::Vec2{0, 0}},
                             {t0 + 0.28f, engine::Vec2{1, 1}, Ease::OutBack}});
     }
     start->Hook(0.f, "CanvasLayerActivation");
@@ -61,7 +63,8 @@ std::shared_ptr<const engine::AnimatorController> Animations::AfterGame(engine::
     start->SetLength(1.0f);
 
     auto button = std::make_shared<engine::AnimationClip>("AfterGame_button");
-    button->Scale("NextButton", {{0.f, engine::Vec2{0.2f, 0.2f}}, {0.35f, engine::Vec2{1, 1}, Ease::OutBack}});
+    button->Scale("NextButton",
+                  {{0.f, engine::Vec2{0.2f, 0.2f}}, {0.35f, engine::Vec2{1, 1}, Ease::OutBack}});
     button->Alpha("NextButton", {{0.f, 0.f}, {0.15f, 1.f, Ease::OutQuad}});
     button->Hook(0.05f, "PlaySound_NextLevelBounce");
     button->Hook(0.45f, "ChangeButtonText");

@@ -10,7 +10,7 @@ class GameObject;
 namespace tilefall {
 
 class Animations {
-public:
+  public:
     // The top panel, driven by its integer "state": 0 hidden above the screen, 1 slid in for play,
     // 2 a happy pulse at completion, 3 settled and dimmed. Animates the child "Content" (which has
     // an opacity group).
@@ -21,7 +21,8 @@ public:
     // ("isLastLevelChanged" false), "AfterGame_button": the next button bounces in (hooks
     // PlaySound_NextLevelBounce, ChangeButtonText). `nextButton` is shown on entering the button
     // state and hidden on entering the start state. `letters` is the number of letter slots.
-    static std::shared_ptr<const engine::AnimatorController> AfterGame(engine::GameObject* nextButton, int letters);
+    static std::shared_ptr<const engine::AnimatorController> AfterGame(engine::GameObject* nextButton,
+                                                                       int letters);
 };
 
 }  // namespace tilefall

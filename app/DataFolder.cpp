@@ -9,7 +9,8 @@ namespace tilefall {
 
 std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::path>& override) {
     if (override && !override->empty()) return *override;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+    if (const char* xdg = std::getenv("XDG_DATA_HOME");
+        xdg && *xdg && std::filesystem::path(xdg).is_absolute())
         return std::filesystem::path(xdg) / "tilefall";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "tilefall";

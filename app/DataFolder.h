@@ -7,7 +7,7 @@
 namespace tilefall {
 
 class DataFolder {
-public:
+  public:
     static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& override);
     // Creates the folder; false (with an error line) when it cannot be made.
     static bool Ensure(const std::filesystem::path& folder);

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "platform/LocalizationManager.h"
+#include "play/ThemeColor.h"
 
 namespace tilefall {
 
@@ -38,13 +39,24 @@ void Defaults(BackgroundInfoClass& info, UIColor& colors, ThemeExtras& extras) {
     info.gameplayColor_Foreground = c(0x15505E);
     info.wordHolder_background = c(0x0B2E38);
     info.textColor = c(0xFFFFFF);
-    colors.stackLetter_fade = c(0x8FB3BA);
-    colors.guideColor = c(0x7FE0A8);
+    colors.stackLetter_fade = ToThemeColor(c(0x8FB3BA));
+    colors.guideColor = ToThemeColor(c(0x7FE0A8));
     extras = ThemeExtras{};
-    colors.SetColor(info);
+    GameContent::ApplyTheme(info, colors);
 }
 
 }  // namespace
+
+void GameContent::ApplyTheme(const BackgroundInfoClass& info, UIColor& colors) {
+    colors.btnMenuColor = ToThemeColor(info.btnMenuColor);
+    colors.stackLetter_normal = ToThemeColor(info.btnGameColor);
+    colors.stackLetter_selected = ToThemeColor(info.btnGameColor_selected);
+    colors.base_LayerBack = ToThemeColor(info.gameplayColor_Background);
+    colors.base_LayerTop = ToThemeColor(info.gameplayColor_Foreground);
+    colors.textColor = ToThemeColor(info.textColor);
+    colors.wordHolder_LayerBack = ToThemeColor(info.wordHolder_background);
+    colors.wordHolder_LayerTop = ToThemeColor(info.btnGameColor_selected);
+}
 
 std::filesystem::path GameContent::Folder() {
     if (const char* dir = std::getenv("TILEFALL_CONTENT_DIR"); dir && *dir) return dir;
@@ -80,7 +92,8 @@ void GameContent::LoadTheme(BackgroundInfoClass& info, UIColor& colors, ThemeExt
         if (!ParseColor(j, key, out)) ok = false;
     };
     if (j.contains("Name") && j["Name"].is_string()) info.Name = j["Name"].get<std::string>();
-    if (j.contains("nameString") && j["nameString"].is_string()) info.nameString = j["nameString"].get<std::string>();
+    if (j.contains("nameString") && j["nameString"].is_string())
+        info.nameString = j["nameString"].get<std::string>();
     color("btnMenuColor", info.btnMenuColor);
     color("btnGameColor", info.btnGameColor);
     color("btnGameColor_selected", info.btnGameColor_selected);
@@ -88,13 +101,16 @@ void GameContent::LoadTheme(BackgroundInfoClass& info, UIColor& colors, ThemeExt
     color("gameplayColor_Foreground", info.gameplayColor_Foreground);
     color("wordHolder_background", info.wordHolder_background);
     color("textColor", info.textColor);
-    color("stackLetter_fade", colors.stackLetter_fade);
-    color("guideColor", colors.guideColor);
+    engine::Color fade = ToEngineColor(colors.stackLetter_fade), guide = ToEngineColor(colors.guideColor);
+    color("stackLetter_fade", fade);
+    color("guideColor", guide);
+    colors.stackLetter_fade = ToThemeColor(fade);
+    colors.guideColor = ToThemeColor(guide);
     color("letterColor", extras.letterColor);
     color("backgroundTop", extras.backgroundTop);
     color("backgroundBottom", extras.backgroundBottom);
     if (!ok) engine::Log::Warning("theme " + file.string() + ": some colours are missing or not RRGGBB");
-    colors.SetColor(info);
+    GameContent::ApplyTheme(info, colors);
 }
 
 }  // namespace tilefall

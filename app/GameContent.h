@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "board/UIColor.h"
 #include "shell/BackgroundInfoClass.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 
@@ -16,7 +16,7 @@ struct ThemeExtras {
 };
 
 class GameContent {
-public:
+  public:
     // $TILEFALL_CONTENT_DIR when set, else content/ of the source tree.
     static std::filesystem::path Folder();
     // Loads every term table into a fresh localization and makes `language` current (a name or
@@ -25,6 +25,8 @@ public:
     static bool LoadLocalization(const std::string& language);
     // The built-in theme; a missing or damaged file logs an error and gives the fall-back colours.
     static void LoadTheme(BackgroundInfoClass& info, UIColor& colors, ThemeExtras& extras);
+    // Fills the colour set from a background's theme; stackLetter_fade and guideColor keep theirs.
+    static void ApplyTheme(const BackgroundInfoClass& info, UIColor& colors);
 };
 
 }  // namespace tilefall

@@ -22,6 +22,7 @@
 #include "play/GameManager.h"
 #include "play/GamePlayManager.h"
 #include "play/TopPanelController.h"
+#include "play/ThemeColor.h"
 #include "play/VirtualNextBtn.h"
 
 namespace tilefall {
@@ -37,9 +38,9 @@ void GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObject* canvas
 
     // The two layers of the play area: a panel behind the top board and one behind the stack.
     engine::GameObject* top = Ui::Box(s, screen, "BaseTopLayer", 30, 160, 1020, 560);
-    Ui::Paint(top, world.uiColor.base_LayerTop, 44);
+    Ui::Paint(top, world.theme.gameplayColor_Foreground, 44);
     engine::GameObject* back = Ui::Box(s, screen, "BaseBackLayer", 30, 840, 1020, 830);
-    Ui::Paint(back, world.uiColor.base_LayerBack, 44);
+    Ui::Paint(back, world.theme.gameplayColor_Background, 44);
     parts.topBoardArea = Ui::Box(s, screen, "TopBoardArea", 40, 170, 1000, 530);
     parts.selectionArea = Ui::Box(s, screen, "SelectionArea", 140, 722, 800, 100);
     parts.boardArea = Ui::Box(s, screen, "StackBoardArea", 40, 850, 1000, 810);
@@ -65,9 +66,10 @@ void GameScreenArt::BuildTopPanel(engine::Scene& s, engine::GameObject* screen, 
     content->AddComponent<engine::CanvasGroup>()->SetAlpha(0.f);
     engine::GameObject* number = Ui::Box(s, content, "LevelNumber", 0, 8, 740, 52);
     parts.topPanel->levelNumberText =
-        Ui::Label(s, number, "Text", "", 38, world.uiColor.textColor.WithAlpha(0.8f), Ui::kRegular);
+        Ui::Label(s, number, "Text", "", 38, world.theme.textColor.WithAlpha(0.8f), Ui::kRegular);
     engine::GameObject* subject = Ui::Box(s, content, "Subject", 0, 58, 740, 78);
-    parts.topPanel->levelSubjectTect = Ui::Label(s, subject, "Text", "", 60, world.uiColor.textColor, Ui::kBold);
+    parts.topPanel->levelSubjectTect =
+        Ui::Label(s, subject, "Text", "", 60, world.theme.textColor, Ui::kBold);
 }
 
 void GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
@@ -131,7 +133,7 @@ void GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObject* screen,
     parts.afterGame->dailyLayer_object = daily;
 
     const std::vector<engine::Color> colors{world.theme.btnGameColor_selected, world.theme.btnMenuColor,
-                                            world.uiColor.guideColor, world.theme.btnGameColor,
+                                            ToEngineColor(world.uiColor.guideColor), world.theme.btnGameColor,
                                             engine::Color::Hex(0xFF6B8B)};
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* o = Ui::Fill(s, root, "Confetti" + std::to_string(i));

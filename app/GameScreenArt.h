@@ -12,13 +12,13 @@ struct GameWorld;
 struct MainSceneParts;
 
 class GameScreenArt {
-public:
+  public:
     static constexpr int kCongratSlots = 7;
 
     static void BuildGameScreen(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world,
                                 MainSceneParts& parts);
 
-private:
+  private:
     static void BuildTopPanel(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
                               MainSceneParts& parts);
     static void BuildAfterGame(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,

@@ -25,7 +25,9 @@ std::filesystem::path& DataDirSlot() {
 }
 }  // namespace
 
-const std::filesystem::path& GameSession::DataDir() { return DataDirSlot(); }
+const std::filesystem::path& GameSession::DataDir() {
+    return DataDirSlot();
+}
 
 bool GameSession::Prepare(const Options& options, std::string& error) {
     if (options.useDataFolder) {

@@ -14,7 +14,7 @@ class SceneManager;
 namespace tilefall {
 
 class GameSession {
-public:
+  public:
     static constexpr const char* kLoadingScene = "LoadingScene";
     static constexpr const char* kMainScene = "MainScene";
 

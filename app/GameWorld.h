@@ -11,7 +11,7 @@
 #include "level/LevelHolder.h"
 #include "shell/BackgroundInfoClass.h"
 #include "shell/ItemEnum.h"
-#include "shell/UIColor.h"
+#include "board/UIColor.h"
 
 namespace tilefall {
 

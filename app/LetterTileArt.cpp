@@ -8,7 +8,9 @@
 
 namespace tilefall {
 
-engine::Color LetterTileArt::EdgeColor(engine::Color face) { return Ui::Darker(face, 0.25f); }
+engine::Color LetterTileArt::EdgeColor(engine::Color face) {
+    return Ui::Darker(face, 0.25f);
+}
 
 LetterTileParts LetterTileArt::Build(engine::Scene& s, engine::GameObject* parent, const std::string& name,
                                      float left, float top, float width, const std::string& letter,
@@ -18,7 +20,8 @@ LetterTileParts LetterTileArt::Build(engine::Scene& s, engine::GameObject* paren
 }
 
 LetterTileParts LetterTileArt::Dress(engine::Scene& s, engine::GameObject* root, float width,
-                                     const std::string& letter, engine::Color face, engine::Color letterColor) {
+                                     const std::string& letter, engine::Color face,
+                                     engine::Color letterColor) {
     LetterTileParts parts;
     parts.root = root;
     const float radius = width * kRadiusFactor;

@@ -22,19 +22,19 @@ struct LetterTileParts {
 };
 
 class LetterTileArt {
-public:
+  public:
     static constexpr float kHeightFactor = 1.1339f;
     static constexpr float kEdgeFactor = 0.1339f;
     static constexpr float kRadiusFactor = 0.16f;
     static constexpr float kLetterFactor = 0.56f;
 
     // A tile `width` wide at (left, top) of the parent.
-    static LetterTileParts Build(engine::Scene& s, engine::GameObject* parent, const std::string& name, float left,
-                                 float top, float width, const std::string& letter, engine::Color face,
-                                 engine::Color letterColor);
-    // The same parts on an existing object of size width x width*1.1339.
-    static LetterTileParts Dress(engine::Scene& s, engine::GameObject* root, float width, const std::string& letter,
+    static LetterTileParts Build(engine::Scene& s, engine::GameObject* parent, const std::string& name,
+                                 float left, float top, float width, const std::string& letter,
                                  engine::Color face, engine::Color letterColor);
+    // The same parts on an existing object of size width x width*1.1339.
+    static LetterTileParts Dress(engine::Scene& s, engine::GameObject* root, float width,
+                                 const std::string& letter, engine::Color face, engine::Color letterColor);
     // Colour of the front edge for a face colour.
     static engine::Color EdgeColor(engine::Color face);
 };

@@ -28,8 +28,9 @@ constexpr float kNameTile = 150;
 
 // A bar button: opacity group, raycast image and button on the object; the fade controller on a
 // child; the visuals below.
-BarButtonParts MakeBarButton(engine::Scene& s, engine::GameObject* parent, const std::string& name, buttonEnum which,
-                             colorEnum color, float cx, float cy, float w, float h, float radius, engine::Color fill) {
+BarButtonParts MakeBarButton(engine::Scene& s, engine::GameObject* parent, const std::string& name,
+                             buttonEnum which, colorEnum color, float cx, float cy, float w, float h,
+                             float radius, engine::Color fill) {
     BarButtonParts b;
     b.name = name;
     b.which = which;
@@ -42,9 +43,10 @@ BarButtonParts MakeBarButton(engine::Scene& s, engine::GameObject* parent, const
 }
 
 // A round icon button's picture.
-void Icon(engine::Scene& s, engine::GameObject* button, const std::string& sprite, float size, engine::Color tint) {
-    engine::GameObject* icon = Ui::Centered(s, button, "Icon", button->rect().size().x / 2,
-                                            button->rect().size().y / 2, size, size);
+void Icon(engine::Scene& s, engine::GameObject* button, const std::string& sprite, float size,
+          engine::Color tint) {
+    engine::GameObject* icon =
+        Ui::Centered(s, button, "Icon", button->rect().size().x / 2, button->rect().size().y / 2, size, size);
     auto* image = icon->AddComponent<engine::Image>();
     image->SetSprite(sprite);
     image->SetColor(tint);
@@ -63,8 +65,8 @@ void MainMenuArt::BuildMainMenu(engine::Scene& s, engine::GameObject* canvas, co
     parts.gameName = name->AddComponent<GameNamePack>();
     parts.gameName->gameName_string = "MenuSheet/GameName";
     for (int i = 0; i < kNameCells; ++i) {
-        engine::GameObject* cellObject = Ui::Centered(s, name, "Cell" + std::to_string(i), 540, 130, kNameTile,
-                                                      kNameTile * LetterTileArt::kHeightFactor);
+        engine::GameObject* cellObject = Ui::Centered(s, name, "Cell" + std::to_string(i), 540, 130,
+                                                      kNameTile, kNameTile * LetterTileArt::kHeightFactor);
         cellObject->rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         cellObject->rect().SetPivot({0.5f, 0.5f});
         LetterTileParts tile = LetterTileArt::Dress(s, cellObject, kNameTile, "", GameNamePack::StoredColor(),
@@ -121,7 +123,8 @@ void MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* canvas, co
 
     engine::GameObject* close = Ui::Centered(s, panel, "Close", 430, 660, 480, 140);
     Ui::Paint(close, world.theme.btnMenuColor, 70, true);
-    Ui::Label(s, close, "Text", I2Helper::FromTerm("MenuSheet/Close", false), 56, world.theme.textColor, Ui::kBold);
+    Ui::Label(s, close, "Text", I2Helper::FromTerm("MenuSheet/Close", false), 56, world.theme.textColor,
+              Ui::kBold);
     parts.closeSetting = close->AddComponent<engine::Button>();
 }
 
@@ -131,8 +134,8 @@ void MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canvas, 
     const engine::Color menu = world.theme.btnMenuColor;
 
     // The start button: a pill with a darker front edge, the caption names the level.
-    BarButtonParts start =
-        MakeBarButton(s, layer, "StartButton", buttonEnum::start, colorEnum::basic, 540, 1190, 640, 170, 85, menu);
+    BarButtonParts start = MakeBarButton(s, layer, "StartButton", buttonEnum::start, colorEnum::basic, 540,
+                                         1190, 640, 170, 85, menu);
     engine::GameObject* edge = Ui::Box(s, start.object, "Edge", 0, 22, 640, 170);
     Ui::Paint(edge, Ui::Darker(menu, 0.25f), 85);
     edge->SetSiblingIndex(0);
@@ -144,14 +147,13 @@ void MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canvas, 
     start.object->GetComponent<engine::Image>()->SetColor(engine::Color::Clear());
     parts.bar.push_back(start);
 
-    BarButtonParts setting =
-        MakeBarButton(s, layer, "SettingButton", buttonEnum::setting, colorEnum::basic, 540, 1720, 150, 150, 75, menu);
+    BarButtonParts setting = MakeBarButton(s, layer, "SettingButton", buttonEnum::setting, colorEnum::basic,
+                                           540, 1720, 150, 150, 75, menu);
     Icon(s, setting.object, "icon_settings", 84, world.theme.textColor);
     parts.bar.push_back(setting);
 
-    BarButtonParts back =
-        MakeBarButton(s, layer, "BackButton", buttonEnum::back, colorEnum::light, 90, 80, 120, 120, 60,
-                      world.theme.btnGameColor);
+    BarButtonParts back = MakeBarButton(s, layer, "BackButton", buttonEnum::back, colorEnum::light, 90, 80,
+                                        120, 120, 60, world.theme.btnGameColor);
     Icon(s, back.object, "icon_back", 64, world.extras.letterColor);
     parts.bar.push_back(back);
 
@@ -162,7 +164,8 @@ void MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canvas, 
         nameButton.which = buttonEnum::gameName;
         nameButton.object = &parts.gameName->gameObject();
         nameButton.object->AddComponent<engine::CanvasGroup>();
-        nameButton.controller = s.CreateObject("Controller", nameButton.object)->AddComponent<ButtonController>();
+        nameButton.controller =
+            s.CreateObject("Controller", nameButton.object)->AddComponent<ButtonController>();
         nameButton.controller->isBackgroundButton = true;
         parts.bar.push_back(nameButton);
     }

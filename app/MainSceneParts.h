@@ -72,7 +72,7 @@ struct MainSceneParts {
     GameManager* gameManager = nullptr;
     GamePlayManager* gamePlay = nullptr;
     VirtualNextBtn* virtualNext = nullptr;
-    engine::GameObject* boardArea = nullptr;   // where the stack board goes
+    engine::GameObject* boardArea = nullptr;     // where the stack board goes
     engine::GameObject* topBoardArea = nullptr;  // where the top board goes
     engine::GameObject* selectionArea = nullptr;
     engine::GameObject* subjectArea = nullptr;

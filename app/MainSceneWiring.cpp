@@ -7,14 +7,14 @@
 #include "app/MainScene.h"
 #include "app/MainSceneParts.h"
 #include "core/config/RemoteConfigRegistry.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "play/ConfettiBurst.h"
-#include "engine/Animator.h"
-#include "engine/Button.h"
 #include "engine/Text.h"
 #include "play/AfterGame.h"
+#include "play/ConfettiBurst.h"
 #include "play/GameManager.h"
 #include "play/GamePlayManager.h"
 #include "play/TopPanelController.h"
@@ -72,11 +72,21 @@ void WireMenus(MainSceneParts& p) {
             case MenuEnum::main:
                 menu(m, p.mainObject, {buttonEnum::start, buttonEnum::setting, buttonEnum::gameName});
                 break;
-            case MenuEnum::gameStart: menu(m, p.gamePlayObject, {}); break;
-            case MenuEnum::game: menu(m, p.gamePlayObject, {buttonEnum::back}); break;
-            case MenuEnum::gameEnd: menu(m, p.gamePlayObject, {}); break;
-            case MenuEnum::setting: menu(m, p.settingObject, {}); break;
-            default: menu(m, nullptr, {}); break;
+            case MenuEnum::gameStart:
+                menu(m, p.gamePlayObject, {});
+                break;
+            case MenuEnum::game:
+                menu(m, p.gamePlayObject, {buttonEnum::back});
+                break;
+            case MenuEnum::gameEnd:
+                menu(m, p.gamePlayObject, {});
+                break;
+            case MenuEnum::setting:
+                menu(m, p.settingObject, {});
+                break;
+            default:
+                menu(m, nullptr, {});
+                break;
         }
     }
     for (const BarButtonParts& bar : p.bar) {

@@ -19,7 +19,7 @@ class Text;
 namespace tilefall {
 
 class Ui {
-public:
+  public:
     // Font names the renderer knows.
     static constexpr const char* kBold = "bold";
     static constexpr const char* kRegular = "regular";
@@ -40,7 +40,8 @@ public:
                                 bool raycast = false);
     static engine::Text* Label(engine::Scene& s, engine::GameObject* parent, const std::string& name,
                                const std::string& text, float size, engine::Color color,
-                               const char* font = kBold, engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter);
+                               const char* font = kBold,
+                               engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter);
     // Makes `o` a button (it needs a raycast image, which Paint gives) calling `onClick`.
     static engine::Button* Clickable(engine::GameObject* o, std::function<void()> onClick);
 

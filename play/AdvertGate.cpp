@@ -4,7 +4,7 @@ namespace tilefall {
 
 namespace {
 class NoAdverts final : public AdvertGate {
-public:
+  public:
     bool NoAdsHasBought() const override { return true; }
     float interstitialAdTime() const override { return 0; }
     int interstitialAfterLevel() const override { return 0; }

@@ -4,7 +4,7 @@
 namespace tilefall {
 
 class AdvertGate {
-public:
+  public:
     virtual ~AdvertGate() = default;
     virtual bool NoAdsHasBought() const = 0;
     virtual float interstitialAdTime() const = 0;

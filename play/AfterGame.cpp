@@ -12,9 +12,13 @@
 
 namespace tilefall {
 
-bool AfterGame::ShowLevel() const { return gameplayRemoteData && gameplayRemoteData->nextLevelBtn_showLevel(); }
+bool AfterGame::ShowLevel() const {
+    return gameplayRemoteData && gameplayRemoteData->nextLevelBtn_showLevel();
+}
 
-bool AfterGame::IsDaily() const { return dailyGameInfo_object && dailyGameInfo_object->isDailyGame(); }
+bool AfterGame::IsDaily() const {
+    return dailyGameInfo_object && dailyGameInfo_object->isDailyGame();
+}
 
 std::string AfterGame::LevelCaption(int levelNum) const {
     const std::string word = I2Helper::FromTerm(levelString_localize, false);
@@ -34,7 +38,8 @@ void AfterGame::StartData() {
     } else {
         solvedLevelNum = StartManager::levelNum_current - 1;
         if (buttonText)
-            buttonText->SetText(ShowLevel() ? LevelCaption(solvedLevelNum) : I2Helper::FromTerm(continueString, false));
+            buttonText->SetText(ShowLevel() ? LevelCaption(solvedLevelNum)
+                                            : I2Helper::FromTerm(continueString, false));
         // The progress bars come with the level-end rewards; until then the next button comes in
         // straight away, which is the animation's path without the bars.
     }
@@ -46,7 +51,9 @@ void AfterGame::StartData() {
     }
 }
 
-void AfterGame::ObjectActivation(bool isActive) { gameObject().SetActive(isActive); }
+void AfterGame::ObjectActivation(bool isActive) {
+    gameObject().SetActive(isActive);
+}
 
 void AfterGame::Gift_Active() {
     if (giftProgressBar_object) giftProgressBar_object->SetActive(true);

@@ -21,7 +21,7 @@ class Gameplay_RemoteConfigData;
 class StartManager;
 
 class AfterGame : public engine::Component {
-public:
+  public:
     engine::Ref<StartManager> startManager_script;
     std::string levelString_localize;        // term: the word "level"
     std::string dailyRewardString_localize;  // term: caption after a daily level
@@ -50,7 +50,7 @@ public:
     void CanvasLayerActivation(bool isOn);
     void Gift_ShowNextButton();
 
-private:
+  private:
     bool IsDaily() const;
     bool ShowLevel() const;
     std::string LevelCaption(int levelNum) const;

@@ -48,7 +48,7 @@ void ConfettiBurst::Update() {
     const float alpha = std::clamp(1.f - (t - 0.6f) / 0.4f, 0.f, 1.f);
     for (Piece& p : pieces_) {
         p.velocity.y += gravity * dt;
-        p.velocity.x *= 1.f - std::min(1.f, 1.5f * dt);  // air drag
+        p.velocity.x *= 1.f - std::min(1.f, 1.5f * dt);    // air drag
         if (p.velocity.y < -500.f) p.velocity.y = -500.f;  // flutter down slowly
         p.position += p.velocity * dt;
         p.angle += p.spin * dt;

@@ -15,7 +15,7 @@ class Image;
 namespace tilefall {
 
 class ConfettiBurst : public engine::Component {
-public:
+  public:
     int pieceCount = 40;
     float duration = 2.4f;
     float gravity = -2600.f;  // canvas units per s²
@@ -29,7 +29,7 @@ public:
 
     bool IsRunning() const { return running_; }
 
-private:
+  private:
     struct Piece {
         engine::Image* image = nullptr;
         engine::Vec2 position;

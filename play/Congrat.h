@@ -16,7 +16,7 @@ class Text;
 namespace tilefall {
 
 class Congrat : public engine::Component {
-public:
+  public:
     std::string congratString_localize;  // term
     std::vector<engine::Ref<engine::Text>> congratTexts;
     std::vector<engine::Ref<engine::GameObject>> congratShadows;

@@ -4,7 +4,7 @@ namespace tilefall {
 
 namespace {
 class NoDailyGame final : public DailyGameGate {
-public:
+  public:
     bool isDailyGame() const override { return false; }
     void SetDailyGame(bool) override {}
     void DailyLevelCompleted() override {}

@@ -3,7 +3,7 @@
 namespace tilefall {
 
 class DailyGameGate {
-public:
+  public:
     virtual ~DailyGameGate() = default;
     virtual bool isDailyGame() const = 0;
     virtual void SetDailyGame(bool value) = 0;

@@ -37,7 +37,9 @@ void GameManager::OnDisable() {
         event_levelCompleted->UnRegisterListener(Listener::Make<&GameManager::LevelCompleted>(this));
 }
 
-bool GameManager::IsDaily() const { return dailyGameInfo_object && dailyGameInfo_object->isDailyGame(); }
+bool GameManager::IsDaily() const {
+    return dailyGameInfo_object && dailyGameInfo_object->isDailyGame();
+}
 
 void GameManager::StartReset() {
     if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::gameStart);

@@ -16,7 +16,7 @@ class RatingGate;
 class StartManager;
 
 class GameManager : public engine::Component {
-public:
+  public:
     engine::Ref<StartManager> startManager_script;
     engine::Ref<ButtonManager> buttonManager_script;
     engine::Ref<AfterGame> afterGame_script;
@@ -36,7 +36,7 @@ public:
     void AnalyticEvent_Progression(bool isStart);
     void Button_NextLevel();
 
-private:
+  private:
     bool IsDaily() const;
 };
 

@@ -1,8 +1,9 @@
 #include "play/GamePlayManager.h"
 
+#include "board/UIColor.h"
 #include "core/GameEvent.h"
 #include "engine/Image.h"
-#include "shell/UIColor.h"
+#include "play/ThemeColor.h"
 
 namespace tilefall {
 
@@ -13,18 +14,21 @@ using Listener = GameEvent::Listener;
 void GamePlayManager::OnEnable() {
     OnUIColorChanged();
     if (showWordsEvent) showWordsEvent->RegisterListener(Listener::Make<&GamePlayManager::OnShowWords>(this));
-    if (UIColorEvent) UIColorEvent->RegisterListener(Listener::Make<&GamePlayManager::OnUIColorChanged>(this));
+    if (UIColorEvent)
+        UIColorEvent->RegisterListener(Listener::Make<&GamePlayManager::OnUIColorChanged>(this));
 }
 
 void GamePlayManager::OnDisable() {
-    if (showWordsEvent) showWordsEvent->UnRegisterListener(Listener::Make<&GamePlayManager::OnShowWords>(this));
-    if (UIColorEvent) UIColorEvent->UnRegisterListener(Listener::Make<&GamePlayManager::OnUIColorChanged>(this));
+    if (showWordsEvent)
+        showWordsEvent->UnRegisterListener(Listener::Make<&GamePlayManager::OnShowWords>(this));
+    if (UIColorEvent)
+        UIColorEvent->UnRegisterListener(Listener::Make<&GamePlayManager::OnUIColorChanged>(this));
 }
 
 void GamePlayManager::OnUIColorChanged() {
     if (!uiColor) return;
-    if (baseTopLayer) baseTopLayer->SetColor(uiColor->base_LayerTop);
-    if (baseBackLayer) baseBackLayer->SetColor(uiColor->base_LayerBack);
+    if (baseTopLayer) baseTopLayer->SetColor(ToEngineColor(uiColor->base_LayerTop));
+    if (baseBackLayer) baseBackLayer->SetColor(ToEngineColor(uiColor->base_LayerBack));
 }
 
 void GamePlayManager::OnShowWords() {

@@ -11,10 +11,10 @@ class Image;
 namespace tilefall {
 
 class GameEvent;
-struct UIColor;
+class UIColor;
 
 class GamePlayManager : public engine::Component {
-public:
+  public:
     GameEvent* showWordsEvent = nullptr;
     GameEvent* showGamePlayButtonsEvent = nullptr;
     GameEvent* UIColorEvent = nullptr;
@@ -28,7 +28,7 @@ public:
     void OnUIColorChanged();
     void OnShowWords();
 
-private:
+  private:
     engine::Routine ShowGameButtons(float delay);
 };
 

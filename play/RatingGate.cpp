@@ -4,7 +4,7 @@ namespace tilefall {
 
 namespace {
 class NoRating final : public RatingGate {
-public:
+  public:
     bool RateUs_Availability(bool) override { return false; }
 };
 }  // namespace

@@ -3,7 +3,7 @@
 namespace tilefall {
 
 class RatingGate {
-public:
+  public:
     virtual ~RatingGate() = default;
     virtual bool RateUs_Availability(bool isForced) = 0;
 

@@ -1,12 +1,13 @@
 #include "play/TopPanelController.h"
 
+#include "board/UIColor.h"
 #include "core/GameEvent.h"
 #include "engine/Animator.h"
 #include "engine/Text.h"
+#include "level/I2Helper.h"
 #include "level/Level.h"
 #include "level/LevelHolder.h"
-#include "level/I2Helper.h"
-#include "shell/UIColor.h"
+#include "play/ThemeColor.h"
 
 namespace tilefall {
 
@@ -42,8 +43,8 @@ void TopPanelController::OnDisable() {
 
 void TopPanelController::OnUIColorChanged() {
     if (!uiColor) return;
-    if (levelNumberText) levelNumberText->SetColor(uiColor->textColor);
-    if (levelSubjectTect) levelSubjectTect->SetColor(uiColor->textColor);
+    if (levelNumberText) levelNumberText->SetColor(ToEngineColor(uiColor->textColor));
+    if (levelSubjectTect) levelSubjectTect->SetColor(ToEngineColor(uiColor->textColor));
 }
 
 void TopPanelController::OnCreateStackBoard() {
@@ -62,7 +63,9 @@ void TopPanelController::SetState(int state) {
     if (topBoardAnimator) topBoardAnimator->SetInteger("state", state);
 }
 
-void TopPanelController::OnShowWords() { SetState(1); }
+void TopPanelController::OnShowWords() {
+    SetState(1);
+}
 
 void TopPanelController::OnLevelCompleted() {
     SetState(2);

@@ -15,10 +15,10 @@ namespace tilefall {
 
 class GameEvent;
 class LevelHolder;
-struct UIColor;
+class UIColor;
 
 class TopPanelController : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Animator> topBoardAnimator;
     GameEvent* levelCompletedEvent = nullptr;
     GameEvent* gotoNextLevelEvent = nullptr;
@@ -40,7 +40,7 @@ public:
     void OnLevelCompleted();
     void OnGotoNextLevel();
 
-private:
+  private:
     void SetState(int state);
     engine::Routine StateAfterCompletion();
     engine::RoutineHandle completion_;

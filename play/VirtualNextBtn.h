@@ -10,7 +10,7 @@ class GameObject;
 namespace tilefall {
 
 class VirtualNextBtn : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> nextLevelBtn;
     engine::Ref<engine::GameObject> content;
 

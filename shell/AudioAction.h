@@ -6,7 +6,7 @@
 namespace tilefall {
 
 class AudioAction : public engine::Component {
-public:
+  public:
     ItemEnum actionName = ItemEnum::sound_click;
     bool isOnEnabale = false;
 

@@ -57,8 +57,12 @@ void AudioManager::Item_Play(ItemEnum item, float pitch) {
     itemAudio->PlayOneShot(*sound);
 }
 
-bool AudioManager::isMusic_on() { return engine::Preferences::Current().GetBool("isMusic_on", true); }
-bool AudioManager::isSound_on() { return engine::Preferences::Current().GetBool("isSound_on", true); }
+bool AudioManager::isMusic_on() {
+    return engine::Preferences::Current().GetBool("isMusic_on", true);
+}
+bool AudioManager::isSound_on() {
+    return engine::Preferences::Current().GetBool("isSound_on", true);
+}
 
 void AudioManager::isMusic_on(bool value) {
     engine::Preferences::Current().SetBool("isMusic_on", value);

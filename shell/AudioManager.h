@@ -18,7 +18,7 @@
 namespace tilefall {
 
 class AudioManager : public engine::Component {
-public:
+  public:
     engine::Ref<engine::AudioSource> musicAudio;
     std::shared_ptr<const engine::AudioClip> music_main;
     std::shared_ptr<const engine::AudioClip> music_game;
@@ -43,7 +43,7 @@ public:
     // The sound an item plays, or null when the service has none for it.
     const engine::AudioClip* FindSound(ItemEnum item) const;
 
-private:
+  private:
     std::mt19937 volumeRandom_{std::random_device{}()};
 };
 

@@ -8,7 +8,7 @@ namespace tilefall {
 class ButtonManager;
 
 class BackMenu : public engine::Component {
-public:
+  public:
     engine::Ref<ButtonManager> buttonManager_script;
 
     void Update() override;

@@ -9,7 +9,7 @@ namespace tilefall {
 class ButtonManager;
 
 class BasicButtons : public engine::Component {
-public:
+  public:
     engine::Ref<ButtonManager> buttonManager_script;
     MenuEnum nextMenu = MenuEnum::main;
 

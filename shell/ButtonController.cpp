@@ -80,7 +80,9 @@ void ButtonController::StepColor(float now) {
     if (basicImage) basicImage->SetColor(Lerp(currentColor, nextColor, std::max(t, 0.f)));
 }
 
-void ButtonController::SetIdle() { gameObject().SetActive(false); }
+void ButtonController::SetIdle() {
+    gameObject().SetActive(false);
+}
 
 void ButtonController::ColorStart(engine::Color color) {
     if (isBackgroundButton) return;

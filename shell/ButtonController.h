@@ -15,7 +15,7 @@ class Image;
 namespace tilefall {
 
 class ButtonController : public engine::Component {
-public:
+  public:
     // Set when the scene is built.
     engine::Ref<engine::CanvasGroup> parentCanvas;
     engine::Ref<engine::GameObject> parentObject;
@@ -48,7 +48,7 @@ public:
     // The button is fully shown (active and more than 0.95 opaque).
     bool IsShown() const;
 
-private:
+  private:
     void SetIdle();
     void StepColor(float now);
     bool started_ = false;

@@ -108,10 +108,17 @@ void ButtonManager::BackMenu() {
         case MenuEnum::game:
         case MenuEnum::setting:
         case MenuEnum::luckyWheel:
-        case MenuEnum::dailyUnlockWithCoin: SetNextMenu(MenuEnum::main); return;
-        case MenuEnum::shop: SetNextMenu(MenuEnum::afterShop); return;
-        case MenuEnum::gameEnd: return;
-        default: SetNextMenu(lastMenu); return;
+        case MenuEnum::dailyUnlockWithCoin:
+            SetNextMenu(MenuEnum::main);
+            return;
+        case MenuEnum::shop:
+            SetNextMenu(MenuEnum::afterShop);
+            return;
+        case MenuEnum::gameEnd:
+            return;
+        default:
+            SetNextMenu(lastMenu);
+            return;
     }
 }
 
@@ -143,9 +150,15 @@ void ButtonManager::ColorController(const BackgroundInfoClass& info) {
     for (const OtherImageClass& o : otherImageList) {
         if (!o.image) continue;
         switch (o.colorCondition) {
-            case colorEnum::gameSelected: o.image->SetColor(info.btnGameColor_selected); break;
-            case colorEnum::light: o.image->SetColor(info.btnGameColor); break;
-            case colorEnum::basic: o.image->SetColor(info.btnMenuColor); break;
+            case colorEnum::gameSelected:
+                o.image->SetColor(info.btnGameColor_selected);
+                break;
+            case colorEnum::light:
+                o.image->SetColor(info.btnGameColor);
+                break;
+            case colorEnum::basic:
+                o.image->SetColor(info.btnMenuColor);
+                break;
         }
     }
     if (confettiParticles.size() != 2) engine::Log::Error("** check confetti number");

@@ -20,7 +20,7 @@ namespace tilefall {
 struct BackgroundInfoClass;
 
 class ButtonManager : public engine::Component {
-public:
+  public:
     std::vector<MenuClass> menuList;
     std::vector<ButtonClass> buttonList;
     std::vector<OtherImageClass> otherImageList;
@@ -45,7 +45,7 @@ public:
     const MenuClass* FindMenu(MenuEnum menu) const;
     const ButtonClass* FindButton(buttonEnum button) const;
 
-private:
+  private:
     void SwitchButtons(const MenuClass* from, const MenuClass* to);
     void SwitchMusic(MenuEnum next);
     void SwitchObjects();

@@ -12,7 +12,7 @@ class Text;
 namespace tilefall {
 
 class GameNameCell : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Text> alphabetText;
     engine::RectTransform* objectRect = nullptr;  // this object's own rectangle
     engine::Ref<engine::Image> backgroundImage;

@@ -12,7 +12,7 @@ namespace tilefall {
 class GameNameCell;
 
 class GameNamePack : public engine::Component {
-public:
+  public:
     std::vector<engine::Ref<GameNameCell>> allGameNameCells;
     std::string gameName_string;  // localization term of the name
     float xFactor = 0;

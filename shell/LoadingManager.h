@@ -18,7 +18,7 @@ class Image;
 namespace tilefall {
 
 class LoadingManager : public engine::Component {
-public:
+  public:
     // Creates the background at "backgroundIndex" under the given parent; false when the index
     // lies outside the list (stands for the background list until themes are selectable).
     std::function<bool(int index, engine::GameObject& parent)> backgroundList_object;
@@ -39,7 +39,7 @@ public:
     // The background handler: runs at start and after each configuration update.
     void OnBackgroundData();
 
-private:
+  private:
     engine::Routine LoadDelayed();
 };
 

@@ -11,26 +11,40 @@ void MainMenu::SetPopUpCheck(PopUpEnum kind, std::function<bool()> check) {
     checks_[static_cast<std::size_t>(kind)] = std::move(check);
 }
 
-int MainMenu::appOpen_counter() { return engine::Preferences::Current().GetInt("appOpen_counter", 0); }
-void MainMenu::appOpen_counter(int value) { engine::Preferences::Current().SetInt("appOpen_counter", value); }
+int MainMenu::appOpen_counter() {
+    return engine::Preferences::Current().GetInt("appOpen_counter", 0);
+}
+void MainMenu::appOpen_counter(int value) {
+    engine::Preferences::Current().SetInt("appOpen_counter", value);
+}
 
 MenuEnum MainMenu::PopUpMenu(PopUpEnum kind) {
     switch (kind) {
-        case PopUpEnum::dailyReward: return MenuEnum::dailyReward;
+        case PopUpEnum::dailyReward:
+            return MenuEnum::dailyReward;
         case PopUpEnum::pushReward:
-        case PopUpEnum::inviteReward: return MenuEnum::pushReward;
-        case PopUpEnum::specialPackage: return MenuEnum::specialPackage;
-        case PopUpEnum::languageMenu: return MenuEnum::language;
-        case PopUpEnum::themeOffer: return MenuEnum::themeOffer;
-        case PopUpEnum::newTournament: return MenuEnum::newTournamentAlert;
-        case PopUpEnum::tournamentReward: return MenuEnum::tournamentReward;
+        case PopUpEnum::inviteReward:
+            return MenuEnum::pushReward;
+        case PopUpEnum::specialPackage:
+            return MenuEnum::specialPackage;
+        case PopUpEnum::languageMenu:
+            return MenuEnum::language;
+        case PopUpEnum::themeOffer:
+            return MenuEnum::themeOffer;
+        case PopUpEnum::newTournament:
+            return MenuEnum::newTournamentAlert;
+        case PopUpEnum::tournamentReward:
+            return MenuEnum::tournamentReward;
         case PopUpEnum::none:
-        case PopUpEnum::inviteCode: return MenuEnum::main;
+        case PopUpEnum::inviteCode:
+            return MenuEnum::main;
     }
     return MenuEnum::main;
 }
 
-void MainMenu::Start() { appOpen_counter(appOpen_counter() + 1); }
+void MainMenu::Start() {
+    appOpen_counter(appOpen_counter() + 1);
+}
 
 void MainMenu::OnEnable() {
     if (!isAllDone) StartRoutine(PopUpPass());

@@ -15,7 +15,7 @@ namespace tilefall {
 class ButtonManager;
 
 class MainMenu : public engine::Component {
-public:
+  public:
     std::vector<PopUpClass> popUp_List;
     bool isAllDone = false;
     engine::Ref<ButtonManager> buttonManager_script;
@@ -33,7 +33,7 @@ public:
     // The menu a pop-up kind opens (main for the kinds that open none).
     static MenuEnum PopUpMenu(PopUpEnum kind);
 
-private:
+  private:
     engine::Routine PopUpPass();
     bool Check(PopUpEnum kind) const;
     std::array<std::function<bool()>, 10> checks_;

@@ -14,7 +14,9 @@ void Setting::Start() {
     Refresh();
 }
 
-void Setting::OnEnable() { Refresh(); }
+void Setting::OnEnable() {
+    Refresh();
+}
 
 void Setting::Refresh() {
     if (musicBtn_image) musicBtn_image->SetSprite(toggleSprite[AudioManager::isMusic_on() ? 1 : 0]);
@@ -54,6 +56,8 @@ void Setting::Button_home() {
     if (!homePageUrl.empty()) engine::AppServices::Current().OpenURL(homePageUrl);
 }
 
-void Setting::FirstTimeCheck() { engine::AppServices::Current().SetSleepTimeout(engine::SleepTimeout::NeverSleep); }
+void Setting::FirstTimeCheck() {
+    engine::AppServices::Current().SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+}
 
 }  // namespace tilefall

@@ -17,7 +17,7 @@ class AudioManager;
 class ButtonManager;
 
 class Setting : public engine::Component {
-public:
+  public:
     engine::Ref<AudioManager> audioManager_script;
     engine::Ref<ButtonManager> buttonManager_script;
     engine::Ref<engine::Image> musicBtn_image;
@@ -37,7 +37,7 @@ public:
     void Button_home();
     void FirstTimeCheck();
 
-private:
+  private:
     void Refresh();
 };
 

@@ -7,7 +7,6 @@
 #include "level/I2Helper.h"
 #include "level/LevelHolder.h"
 #include "level/LevelList.h"
-#include "level/I2Helper.h"
 #include "play/DailyGameGate.h"
 #include "shell/ButtonManager.h"
 
@@ -23,7 +22,9 @@ void StartManager::ResetProcessState() {
     isLastLevelChanged = false;
 }
 
-std::string StartManager::LastLevelKey() const { return I2Helper::SavePrefTerm() + levelNumLast_baseString; }
+std::string StartManager::LastLevelKey() const {
+    return I2Helper::SavePrefTerm() + levelNumLast_baseString;
+}
 
 int StartManager::LevelNumlast() {
     levelNum_last = engine::Preferences::Current().GetInt(LastLevelKey(), 1);
@@ -47,7 +48,9 @@ void StartManager::LevelNumCurrent(int value) {
     }
 }
 
-int StartManager::NormalLevelCount() const { return LevelList::Count(LevelType::Normal); }
+int StartManager::NormalLevelCount() const {
+    return LevelList::Count(LevelType::Normal);
+}
 
 void StartManager::SetLevel() {
     if (levelHolder) levelHolder->SetCurrentLevel(levelNum_current, LevelType::Normal);
@@ -60,7 +63,9 @@ void StartManager::ChooseLevel(int levelNum) {
     if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::gameStart);
 }
 
-void StartManager::SetLevel_last() { ChooseLevel(levelNum_last); }
+void StartManager::SetLevel_last() {
+    ChooseLevel(levelNum_last);
+}
 
 void StartManager::SetLevel_lastAfterVideo() {
     auto action = [this] {

@@ -18,7 +18,7 @@ class DailyGameGate;
 class LevelHolder;
 
 class StartManager : public engine::Component {
-public:
+  public:
     // Process-wide: they survive reloads of the main scene.
     static int levelNum_last;
     static int levelNum_current;
@@ -57,7 +57,7 @@ public:
     // Back to the launch values (tests that start a new process state).
     static void ResetProcessState();
 
-private:
+  private:
     std::string LastLevelKey() const;
     engine::Routine OpenMainAgain();
 };

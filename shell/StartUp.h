@@ -8,7 +8,7 @@
 namespace tilefall {
 
 class StartUp : public engine::Component {
-public:
+  public:
     // The player's extra information ("_RAC." and the coin balance), from the player record.
     std::function<std::string()> playerInfo;
     // The analytics segments' start events.

@@ -14,7 +14,7 @@ namespace tilefall::test {
 namespace {
 
 class GameNamePackTest : public ::testing::Test {
-protected:
+  protected:
     GameNamePackTest() {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
         engine.scenes().Register("Name", [this](engine::Scene& s) {

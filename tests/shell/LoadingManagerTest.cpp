@@ -12,7 +12,7 @@ namespace tilefall::test {
 namespace {
 
 class LoadingManagerTest : public ::testing::Test {
-protected:
+  protected:
     LoadingManagerTest() {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
         engine.scenes().Register("Loading", [this](engine::Scene& s) {

@@ -12,7 +12,7 @@ namespace tilefall::test {
 namespace {
 
 class MainMenuTest : public ::testing::Test {
-protected:
+  protected:
     MainMenuTest() {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
         engine.scenes().Register("Main", [this](engine::Scene& s) {

@@ -5,25 +5,25 @@
 
 #include <memory>
 
+#include "engine/AudioSource.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessAppServices.h"
-#include "engine/AudioSource.h"
 #include "engine/Image.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "shell/AudioManager.h"
 #include "shell/BackMenu.h"
-#include "shell/ButtonController.h"
 #include "shell/BackgroundInfoClass.h"
+#include "shell/ButtonController.h"
 #include "shell/ButtonManager.h"
 
 namespace tilefall::test {
 
 class MenuFixture : public ::testing::Test {
-protected:
+  protected:
     MenuFixture() {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
         engine::AppServices::Set(app);
@@ -38,7 +38,6 @@ protected:
         buttons = managers->AddComponent<ButtonManager>();
         back = managers->AddComponent<BackMenu>();
         back->buttonManager_script = buttons;
-
 
         mainObject = s.CreateObject("MainMenu");
         settingObject = s.CreateObject("Setting");

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/AudioSource.h"
 #include "engine/Image.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
@@ -34,7 +34,8 @@ struct Launch {
             effects = s.CreateObject("Effects", audioObject)->AddComponent<engine::AudioSource>();
             audio->musicAudio = music;
             audio->itemAudio = effects;
-            audio->audioItems.push_back({ItemEnum::sound_click, std::make_shared<engine::AudioClip>(engine::AudioClip{"sound_click"})});
+            audio->audioItems.push_back({ItemEnum::sound_click, std::make_shared<engine::AudioClip>(
+                                                                    engine::AudioClip{"sound_click"})});
         });
         engine.scenes().LoadScene("Settings");
         engine.Step(1.0 / 60);
@@ -79,8 +80,10 @@ TEST(SettingTest, ASecondAudioServiceRemovesItselfAndTheFirstSurvivesASceneLoad)
     engine::Engine engine;
     AudioManager* first = nullptr;
     AudioManager* second = nullptr;
-    engine.scenes().Register("A", [&](engine::Scene& s) { first = s.CreateObject("Audio")->AddComponent<AudioManager>(); });
-    engine.scenes().Register("B", [&](engine::Scene& s) { second = s.CreateObject("Audio")->AddComponent<AudioManager>(); });
+    engine.scenes().Register(
+        "A", [&](engine::Scene& s) { first = s.CreateObject("Audio")->AddComponent<AudioManager>(); });
+    engine.scenes().Register(
+        "B", [&](engine::Scene& s) { second = s.CreateObject("Audio")->AddComponent<AudioManager>(); });
     engine.scenes().LoadScene("A");
     engine.Step(1.0 / 60);
     engine.scenes().LoadScene("B");

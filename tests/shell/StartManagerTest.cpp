@@ -17,7 +17,7 @@ namespace tilefall::test {
 namespace {
 
 class StartManagerTest : public ::testing::Test {
-protected:
+  protected:
     void Launch(const std::string& language, int storedLastLevel) {
         ASSERT_TRUE(LoadGameContent(language));
         if (storedLastLevel > 0) engine::Preferences::Current().SetInt(PrefixKey(), storedLastLevel);

@@ -9,7 +9,9 @@
 
 namespace tilefall::test {
 
-GameLaunchFixture::GameLaunchFixture() { engine::AppServices::Set(app); }
+GameLaunchFixture::GameLaunchFixture() {
+    engine::AppServices::Set(app);
+}
 
 GameLaunchFixture::~GameLaunchFixture() {
     engine::AppServices::Set(std::make_shared<engine::HeadlessAppServices>());

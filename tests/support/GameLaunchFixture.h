@@ -17,7 +17,7 @@ class GameObject;
 namespace tilefall::test {
 
 class GameLaunchFixture : public ::testing::Test {
-protected:
+  protected:
     GameLaunchFixture();
     ~GameLaunchFixture() override;
 
