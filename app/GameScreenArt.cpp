@@ -3,6 +3,10 @@
 #include <string>
 
 #include "app/Animations.h"
+#include "app/BoardAudioBridge.h"
+#include "board/StackBoardController.h"
+#include "board/StackCell.h"
+#include "board/StackCellShadow.h"
 #include "app/GameWorld.h"
 #include "app/LetterTileArt.h"
 #include "app/MainSceneParts.h"
@@ -46,6 +50,7 @@ void GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObject* canvas
     parts.boardArea = Ui::Box(s, screen, "StackBoardArea", 40, 850, 1000, 810);
     parts.subjectArea = Ui::Fill(s, screen, "SubjectArea");
 
+    BuildStackBoard(s, world, parts);
     BuildTopPanel(s, screen, world, parts);
 
     // Shown while the next button is (a soft halo under the level-end screen's button).
@@ -54,6 +59,21 @@ void GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObject* canvas
     parts.nextContent->SetActive(false);
 
     BuildAfterGame(s, screen, world, parts);
+}
+
+void GameScreenArt::BuildStackBoard(engine::Scene& s, const GameWorld& world, MainSceneParts& parts) {
+    engine::GameObject* board = s.CreateObject("StackBoard", parts.boardArea);
+    engine::RectTransform& r = board->rect();
+    r.SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    r.SetPivot({0.f, 0.f});
+    r.SetSize(parts.boardArea->rect().size());
+    r.SetAnchoredPosition({0.f, 0.f});
+    parts.stackBoard = board->AddComponent<StackBoardController>();
+    parts.stackBoard->boardRectTransform = &r;
+    parts.stackBoard->stackCellShadow = StackCellShadow::Create(board);
+    parts.stackBoard->cellTemplate =
+        StackCell::CreateTemplate(s, const_cast<UIColor*>(&world.uiColor), &BoardAudioBridge::Instance());
+    parts.stackBoard->animatedLetterParent = board;
 }
 
 void GameScreenArt::BuildTopPanel(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,

@@ -21,6 +21,7 @@ class GameScreenArt {
   private:
     static void BuildTopPanel(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
                               MainSceneParts& parts);
+    static void BuildStackBoard(engine::Scene& s, const GameWorld& world, MainSceneParts& parts);
     static void BuildAfterGame(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
                                MainSceneParts& parts);
 };

@@ -7,6 +7,8 @@
 #include "app/GameWorld.h"
 #include "app/LoadingScene.h"
 #include "app/MainScene.h"
+#include "core/config/Gameplay_RemoteConfigData.h"
+#include "level/LevelHolder.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
@@ -45,6 +47,8 @@ bool GameSession::Prepare(const Options& options, std::string& error) {
         DataDirSlot().clear();
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
     }
+    // The generator's early-level rules follow the normal level counter of the current language.
+    Gameplay_RemoteConfigData::SetNormalLevelSource(&LevelHolder::DefaultNormalLevelCounter);
     if (!GameContent::LoadLocalization(options.language)) {
         error = options.language.empty() ? "cannot load the game's texts"
                                          : "cannot load the game's texts in \"" + options.language + "\"";

@@ -31,6 +31,7 @@ class GameNamePack;
 class GamePlayManager;
 class MainMenu;
 class Setting;
+class StackBoardController;
 class StartManager;
 class StartUp;
 class TopPanelController;
@@ -72,7 +73,8 @@ struct MainSceneParts {
     GameManager* gameManager = nullptr;
     GamePlayManager* gamePlay = nullptr;
     VirtualNextBtn* virtualNext = nullptr;
-    engine::GameObject* boardArea = nullptr;     // where the stack board goes
+    engine::GameObject* boardArea = nullptr;  // where the stack board goes
+    StackBoardController* stackBoard = nullptr;
     engine::GameObject* topBoardArea = nullptr;  // where the top board goes
     engine::GameObject* selectionArea = nullptr;
     engine::GameObject* subjectArea = nullptr;

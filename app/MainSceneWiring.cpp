@@ -3,7 +3,10 @@
 // what each press does.
 #include <string>
 
+#include "app/BoardAudioBridge.h"
 #include "app/GameWorld.h"
+#include "board/StackBoardController.h"
+#include "platform/LocalizationManager.h"
 #include "app/MainScene.h"
 #include "app/MainSceneParts.h"
 #include "core/config/RemoteConfigRegistry.h"
@@ -55,6 +58,22 @@ void WireEvents(MainSceneParts& p, Events& e) {
     p.topPanel->showWordsEvent = &e.showWords;
     // Build the boards: the subject banner raises.
     p.topPanel->CreateStackBoardEvent = &e.createStackBoard;
+    // The stack board raises and hears the board's events.
+    StackBoardController& b = *p.stackBoard;
+    b.CreateStackBoardEvent = &e.createStackBoard;
+    b.showWordsEvent = &e.showWords;
+    b.LevelCompletedEvent = &e.levelCompleted;
+    b.WordFoundedEvent = &e.wordFounded;
+    b.WrongWordEvent = &e.wrongWord;
+    b.shuffleEvent = &e.shuffle;
+    b.stackBoardGuideEvent = &e.stackBoardGuide;
+    b.StackBoardGuideUsedEvent = &e.stackBoardGuideUsed;
+    b.topBoardGuideEvent = &e.topBoardGuide;
+    b.topBoardGuideDataEvent = &e.topBoardGuideData;
+    b.wordPotEvent = &e.wordPot;
+    b.ShowWordHelpEvent = &e.showWordHelp;
+    b.ShowInstagramTutorialEvent = &e.showInstagramTutorial;
+    b.addTournamentPointsEvent = &e.addPoints;
     // Colour theme changed.
     p.gamePlay->UIColorEvent = &e.colorThemeChanged;
     p.topPanel->UIColorEvent = &e.colorThemeChanged;
@@ -167,6 +186,16 @@ void WireMainScene(MainSceneParts& p, GameWorld& world) {
     p.virtualNext->content = p.nextContent;
     p.afterGame->startManager_script = p.start;
     p.afterGame->gameplayRemoteData = &world.config.gameplay;
+
+    // The stack board.
+    p.stackBoard->gameplay_remote = &world.config.gameplay;
+    p.stackBoard->normalLevelsHolder = &world.levelHolder;
+    p.stackBoard->audio = &BoardAudioBridge::Instance();
+    p.stackBoard->languageName = platform::LocalizationManager::Current().CurrentLanguage();
+    for (int i = 1; i <= 10; ++i) {
+        p.stackBoard->cellSelectAudioEffects.push_back("game_word" + std::to_string(i));
+        p.stackBoard->cellDeselectAudioEffects.push_back("game_wordBack" + std::to_string(i));
+    }
 }
 
 }  // namespace tilefall

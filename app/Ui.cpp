@@ -40,7 +40,7 @@ engine::GameObject* Ui::Centered(engine::Scene& s, engine::GameObject* parent, c
 }
 
 std::string Ui::RoundedSprite(float radius) {
-    return radius <= 0 ? std::string() : "round:" + std::to_string(static_cast<int>(std::lround(radius)));
+    return radius <= 0 ? std::string() : "shape:round:" + std::to_string(static_cast<int>(std::lround(radius)));
 }
 
 engine::Image* Ui::Paint(engine::GameObject* o, engine::Color color, float cornerRadius, bool raycast) {
