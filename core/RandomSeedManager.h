@@ -1,0 +1,19 @@
+#pragma once
+// Seeding of the board generator for a level: the level's seed term for a fresh board of the
+// level in progress, the clock otherwise.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tilefall {
+
+class RandomSeedManager {
+  public:
+    static void setRandomSeed(int levelNumber);
+    static void setDefaultRandomState();
+
+    // A seed text: decimal digits only (no sign, no spaces) within 32 bits unsigned.
+    static std::optional<std::uint32_t> ParseSeed(std::string_view text);
+};
+
+}  // namespace tilefall

@@ -1,0 +1,219 @@
+#include "frontend/CanvasRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/SdlFontService.h"
+#include "frontend/SpriteStore.h"
+
+namespace tilefall {
+
+namespace {
+float Length(SDL_FPoint v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+}  // namespace
+
+size_t CanvasRenderer::KeyHash::operator()(const KeyView& k) const {
+    size_t h = std::hash<std::string_view>{}(k.name);
+    for (int v : {k.a, k.b, k.c, k.d}) h = h * 1000003u ^ static_cast<size_t>(v);
+    return h;
+}
+
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SdlFontService& fonts, SpriteStore* sprites,
+                               int atlasSize)
+    : renderer_(renderer), fonts_(fonts), sprites_(sprites), atlas_(renderer, atlasSize), batch_(renderer) {
+    texts_.reserve(512);
+    spritePictures_.reserve(64);
+}
+
+CanvasRenderer::~CanvasRenderer() {
+    for (PictureMap* map : {&texts_, &spritePictures_})
+        for (auto& [key, pic] : *map)
+            if (pic.own) SDL_DestroyTexture(pic.own);
+}
+
+SDL_FPoint CanvasRenderer::ToPixels(SDL_FPoint c) const {
+    return {viewport_.PixelX(c.x), viewport_.PixelY(c.y)};
+}
+
+void CanvasRenderer::Begin(SDL_Color background, SDL_Color barColor) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    viewport_ = Viewport::Fit(w, h);
+    current_ = FrameStats{};
+    batch_.ResetCount();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, barColor.r, barColor.g, barColor.b, barColor.a);
+    SDL_RenderClear(renderer_);
+    batch_.NoteDrawCall();
+    const SDL_Rect canvas{viewport_.canvasLeft(), viewport_.canvasTop(), viewport_.canvasPixelWidth(),
+                          viewport_.canvasPixelHeight()};
+    SDL_RenderSetClipRect(renderer_, &canvas);
+    Rect(Placement::Box(0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight), background, 0.f);
+}
+
+void CanvasRenderer::End() {
+    batch_.Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    current_.drawCalls = batch_.drawCalls();
+    stats_ = current_;
+}
+
+void CanvasRenderer::Quad(SDL_Texture* texture, int texW, int texH, const Placement& p, float x0, float y0,
+                          float x1, float y1, float u0, float v0, float u1, float v1, SDL_Color c,
+                          const Fill& fill) {
+    float cx0 = 0, cy0 = 0, cx1 = p.width, cy1 = p.height;
+    const float amount = std::clamp(fill.amount, 0.f, 1.f);
+    if (amount < 1.f) {
+        switch (fill.origin) {
+            case FillOrigin::Left:
+                cx1 = p.width * amount;
+                break;
+            case FillOrigin::Right:
+                cx0 = p.width * (1.f - amount);
+                break;
+            case FillOrigin::Top:
+                cy1 = p.height * amount;
+                break;
+            case FillOrigin::Bottom:
+                cy0 = p.height * (1.f - amount);
+                break;
+        }
+        auto clip = [](float& a0, float& a1, float& t0, float& t1, float lo, float hi) {
+            const float n0 = std::max(a0, lo), n1 = std::min(a1, hi);
+            if (n1 <= n0) return false;
+            const float span = a1 - a0;
+            const float nt0 = t0 + (t1 - t0) * (n0 - a0) / span, nt1 = t0 + (t1 - t0) * (n1 - a0) / span;
+            a0 = n0, a1 = n1, t0 = nt0, t1 = nt1;
+            return true;
+        };
+        if (!clip(x0, x1, u0, u1, cx0, cx1) || !clip(y0, y1, v0, v1, cy0, cy1)) return;
+    }
+    SDL_FPoint corners[4] = {ToPixels(p.At(x0, y0)), ToPixels(p.At(x1, y0)), ToPixels(p.At(x1, y1)),
+                             ToPixels(p.At(x0, y1))};
+    // Unrotated quads snap to whole pixels: neighbouring pieces then share their edges exactly
+    // and no seam shows between them.
+    if (p.axisAligned())
+        for (SDL_FPoint& corner : corners) corner = {std::round(corner.x), std::round(corner.y)};
+    const float iw = 1.f / texW, ih = 1.f / texH;
+    const SDL_FPoint uv[4] = {{u0 * iw, v0 * ih}, {u1 * iw, v0 * ih}, {u1 * iw, v1 * ih}, {u0 * iw, v1 * ih}};
+    batch_.Add(texture, corners, uv, c);
+    ++current_.quads;
+}
+
+void CanvasRenderer::Rect(const Placement& p, SDL_Color color, float cornerRadius, const Fill& fill) {
+    if (color.a == 0 || p.width <= 0.f || p.height <= 0.f || !atlas_.ok()) return;
+    const int size = atlas_.size();
+    const float r = std::clamp(cornerRadius, 0.f, std::min(p.width, p.height) * 0.5f);
+    const float radiusPixels = r * viewport_.scale() * std::max(Length(p.axisX), Length(p.axisY));
+    if (radiusPixels < 0.5f) {
+        const SDL_Rect s = atlas_.solid();
+        const float u = s.x + s.w * 0.5f, v = s.y + s.h * 0.5f;
+        Quad(atlas_.texture(), size, size, p, 0, 0, p.width, p.height, u, v, u, v, color, fill);
+        return;
+    }
+    const SDL_Rect d = atlas_.DiscFor(radiusPixels);
+    const float half = d.w * 0.5f;
+    const float xs[4] = {0, r, p.width - r, p.width}, ys[4] = {0, r, p.height - r, p.height};
+    const float us[4] = {float(d.x), d.x + half, d.x + half, float(d.x + d.w)};
+    const float vs[4] = {float(d.y), d.y + half, d.y + half, float(d.y + d.h)};
+    for (int j = 0; j < 3; ++j) {
+        if (ys[j + 1] <= ys[j]) continue;
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i]) continue;
+            Quad(atlas_.texture(), size, size, p, xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1],
+                 vs[j + 1], color, fill);
+        }
+    }
+}
+
+const CanvasRenderer::Picture* CanvasRenderer::Find(PictureMap& map, const KeyView& key) const {
+    auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+void CanvasRenderer::ClearAtlas() {
+    batch_.Flush();
+    atlas_.Clear();
+    for (PictureMap* map : {&texts_, &spritePictures_})
+        std::erase_if(*map, [](const auto& entry) { return entry.second.own == nullptr; });
+}
+
+CanvasRenderer::Picture CanvasRenderer::Store(SDL_Surface* surface) {
+    Picture pic;
+    const bool fitsAtlas = surface->w <= atlas_.size() / 2 && surface->h <= atlas_.size() / 4;
+    if (fitsAtlas && atlas_.ok()) {
+        if (atlas_.Insert(surface, pic.rect)) return pic;
+        ClearAtlas();
+        if (atlas_.Insert(surface, pic.rect)) return pic;
+    }
+    pic.own = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (pic.own) {
+        SDL_SetTextureBlendMode(pic.own, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(pic.own, SDL_ScaleModeLinear);
+    }
+    pic.rect = SDL_Rect{0, 0, surface->w, surface->h};
+    return pic;
+}
+
+void CanvasRenderer::PictureQuad(const Picture& pic, const Placement& p, float x0, float y0, float w, float h,
+                                 SDL_Color c, const Fill& fill) {
+    SDL_Texture* texture = pic.own ? pic.own : atlas_.texture();
+    if (!texture) return;
+    const int texW = pic.own ? pic.rect.w : atlas_.size(), texH = pic.own ? pic.rect.h : atlas_.size();
+    const SDL_Rect& r = pic.rect;
+    Quad(texture, texW, texH, p, x0, y0, x0 + w, y0 + h, float(r.x), float(r.y), float(r.x + r.w),
+         float(r.y + r.h), c, fill);
+}
+
+void CanvasRenderer::Sprite(const Placement& p, std::string_view name, SDL_Color tint, const Fill& fill) {
+    if (tint.a == 0 || p.width <= 0.f || p.height <= 0.f) return;
+    const int pw = std::max(1, int(std::lround(p.width * viewport_.scale() * Length(p.axisX))));
+    const int ph = std::max(1, int(std::lround(p.height * viewport_.scale() * Length(p.axisY))));
+    const KeyView key{name, pw, ph, 0, 0};
+    const Picture* pic = Find(spritePictures_, key);
+    if (!pic) {
+        SDL_Surface* surface = sprites_ ? sprites_->Get(name, pw, ph) : nullptr;
+        if (!surface) {
+            Rect(p, tint, 0.f, fill);
+            return;
+        }
+        const Picture stored = Store(surface);
+        pic = &spritePictures_.emplace(Key{std::string(name), pw, ph, 0, 0}, stored).first->second;
+    }
+    PictureQuad(*pic, p, 0, 0, p.width, p.height, tint, fill);
+}
+
+void CanvasRenderer::Text(const Placement& p, std::string_view text, const TextStyle& style,
+                          SDL_Color color) {
+    if (text.empty() || color.a == 0) return;
+    const float scale = viewport_.scale();
+    const int pixelSize = std::max(1, int(std::lround(style.size * scale)));
+    const int wrap = style.wrap ? std::max(1, int(std::floor(p.width * scale))) : 0;
+    const KeyView key{text, int(style.weight), pixelSize, wrap, int(style.alignX)};
+    const Picture* pic = Find(texts_, key);
+    if (!pic) {
+        SDL_Surface* surface = fonts_.RenderWhite(text, style.weight, pixelSize, wrap, style.alignX);
+        if (!surface) return;
+        const Picture stored = Store(surface);
+        SDL_FreeSurface(surface);
+        ++current_.textsRasterised;
+        pic = &texts_.emplace(Key{std::string(text), key.a, key.b, key.c, key.d}, stored).first->second;
+    }
+    const float w = pic->rect.w / scale, h = pic->rect.h / scale;
+    float x = style.alignX == TextAlignX::Left    ? 0.f
+              : style.alignX == TextAlignX::Right ? p.width - w
+                                                  : (p.width - w) * 0.5f;
+    float y = style.alignY == TextAlignY::Top      ? 0.f
+              : style.alignY == TextAlignY::Bottom ? p.height - h
+                                                   : (p.height - h) * 0.5f;
+    // Unrotated, unscaled text lands on whole pixels so that it stays sharp.
+    if (p.axisX.x == 1.f && p.axisX.y == 0.f && p.axisY.x == 0.f && p.axisY.y == 1.f) {
+        x = viewport_.CanvasX(std::round(viewport_.PixelX(p.origin.x + x))) - p.origin.x;
+        y = viewport_.CanvasY(std::round(viewport_.PixelY(p.origin.y + y))) - p.origin.y;
+    }
+    PictureQuad(*pic, p, x, y, w, h, color, Fill{});
+}
+
+}  // namespace tilefall

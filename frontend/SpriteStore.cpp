@@ -1,0 +1,97 @@
+#include "frontend/SpriteStore.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace tilefall {
+
+namespace fs = std::filesystem;
+
+namespace {
+// Sprite names come from our scenes; anything that could leave the sprite folders is refused.
+bool SafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
+    return fs::path(name).lexically_normal().string().rfind("..", 0) != 0;
+}
+}  // namespace
+
+SpriteStore::SpriteStore(std::vector<fs::path> folders) : folders_(std::move(folders)) {}
+
+SpriteStore::~SpriteStore() {
+    for (auto& [name, e] : entries_)
+        if (e.picture) SDL_FreeSurface(e.picture);
+}
+
+std::vector<fs::path> SpriteStore::DefaultFolders() {
+    std::vector<fs::path> folders;
+    if (char* base = SDL_GetBasePath()) {
+        folders.push_back(fs::path(base) / "content" / "sprites");
+        SDL_free(base);
+    }
+#ifdef TILEFALL_SOURCE_DIR
+    folders.push_back(fs::path(TILEFALL_SOURCE_DIR) / "content" / "sprites");
+#endif
+    return folders;
+}
+
+SpriteStore::Entry& SpriteStore::Load(std::string_view name) {
+    auto it = entries_.find(name);
+    if (it != entries_.end()) return it->second;
+    Entry& e = entries_[std::string(name)];
+    e.missing = true;
+    if (!SafeName(name)) {
+        engine::Log::Warning("sprites: refused the name \"" + std::string(name) + "\"");
+        return e;
+    }
+    std::error_code ec;
+    for (const fs::path& folder : folders_) {
+        const fs::path svg = folder / (std::string(name) + ".svg");
+        const fs::path png = folder / (std::string(name) + ".png");
+        if (fs::is_regular_file(svg, ec)) {
+            std::ifstream in(svg, std::ios::binary);
+            std::ostringstream data;
+            data << in.rdbuf();
+            e.svgData = data.str();
+            e.vector = true;
+            e.missing = false;
+            return e;
+        }
+        if (fs::is_regular_file(png, ec)) {
+            e.picture = IMG_Load(png.c_str());
+            if (!e.picture) {
+                engine::Log::Warning("sprites: cannot read " + png.string() + ": " + IMG_GetError());
+                return e;
+            }
+            e.missing = false;
+            return e;
+        }
+    }
+    engine::Log::Warning("sprites: no picture named \"" + std::string(name) + "\"");
+    return e;
+}
+
+SDL_Surface* SpriteStore::Get(std::string_view name, int pixelWidth, int pixelHeight) {
+    Entry& e = Load(name);
+    if (e.missing) return nullptr;
+    if (!e.vector) return e.picture;
+    pixelWidth = std::max(pixelWidth, 1);
+    pixelHeight = std::max(pixelHeight, 1);
+    if (e.picture && e.picture->w == pixelWidth && e.picture->h == pixelHeight) return e.picture;
+    SDL_RWops* rw = SDL_RWFromConstMem(e.svgData.data(), static_cast<int>(e.svgData.size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, pixelWidth, pixelHeight);
+    SDL_RWclose(rw);
+    if (!s) {
+        engine::Log::Warning("sprites: cannot draw \"" + std::string(name) + "\": " + IMG_GetError());
+        e.missing = true;
+        return nullptr;
+    }
+    if (e.picture) SDL_FreeSurface(e.picture);
+    e.picture = s;
+    return s;
+}
+
+}  // namespace tilefall

@@ -1,0 +1,30 @@
+#pragma once
+// The game's access to localized terms: the per-language key prefix, the right-to-left flag of
+// the interface language, and term lookup with or without fall-back and display fixing.
+#include <string>
+#include <string_view>
+
+#include "platform/LocalizationManager.h"
+
+namespace tilefall {
+
+class I2Helper {
+  public:
+    // Language prefix of per-language preference keys: the current language's text of
+    // "UISheet/Language", or "" when that text is "empty".
+    static std::string SavePrefTerm();
+    // True when the current language's text of "UISheet/RTL", lower-cased, is "yes".
+    static bool IsRTL();
+    // With `ignoreArabicFix` the raw text; otherwise right-to-left text is display-fixed.
+    static std::string FromTerm(const std::string& term, bool ignoreArabicFix);
+    // The same without language fall-back; a missing term gives "".
+    static std::string FromTermWithoutFallback(const std::string& term, bool ignoreArabicFix);
+    // Display fixing of any text when the current language is right to left.
+    static std::string Localize(std::string_view text);
+
+    // FromTerm that also tells which language served the text.
+    static platform::LocalizationManager::Translation Translate(const std::string& term,
+                                                                bool ignoreArabicFix);
+};
+
+}  // namespace tilefall
