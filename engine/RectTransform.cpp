@@ -5,8 +5,12 @@
 
 namespace engine {
 
-void RectTransform::Changed() { RedrawSignal::Mark(); }
-void RectTransform::Resized() { RedrawSignal::MarkLayout(); }
+void RectTransform::Changed() {
+    RedrawSignal::Mark();
+}
+void RectTransform::Resized() {
+    RedrawSignal::MarkLayout();
+}
 
 void RectTransform::SetAnchorMin(Vec2 v) {
     if (anchorMin_ == v) return;
