@@ -6,7 +6,7 @@
 namespace tilefall {
 
 class BoardAudioBridge final : public BoardAudio {
-public:
+  public:
     void Item_Play(std::string_view item, float pitch) override;
     static BoardAudioBridge& Instance();
 };

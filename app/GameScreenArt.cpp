@@ -4,13 +4,13 @@
 
 #include "app/Animations.h"
 #include "app/BoardAudioBridge.h"
-#include "board/StackBoardController.h"
-#include "board/StackCell.h"
-#include "board/StackCellShadow.h"
 #include "app/GameWorld.h"
 #include "app/LetterTileArt.h"
 #include "app/MainSceneParts.h"
 #include "app/Ui.h"
+#include "board/StackBoardController.h"
+#include "board/StackCell.h"
+#include "board/StackCellShadow.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -25,8 +25,8 @@
 #include "play/Congrat.h"
 #include "play/GameManager.h"
 #include "play/GamePlayManager.h"
-#include "play/TopPanelController.h"
 #include "play/ThemeColor.h"
+#include "play/TopPanelController.h"
 #include "play/VirtualNextBtn.h"
 
 namespace tilefall {

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "app/GameContent.h"
+#include "board/UIColor.h"
 #include "core/Events.h"
 #include "engine/AudioClip.h"
 #include "level/LevelHolder.h"
 #include "shell/BackgroundInfoClass.h"
 #include "shell/ItemEnum.h"
-#include "board/UIColor.h"
 
 namespace tilefall {
 

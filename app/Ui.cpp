@@ -39,14 +39,12 @@ engine::GameObject* Ui::Centered(engine::Scene& s, engine::GameObject* parent, c
     return o;
 }
 
-std::string Ui::RoundedSprite(float radius) {
-    return radius <= 0 ? std::string() : "shape:round:" + std::to_string(static_cast<int>(std::lround(radius)));
-}
-
 engine::Image* Ui::Paint(engine::GameObject* o, engine::Color color, float cornerRadius, bool raycast) {
     auto* image = o->AddComponent<engine::Image>();
     image->SetColor(color);
-    image->SetSprite(RoundedSprite(cornerRadius));
+    // Rounded rectangles are named shapes of the renderer.
+    if (cornerRadius > 0)
+        image->SetSprite("shape:round:" + std::to_string(static_cast<int>(std::lround(cornerRadius))));
     image->raycastTarget = raycast;
     return image;
 }

@@ -34,8 +34,7 @@ class Ui {
     static engine::GameObject* Centered(engine::Scene& s, engine::GameObject* parent, const std::string& name,
                                         float centerX, float centerY, float width, float height);
 
-    // Shapes. Rounded shapes are drawn by the renderer from their sprite name.
-    static std::string RoundedSprite(float radius);
+    // A plain shape: the colour, with rounded corners when a radius is given.
     static engine::Image* Paint(engine::GameObject* o, engine::Color color, float cornerRadius = 0.f,
                                 bool raycast = false);
     static engine::Text* Label(engine::Scene& s, engine::GameObject* parent, const std::string& name,
