@@ -23,6 +23,21 @@ bool SafeClipName(std::string_view name) {
     return !name.empty() && name.find('/') == std::string_view::npos &&
            name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos;
 }
+// Without sound hardware only a sound server can play; the drivers that talk to hardware (ALSA,
+// sndio, OSS) would just print screenfuls of their own errors before failing. A driver named in
+// SDL_AUDIODRIVER is used as asked.
+void PreferSoundServersWithoutHardware() {
+    std::error_code ec;
+    if (SDL_getenv("SDL_AUDIODRIVER") || fs::exists("/dev/snd", ec)) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name == "pulseaudio" || name == "pipewire" || name == "jack")
+            drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "none" : drivers.c_str());
+}
+
 }  // namespace
 
 fs::path SdlAudioOutput::DefaultFolder() {
@@ -35,6 +50,7 @@ fs::path SdlAudioOutput::DefaultFolder() {
 }
 
 SdlAudioOutput::SdlAudioOutput(fs::path soundsFolder) : folder_(std::move(soundsFolder)) {
+    PreferSoundServersWithoutHardware();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Warning(std::string("audio: no audio device (") + SDL_GetError() +
                              "); the game runs silently");
