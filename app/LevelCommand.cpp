@@ -86,10 +86,17 @@ int RunLevel() {
 
     auto localization = std::make_shared<platform::LocalizationManager>();
     const std::size_t errorsBefore = engine::Log::ErrorCount();
-    const std::size_t tables = localization->Source().LoadFolder(o.content);
+    const std::size_t tables = localization->Source().LoadContent(o.content);
     if (engine::Log::ErrorCount() != errorsBefore) return 1;  // the error line is on stderr already
     if (tables == 0) return Fail("no tables in " + o.content);
-    if (!localization->SetCurrentLanguage(o.lang)) return Fail("unknown language \"" + o.lang + "\"");
+    if (!localization->SetCurrentLanguage(o.lang)) {
+        std::string known;
+        for (const auto& name : localization->EnabledLanguages()) {
+            known += (known.empty() ? "" : ", ") + name + " (" +
+                     platform::LocalizationManager::LanguageCode(name) + ")";
+        }
+        return Fail("unknown language \"" + o.lang + "\"; known: " + known);
+    }
     platform::LocalizationManager::SetCurrent(localization);
 
     std::string error;

@@ -36,7 +36,8 @@ foreach(dir IN LISTS test_dirs)
 endforeach()
 
 file(GLOB bench_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
-if(bench_srcs)
+# The benchmarks link only once their shared main (bench/BenchMain.cpp) is present.
+if(bench_srcs AND EXISTS ${CMAKE_SOURCE_DIR}/bench/BenchMain.cpp)
   add_executable(tilefall_bench ${bench_srcs})
   target_link_libraries(tilefall_bench PRIVATE tilefall_app benchmark::benchmark)
   target_compile_options(tilefall_bench PRIVATE ${TILEFALL_WARNINGS})

@@ -43,13 +43,8 @@ std::vector<std::string> Split(const std::string& s) {
 }
 
 void RemoveDuplicates(std::vector<std::string>& words) {
-    std::unordered_set<std::string_view> seen;
-    std::vector<std::string> kept;
-    kept.reserve(words.size());
-    for (auto& w : words) {
-        if (seen.insert(w).second) kept.push_back(std::move(w));
-    }
-    words = std::move(kept);
+    std::unordered_set<std::string> seen;
+    std::erase_if(words, [&seen](const std::string& w) { return !seen.insert(w).second; });
 }
 
 bool IsRTLLanguage(const std::string& language) {

@@ -114,4 +114,8 @@ std::size_t LanguageSource::LoadFolder(const std::filesystem::path& folder) {
     return loaded;
 }
 
+std::size_t LanguageSource::LoadContent(const std::filesystem::path& contentFolder) {
+    return LoadFolder(contentFolder / "texts") + LoadFolder(contentFolder / "sheets");
+}
+
 }  // namespace platform

@@ -20,6 +20,8 @@ class LanguageSource {
     bool LoadText(std::string_view csv, std::string_view category, std::string_view origin);
     // Loads every .csv file below the folder, in path order. Returns the number of tables loaded.
     std::size_t LoadFolder(const std::filesystem::path& folder);
+    // The term tables of a content folder: its sheets/ (level sheets) and texts/ (interface texts).
+    std::size_t LoadContent(const std::filesystem::path& contentFolder);
     void Clear();
 
     // Languages in the order their columns first appeared.

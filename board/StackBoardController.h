@@ -1,0 +1,146 @@
+#pragma once
+// The stack board of the current level: builds it on the 11th frame after the create event (new
+// from the level's words, or restored from the saved board), turns the drag into a straight
+// selection of cells, judges released selections, keeps the found words and the saved board up
+// to date, completes the level, runs the idle prompts, and tidies the board after each found
+// word (visible words, giving cells back, reshuffles, drawing order, the stack hint).
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/MGrid.h"
+#include "board/VisibleWord.h"
+#include "board/WordObjectArray.h"
+#include "core/GameEvent.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace tilefall {
+
+class AddPointsEvent;
+class BoardAudio;
+class BoardTutorial;
+class BoardWordsPot;
+class Gameplay_RemoteConfigData;
+class GridCell;
+class Level;
+class LevelHolder;
+class BoardSelectionDisplay;
+class StackCell;
+class StackCellShadow;
+
+class StackBoardController : public engine::Component {
+  public:
+    // Consecutive automatic reshuffles allowed while no word is readable.
+    static constexpr int kMaxAutoReshuffles = 50;
+    static constexpr int kBuildFrame = 11;
+    static constexpr float kWordHelpSeconds = 30.f;
+
+    // ---- set when the scene is built ----
+    const Gameplay_RemoteConfigData* gameplay_remote = nullptr;
+    const StackCell* cellTemplate = nullptr;
+    engine::RectTransform* boardRectTransform = nullptr;
+    BoardTutorial* tutorialManager = nullptr;
+    LevelHolder* normalLevelsHolder = nullptr;
+    BoardSelectionDisplay* selectedWordController = nullptr;
+    StackCellShadow* stackCellShadow = nullptr;
+    BoardWordsPot* wordsPotHolder = nullptr;
+    engine::GameObject* animatedLetterParent = nullptr;
+    BoardAudio* audio = nullptr;
+    std::vector<std::string> cellSelectAudioEffects;
+    std::vector<std::string> cellDeselectAudioEffects;
+    AddPointsEvent* addTournamentPointsEvent = nullptr;
+    GameEvent* WordFoundedEvent = nullptr;
+    GameEvent* LevelCompletedEvent = nullptr;
+    GameEvent* showWordsEvent = nullptr;
+    GameEvent* shuffleEvent = nullptr;
+    GameEvent* stackBoardGuideEvent = nullptr;
+    GameEvent* topBoardGuideEvent = nullptr;
+    GameEvent* topBoardGuideDataEvent = nullptr;
+    GameEvent* CreateStackBoardEvent = nullptr;
+    GameEvent* wordPotEvent = nullptr;
+    GameEvent* StackBoardGuideUsedEvent = nullptr;
+    GameEvent* ShowInstagramTutorialEvent = nullptr;
+    GameEvent* ShowWordHelpEvent = nullptr;
+    GameEvent* WrongWordEvent = nullptr;
+    // Language name under which lastVisibleWord is kept (the interface language).
+    std::string languageName;
+
+    // ---- state ----
+    std::unique_ptr<MGrid> grid;
+    std::vector<VisibleWord> visibleWords;
+    engine::Ref<engine::GameObject> wordsPotButton;
+    int wrongCounts = 0;
+    float help_dt = 0.f;
+    float instagram_dt = 0.f;
+    bool onshow = false;
+    std::unique_ptr<WordObjectArray> wordObjects;
+    engine::Vec2 touchPointStart;
+    static inline bool touchDown = false;
+    GridCell* touchedCell = nullptr;
+    std::vector<StackCell*> touchedWord;
+    std::vector<StackCell*> lastTouchedWord;
+    int frameCounter = 0;
+    int pitchCounter = 0;
+    int pitchBackCounter = 0;
+    // Interface language name -> display form of the first visible word, or "empty".
+    static inline std::map<std::string, std::string> lastVisibleWord;
+    // Automatic reshuffles run since a word was last readable (and in all, for tools).
+    int autoReshuffles = 0;
+    int autoReshufflesTotal = 0;
+
+    ~StackBoardController() override;
+
+    // ---- event handlers ----
+    void OnCreateStackBoard();
+    void OnShowWords();
+    void reShuffle();
+    void OnStackGuide();
+    void OnTopGuide();
+    void OnCellTouchDown(StackCell* stackCell);
+
+    // ---- board upkeep ----
+    void findVisibleWords();
+    void reArrangeCells();
+    void updateBoard();
+
+    // Builds the board now (what the 11th frame after the create event does).
+    void BuildBoard();
+    Level& level() const;
+    MGrid::BoardRect boardRect() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+  private:
+    void trackSelection();
+    void computeSelection(engine::Vec2 pointer);
+    void judgeSelection();
+    void acceptBoardWord(WordObject* word, const std::string& text);
+    void acceptPotWord(const std::string& text);
+    void completeLevel();
+    void runTimers();
+    void giveCellsBack();
+    void cancelSelection();
+    void collectActiveCells(std::vector<StackCell*>& out) const;
+    bool readsFrom(const StackCell* start, const std::u16string& letters, std::vector<StackCell*>& out) const;
+    int targetWordCount() const;
+    int foundTargetCount() const;
+    void play(const std::string& item, float pitch = 1.f) const;
+    engine::GameObject* findWordsPotButton();
+    engine::Routine raisePotEventsLater();
+    void subscribe(bool on);
+
+    std::string selectionText_;
+    std::vector<StackCell*> scratchCells_;
+};
+
+}  // namespace tilefall

@@ -1,0 +1,63 @@
+#pragma once
+// A stack board in a headless scene of its own, on the simulated clock: the controller, its tile
+// and strip templates, a level, event assets and the gameplay group. Used by the board tool,
+// the benchmarks and the tests; the game's own scene wiring builds the same pieces.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/MGrid.h"
+#include "core/Events.h"
+#include "level/Level.h"
+#include "level/LevelHolder.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace tilefall {
+
+class Gameplay_RemoteConfigData;
+class StackBoardController;
+class StackCell;
+class StackCellShadow;
+class UIColor;
+
+class StackBoardRig {
+  public:
+    // `levelCounter` is the normal level counter: the level on the board is the level in
+    // progress with that number.
+    StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigData* gameplay, int levelCounter);
+    ~StackBoardRig();
+    StackBoardRig(const StackBoardRig&) = delete;
+    StackBoardRig& operator=(const StackBoardRig&) = delete;
+
+    // Makes these the words of the level on the board and loads its saved found words.
+    void SetLevel(std::vector<std::string> stackWords, std::vector<std::string> mainWords);
+    // The create event, then the frames until the board is built (the 11th).
+    void BuildLikeLevelStart();
+    void ShowWords();
+    void Step(int frames = 1, double dt = 1.0 / 60.0);
+
+    StackBoardController& board() const { return *board_; }
+    StackCellShadow& shadow() const { return *shadow_; }
+    Events& events() { return events_; }
+    Level& level() { return level_; }
+    LevelHolder& holder() { return holder_; }
+    engine::Engine& engine() { return *engine_; }
+    engine::GameObject& boardObject() const;
+    UIColor& colors() { return *colors_; }
+
+  private:
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<UIColor> colors_;
+    Events events_;
+    Level level_;
+    LevelHolder holder_;
+    StackBoardController* board_ = nullptr;
+    StackCellShadow* shadow_ = nullptr;
+    StackCell* cellTemplate_ = nullptr;
+};
+
+}  // namespace tilefall

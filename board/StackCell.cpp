@@ -1,0 +1,252 @@
+#include "board/StackCell.h"
+
+#include <algorithm>
+
+#include "board/BoardAudio.h"
+#include "board/GridCell.h"
+#include "board/StackBoardController.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace tilefall {
+
+namespace {
+// One tile: the cell on its rectangle, and its hint particle (hidden).
+StackCell* BuildTile(engine::GameObject* poolObject, const std::string& name, UIColor* colors,
+                     BoardAudio* audio) {
+    engine::GameObject* object = poolObject->scene().CreateObject(name, poolObject);
+    engine::RectTransform& r = object->rect();
+    r.SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    r.SetPivot({0.f, 0.f});
+    engine::GameObject* particle = poolObject->scene().CreateObject("GuideParticle", object);
+    particle->rect().Stretch();
+    particle->SetActive(false);
+    StackCell* cell = object->AddComponent<StackCell>();
+    cell->uiColor = colors;
+    cell->audio = audio;
+    cell->guideParticle = particle;
+    return cell;
+}
+}  // namespace
+
+StackCell* StackCell::CreateTemplate(engine::Scene& scene, UIColor* colors, BoardAudio* audio) {
+    engine::GameObject* object = scene.CreateObject("StackCell");
+    object->SetActive(false);
+    StackCell* tmpl = object->AddComponent<StackCell>();
+    tmpl->uiColor = colors;
+    tmpl->audio = audio;
+    engine::GameObject* poolObject = scene.CreateObject("Pool-StackCell");
+    poolObject->SetActive(false);
+    tmpl->templatePool_ = std::make_shared<TilePool<StackCell>>(
+        "StackCell", kInitialPoolSize, [colors, audio](engine::GameObject* parent, const std::string& name) {
+            return BuildTile(parent, name, colors, audio);
+        });
+    tmpl->templatePool_->SetPoolObject(poolObject);
+    return tmpl;
+}
+
+StackCell* StackCell::Create(const StackCell* cellTemplate, engine::GameObject* parent, char16_t letter,
+                             const CellTouchDownListener& listener, int index) {
+    StackCell* cell = cellTemplate->templatePool_->Get();
+    engine::GameObject& object = cell->gameObject();
+    object.SetParent(parent, false);
+    object.rect().SetLocalPosition({0.f, 0.f});
+    object.rect().SetRotation(0.f);
+    object.SetActive(true);
+    cell->letter = letter;
+    cell->listener = listener;
+    cell->index = index;
+    cell->gridCell = nullptr;
+    cell->_StackGuide = false;
+    cell->selected = false;
+    cell->selectedValue_ = 0;
+    cell->showBackground(cell->normalColor());
+    cell->scale_dt = 10.f;
+    cell->audioFlag = false;
+    cell->guide_dt = 100.f;
+    cell->showParticle(false);
+    cell->active = false;
+    cell->disabled = false;
+    cell->dt = 0.f;
+    cell->delay = 0.f;
+    return cell;
+}
+
+void StackCell::Deactivate() {
+    gridCell = nullptr;
+    gameObject().SetActive(false);
+}
+
+void StackCell::OnDisable() {
+    if (pool && !gameObject().activeSelf()) pool->GiveBack(this);
+}
+
+void StackCell::setSelected(int value) {
+    selectedValue_ = value;
+}
+
+void StackCell::enableAnimator() {}
+
+void StackCell::showParticle(bool on) {
+    if (guideParticle && guideParticle->activeSelf() != on) guideParticle->SetActive(on);
+}
+
+bool StackCell::particleOn() const {
+    return guideParticle && guideParticle->activeSelf();
+}
+
+void StackCell::showBackground(UIColor::Color color) {
+    backgroundColor_ = color;
+}
+
+UIColor::Color StackCell::normalColor() const {
+    return uiColor ? uiColor->stackLetter_normal : UIColor::Color{};
+}
+
+UIColor::Color StackCell::guideColor() const {
+    return uiColor ? uiColor->guideColor : UIColor::Color{};
+}
+
+int StackCell::row() const {
+    return gridCell ? gridCell->row : 0;
+}
+
+int StackCell::col() const {
+    return gridCell ? gridCell->col : 0;
+}
+
+bool StackCell::isActive() const {
+    return gameObject().activeSelf() && !disabled;
+}
+
+namespace {
+engine::Vec2 mid(engine::Vec2 a, engine::Vec2 b) {
+    return (a + b) * 0.5f;
+}
+}  // namespace
+
+// World corners: lower-left, upper-left, upper-right, lower-right.
+engine::Vec2 StackCell::left_t() const {
+    const auto c = rectTransform().GetWorldCorners();
+    return mid(c[0], c[1]);
+}
+engine::Vec2 StackCell::right_t() const {
+    const auto c = rectTransform().GetWorldCorners();
+    return mid(c[2], c[3]);
+}
+engine::Vec2 StackCell::top_t() const {
+    const auto c = rectTransform().GetWorldCorners();
+    return mid(c[1], c[2]);
+}
+engine::Vec2 StackCell::bottom_t() const {
+    const auto c = rectTransform().GetWorldCorners();
+    return mid(c[0], c[3]);
+}
+engine::Vec2 StackCell::center() const {
+    const auto c = rectTransform().GetWorldCorners();
+    return mid(c[0], c[2]);
+}
+
+void StackCell::setSizeAndPosition(engine::Vec2 position, float cellWidth, bool firstPosition, float newDelay,
+                                   bool shuffle) {
+    if (shuffle) SetStackGuide(false);
+    startPosition =
+        firstPosition ? position + engine::Vec2{0.f, kFirstRise} : rectTransform().localPosition();
+    rectTransform().SetLocalPosition(startPosition);
+    endPosition = position;
+    dt = 0.f;
+    delay = newDelay;
+    cellw = cellWidth;
+    if (shuffle) showBackground(normalColor());
+}
+
+void StackCell::OnTouchDown() {
+    if (listener) listener(this);
+}
+
+void StackCell::OnTouchEnter() {
+    if (!StackBoardController::touchDown && listener) listener(this);
+}
+
+void StackCell::SetStackGuide(bool on) {
+    _StackGuide = on;
+    showParticle(on);
+    guide_dt = 0.f;
+}
+
+void StackCell::activeGuideWithoutParticle() {
+    _StackGuide = true;
+    showBackground(guideColor());
+}
+
+void StackCell::OnSelect() {
+    enableAnimator();
+    if (selected) return;
+    selected = true;
+    setSelected(kSelect);
+}
+
+bool StackCell::leaveSelection(int state) {
+    if (!selected) return false;
+    selected = false;
+    setSelected(state);
+    return true;
+}
+
+void StackCell::OnDeselect() {
+    leaveSelection(kDeselect);
+}
+
+void StackCell::OnWordFinished(bool vertical) {
+    leaveSelection(vertical ? kWrongVertical : kWrongHorizontal);
+}
+
+void StackCell::OnDuplicatedWord() {
+    leaveSelection(kDuplicated);
+}
+
+void StackCell::OnOneLetter() {
+    leaveSelection(kOneLetter);
+}
+
+void StackCell::OnWordFounded() {
+    if (!selected) return;
+    SetStackGuide(false);
+    leaveSelection(kFounded);
+    disabled = true;
+    if (gridCell) gridCell->RemoveCell();
+    StartRoutine(deactivateLater());
+}
+
+engine::Routine StackCell::deactivateLater() {
+    co_await engine::Wait(1.0);
+    gameObject().SetActive(false);
+}
+
+void StackCell::Update() {
+    if (!active) return;
+    const float frame = engine::Time::deltaTime();
+    dt += frame * 3.f;
+    if (dt >= delay) {
+        engine::RectTransform& rect = rectTransform();
+        const engine::Vec2 size = getSize();
+        if (rect.size() != size) rect.SetSize(size);
+        const float t = std::clamp(dt - delay, 0.f, 1.f);
+        const engine::Vec2 at = engine::Vec2::Lerp(startPosition, endPosition, t);
+        if (rect.localPosition() != at) rect.SetLocalPosition(at);
+        if (t > 0.8f && !audioFlag) {
+            audioFlag = true;
+            if (audio) audio->Item_Play("game_falling", 1.f);
+        }
+    }
+    if (particleOn()) {
+        guide_dt += frame;
+        if (guide_dt > 2.f) showParticle(false);
+        if (guide_dt <= 0.7f && !selected)
+            showBackground(UIColor::Color::Lerp(normalColor(), guideColor(), guide_dt / 0.7f));
+    }
+}
+
+}  // namespace tilefall

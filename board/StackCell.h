@@ -1,0 +1,127 @@
+#pragma once
+// One letter tile of the stack board: a pooled component that glides to the place the generator
+// gives it, shows its selection states through the animator's "Selected" value, and starts a
+// selection when the pointer goes down on it (or enters it while no selection is under way).
+#include <functional>
+#include <memory>
+
+#include "board/TilePool.h"
+#include "board/UIColor.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace tilefall {
+
+class BoardAudio;
+class GridCell;
+
+class StackCell : public engine::Component {
+  public:
+    using CellTouchDownListener = std::function<void(StackCell*)>;
+
+    // Values of the animator's "Selected" parameter.
+    enum SelectedState {
+        kSelect = 1,
+        kDeselect = 2,
+        kWrongVertical = 3,
+        kWrongHorizontal = 4,
+        kDuplicated = 5,
+        kFounded = 6,
+        kOneLetter = 7,
+    };
+
+    static constexpr float ratio = 1.1339f;
+    static constexpr float kFirstRise = 3000.f;
+
+    static constexpr int kInitialPoolSize = 40;
+
+    char16_t letter = 0;
+    CellTouchDownListener listener;
+    GridCell* gridCell = nullptr;
+    int index = 0;
+    bool active = false;
+    bool selected = false;
+    engine::Vec2 startPosition;
+    engine::Vec2 endPosition;
+    float dt = 0.f;
+    float delay = 0.f;
+    float scale_dt = 10.f;
+    float guide_dt = 100.f;
+    bool disabled = false;
+    float cellw = 0.f;
+    bool audioFlag = false;
+    UIColor* uiColor = nullptr;
+    BoardAudio* audio = nullptr;
+    engine::GameObject* guideParticle = nullptr;
+    // The pool this tile returns to when it becomes inactive (empty on a template).
+    std::shared_ptr<TilePool<StackCell>> pool;
+
+    // A template object (inactive) whose pool builds tiles for `scene`.
+    static StackCell* CreateTemplate(engine::Scene& scene, UIColor* colors, BoardAudio* audio = nullptr);
+    // A tile from the template's pool under `parent`, at the local origin, reset for `letter`.
+    static StackCell* Create(const StackCell* cellTemplate, engine::GameObject* parent, char16_t letter,
+                             const CellTouchDownListener& listener, int index);
+    // Takes the tile off the board at once (back to its pool).
+    void Deactivate();
+
+    int row() const;
+    int col() const;
+    bool isActive() const;
+    engine::Vec2 getSize() const { return {cellw, cellw * ratio}; }
+
+    // Edge midpoints and centre of the tile, in world (canvas) space.
+    engine::Vec2 left_t() const;
+    engine::Vec2 right_t() const;
+    engine::Vec2 top_t() const;
+    engine::Vec2 bottom_t() const;
+    engine::Vec2 center() const;
+
+    void setSizeAndPosition(engine::Vec2 position, float cellWidth, bool firstPosition, float delay,
+                            bool shuffle);
+    void Activate() { active = true; }
+    void OnTouchDown();
+    void OnTouchEnter();
+
+    bool StackGuide() const { return _StackGuide; }
+    void SetStackGuide(bool on);
+    void activeGuideWithoutParticle();
+
+    void OnSelect();
+    void OnDeselect();
+    void OnWordFinished(bool vertical);
+    void OnDuplicatedWord();
+    void OnWordFounded();
+    void OnOneLetter();
+
+    // The last value given to the animator's "Selected".
+    int SelectedValue() const { return selectedValue_; }
+    UIColor::Color BackgroundColor() const { return backgroundColor_; }
+    bool ParticleShown() const { return particleOn(); }
+
+    void Update() override;
+    void OnDisable() override;
+
+  private:
+    bool leaveSelection(int state);
+    engine::Routine deactivateLater();
+    void setSelected(int value);
+    void enableAnimator();
+    void showParticle(bool on);
+    bool particleOn() const;
+    void showBackground(UIColor::Color color);
+    UIColor::Color normalColor() const;
+    UIColor::Color guideColor() const;
+
+    std::shared_ptr<TilePool<StackCell>> templatePool_;  // on a template: the pool it feeds
+    bool _StackGuide = false;
+    int selectedValue_ = 0;
+    UIColor::Color backgroundColor_;
+};
+
+}  // namespace tilefall

@@ -1,0 +1,33 @@
+#pragma once
+// The strip drawn behind the bottom row of tiles: it fades in and glides to the width of the
+// bottom row whenever the board changes.
+#include "board/UIColor.h"
+#include "engine/Component.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace tilefall {
+
+class StackCellShadow : public engine::Component {
+  public:
+    float color_dt = 0.f;
+    float move_dt = 10.f;
+    UIColor::Color startColor{1.f, 1.f, 1.f, 0.f};
+    UIColor::Color endColor{0.f, 0.f, 0.f, 0.25f};
+    UIColor::Color color;
+    engine::Vec2 startPosition, endPosition;
+    engine::Vec2 startSize, endSize;
+    bool firstCreate = true;
+
+    // A strip under `parent`, drawn behind its siblings.
+    static StackCellShadow* Create(engine::GameObject* parent);
+
+    void Init();
+    void setSizeAndPosition(engine::Vec2 position, float Width, float Height);
+    void Update() override;
+};
+
+}  // namespace tilefall

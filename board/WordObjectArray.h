@@ -1,0 +1,90 @@
+#pragma once
+// The level's board words, as a list that saves the board at every change, and the saved board's
+// restore. The board is saved only for the level in progress.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/MGrid.h"
+#include "board/WordObject.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace tilefall {
+
+class Level;
+class StackCell;
+
+class WordObjectArray {
+  public:
+    // The six keys of the saved board, for the current language and level type.
+    struct WordObjectArraySavedData {
+        static std::string keyName_words();
+        static std::string keyName_MainWords();
+        static std::string keyName_reverse();
+        static std::string keyName_rows();
+        static std::string keyName_cols();
+        static std::string keyName_stackGuide();
+    };
+
+    // Restores the saved board (and lays it out) when all six keys exist and `level` is the
+    // level in progress; otherwise starts empty.
+    WordObjectArray(engine::GameObject* parent, MGrid::BoardRect boardRect, Level* level, MGrid* grid,
+                    const StackCell* cellTemplate, const WordObject::CellListener& listener);
+    ~WordObjectArray();
+    WordObjectArray(const WordObjectArray&) = delete;
+    WordObjectArray& operator=(const WordObjectArray&) = delete;
+
+    MGrid* grid = nullptr;
+    Level* level = nullptr;
+    void setGrid(MGrid* newGrid) { grid = newGrid; }
+
+    // List access. Replacing an element (Set) does not save.
+    WordObject* operator[](std::size_t i) const { return views_[i]; }
+    void Set(std::size_t i, std::unique_ptr<WordObject> word);
+    std::size_t Count() const { return views_.size(); }
+    std::size_t Length() const { return views_.size(); }
+    bool IsReadOnly() const { return false; }
+    bool Contains(const WordObject* word) const;
+    int IndexOf(const WordObject* word) const;
+    WordObject* Find(const std::function<bool(const WordObject*)>& match) const;
+    int FindIndex(const std::function<bool(const WordObject*)>& match) const;
+    int FindLastIndex(const std::function<bool(const WordObject*)>& match) const;
+    void CopyTo(std::vector<WordObject*>& target, std::size_t at) const;
+    std::vector<WordObject*> ToArray() const { return views_; }
+    std::vector<WordObject*> Clone() const { return views_; }
+    auto begin() const { return views_.begin(); }
+    auto end() const { return views_.end(); }
+
+    // Changes; each saves the board. The array owns its words: a word removed is deleted (its
+    // cells stay where they are).
+    void Add(std::unique_ptr<WordObject> word);
+    void Insert(std::size_t at, std::unique_ptr<WordObject> word);
+    void RemoveAt(std::size_t at);
+    bool Remove(const WordObject* word);
+    int RemoveAll(const std::function<bool(const WordObject*)>& match);
+    void Clear();
+    void CopyFrom(std::vector<std::unique_ptr<WordObject>> words);
+
+    // Saves the unfound words and their cells; only for the level in progress.
+    void update();
+    // Longest stack word first; equal lengths keep their order. Draws nothing.
+    void shuffle();
+    // Deletes the saved board of the current level type.
+    static void ClearPrefs();
+
+    bool isLastLevel() const;
+
+  private:
+    void restore(engine::GameObject* parent, MGrid::BoardRect boardRect, const StackCell* cellTemplate,
+                 const WordObject::CellListener& listener);
+    void syncViews();
+
+    std::vector<std::unique_ptr<WordObject>> words_;
+    std::vector<WordObject*> views_;  // same order as words_
+};
+
+}  // namespace tilefall

@@ -1,0 +1,10 @@
+#include "core/GameEvent.h"
+
+namespace tilefall {
+
+const EventArgs& GameEvent::EmptyArgs() {
+    static const EventArgs empty;
+    return empty;
+}
+
+}  // namespace tilefall

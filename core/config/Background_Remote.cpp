@@ -1,0 +1,29 @@
+#include "core/config/Background_Remote.h"
+
+#include "core/config/JsonFields.h"
+#include "core/config/RemoteConfigDataImpl.h"
+
+namespace tilefall {
+
+namespace {
+template <class R, class V>
+void Fields(R& r, const V& visit) {
+    visit("isBackgroundListRemote", r.isBackgroundListRemote);
+    visit("listVersion", r.listVersion);
+    visit("backgroundRemoteList", r.backgroundRemoteList);
+}
+}  // namespace
+
+void to_json(nlohmann::ordered_json& j, const Background_Remote& value) {
+    j = nlohmann::ordered_json::object();
+    Fields(value, json_fields::Writer{j});
+}
+
+void from_json(const nlohmann::ordered_json& j, Background_Remote& value) {
+    json_fields::ExpectObject(j);
+    Fields(value, json_fields::Reader{j});
+}
+
+template class RemoteConfigData<Background_Remote>;
+
+}  // namespace tilefall

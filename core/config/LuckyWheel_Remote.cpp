@@ -1,0 +1,28 @@
+#include "core/config/LuckyWheel_Remote.h"
+
+#include "core/config/JsonFields.h"
+#include "core/config/RemoteConfigDataImpl.h"
+
+namespace tilefall {
+
+namespace {
+template <class R, class V>
+void Fields(R& r, const V& visit) {
+    visit("secondSpinAvailable", r.secondSpinAvailable);
+    visit("itemList", r.itemList);
+}
+}  // namespace
+
+void to_json(nlohmann::ordered_json& j, const LuckyWheel_Remote& value) {
+    j = nlohmann::ordered_json::object();
+    Fields(value, json_fields::Writer{j});
+}
+
+void from_json(const nlohmann::ordered_json& j, LuckyWheel_Remote& value) {
+    json_fields::ExpectObject(j);
+    Fields(value, json_fields::Reader{j});
+}
+
+template class RemoteConfigData<LuckyWheel_Remote>;
+
+}  // namespace tilefall

@@ -1,0 +1,30 @@
+#include "core/config/MsgMenu_Remote.h"
+
+#include "core/config/JsonFields.h"
+#include "core/config/RemoteConfigDataImpl.h"
+
+namespace tilefall {
+
+namespace {
+template <class R, class V>
+void Fields(R& r, const V& visit) {
+    visit("titleKey", r.titleKey);
+    visit("contentKey", r.contentKey);
+    visit("btnKey", r.btnKey);
+    visit("inviteReward", r.inviteReward);
+}
+}  // namespace
+
+void to_json(nlohmann::ordered_json& j, const MsgMenu_Remote& value) {
+    j = nlohmann::ordered_json::object();
+    Fields(value, json_fields::Writer{j});
+}
+
+void from_json(const nlohmann::ordered_json& j, MsgMenu_Remote& value) {
+    json_fields::ExpectObject(j);
+    Fields(value, json_fields::Reader{j});
+}
+
+template class RemoteConfigData<MsgMenu_Remote>;
+
+}  // namespace tilefall

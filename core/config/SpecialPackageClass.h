@@ -1,0 +1,28 @@
+#pragma once
+// Configuration record: a timed package of the shop.
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "core/DateTime.h"
+
+namespace tilefall {
+
+struct SpecialPackageClass {
+    std::string packName;
+    std::string label;
+    int coin = 0;
+    std::string type;
+    std::string id;
+    int duration = 0;
+    DateTime startDate;
+    bool isBigPack = false;
+    int shuffle = 0;
+    int topHelp = 0;
+    int bottomHelp = 0;
+    int spriteIndex = 0;
+};
+
+void to_json(nlohmann::ordered_json& j, const SpecialPackageClass& value);
+void from_json(const nlohmann::ordered_json& j, SpecialPackageClass& value);
+
+}  // namespace tilefall

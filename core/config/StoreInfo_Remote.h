@@ -1,0 +1,14 @@
+#pragma once
+// Configuration record: values of the store settings group.
+#include <nlohmann/json_fwd.hpp>
+
+namespace tilefall {
+
+struct StoreInfo_Remote {
+    bool isNativeFontActive = false;
+};
+
+void to_json(nlohmann::ordered_json& j, const StoreInfo_Remote& value);
+void from_json(const nlohmann::ordered_json& j, StoreInfo_Remote& value);
+
+}  // namespace tilefall

@@ -1,0 +1,28 @@
+#include "core/config/UpdateSheet_Remote.h"
+
+#include "core/config/JsonFields.h"
+#include "core/config/RemoteConfigDataImpl.h"
+
+namespace tilefall {
+
+namespace {
+template <class R, class V>
+void Fields(R& r, const V& visit) {
+    visit("version", r.version);
+    visit("levels", r.levels);
+}
+}  // namespace
+
+void to_json(nlohmann::ordered_json& j, const UpdateSheet_Remote& value) {
+    j = nlohmann::ordered_json::object();
+    Fields(value, json_fields::Writer{j});
+}
+
+void from_json(const nlohmann::ordered_json& j, UpdateSheet_Remote& value) {
+    json_fields::ExpectObject(j);
+    Fields(value, json_fields::Reader{j});
+}
+
+template class RemoteConfigData<UpdateSheet_Remote>;
+
+}  // namespace tilefall

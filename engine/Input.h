@@ -1,0 +1,58 @@
+#pragma once
+// Pointer (mouse or one touch, in canvas units) and back-key state. The front end and tests feed
+// state with SetPointer / SetBackKey between frames; the engine latches it at the start of each
+// frame, so GetMouseButtonDown/Up are true for exactly one frame per transition (a press and
+// release between two frames still give one Down frame and one Up frame).
+#include <cstdint>
+#include <vector>
+
+#include "engine/Vec2.h"
+
+namespace engine {
+
+class Input {
+  public:
+    Input();
+
+    // Feeding (front end, tests).
+    void SetPointer(Vec2 position, bool pressed);
+    void SetBackKey(bool pressed);
+
+    // Reading (components).
+    Vec2 mousePosition() const { return position_; }
+    bool GetMouseButton(int button) const { return button == 0 && pressed_; }
+    bool GetMouseButtonDown(int button) const { return button == 0 && down_; }
+    bool GetMouseButtonUp(int button) const { return button == 0 && up_; }
+    bool GetBackKeyDown() const { return backDown_; }
+    bool GetBackKey() const { return backPressed_; }
+    // Any pointer or key activity was latched this frame.
+    bool HadActivity() const { return activity_; }
+
+  private:
+    friend class Engine;
+    friend class PointerDispatcher;
+    struct PointerEvent {
+        Vec2 position;
+        bool pressed;
+    };
+    // Applies queued state for the new frame; fills `events` with the pointer changes in order.
+    void BeginFrame();
+    const std::vector<PointerEvent>& FrameEvents() const { return frameEvents_; }
+
+    std::vector<PointerEvent> queued_;
+    std::vector<PointerEvent> frameEvents_;
+    Vec2 position_{};
+    bool pressed_ = false;
+    bool down_ = false;
+    bool up_ = false;
+    bool backQueuedPress_ = false;
+    bool backQueuedState_ = false;
+    bool backPressed_ = false;
+    bool backDown_ = false;
+    bool activity_ = false;
+    // Pointer state as far as queued events go (the next SetPointer compares against it).
+    bool lastQueuedPressed_ = false;
+    Vec2 lastQueuedPosition_{};
+};
+
+}  // namespace engine

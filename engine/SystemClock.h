@@ -1,0 +1,12 @@
+#pragma once
+// The monotonic system clock.
+#include "engine/Clock.h"
+
+namespace engine {
+
+class SystemClock final : public Clock {
+  public:
+    double Now() const override;
+};
+
+}  // namespace engine

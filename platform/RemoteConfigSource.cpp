@@ -1,0 +1,159 @@
+#include "platform/RemoteConfigSource.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+std::string AsText(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+bool ParseMessage(const nlohmann::json& item, PushMessage& message) {
+    if (!item.is_object()) return false;
+    if (auto it = item.find("id"); it != item.end() && !it->is_null()) message.id = AsText(*it);
+    if (auto it = item.find("from"); it != item.end() && !it->is_null()) message.from = AsText(*it);
+    if (auto it = item.find("data"); it != item.end()) {
+        if (!it->is_object()) return false;
+        for (const auto& [key, value] : it->items()) message.data[key] = AsText(value);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RemoteConfigSource::IsHttpSource(const std::string& source) {
+    return StartsWith(source, "http://") || StartsWith(source, "https://");
+}
+
+bool RemoteConfigSource::Load(const std::string& source, double timeoutSeconds, RemoteConfigDocument& out,
+                              std::string& error) {
+    std::string text;
+    if (source.empty()) {
+        error = "no remote configuration source";
+        return false;
+    }
+    const bool read =
+        IsHttpSource(source) ? ReadHttp(source, timeoutSeconds, text, error) : ReadFile(source, text, error);
+    return read && Parse(text, out, error);
+}
+
+bool RemoteConfigSource::Parse(const std::string& text, RemoteConfigDocument& out, std::string& error) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const std::exception& e) {
+        error = std::string("not JSON: ") + e.what();
+        return false;
+    }
+    if (!doc.is_object()) {
+        error = "the document is not a JSON object";
+        return false;
+    }
+    RemoteConfigDocument result;
+    for (const auto& [key, value] : doc.items()) {
+        if (key != "messages") {
+            result.values[key] = AsText(value);
+            continue;
+        }
+        if (!value.is_array()) {
+            error = "\"messages\" is not a list";
+            return false;
+        }
+        for (const auto& item : value) {
+            PushMessage message;
+            if (!ParseMessage(item, message)) {
+                error = "a message is not an object with a \"data\" object";
+                return false;
+            }
+            result.messages.push_back(std::move(message));
+        }
+    }
+    out = std::move(result);
+    return true;
+}
+
+bool RemoteConfigSource::ReadFile(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open the configured file";
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    if (in.bad()) {
+        error = "cannot read the configured file";
+        return false;
+    }
+    if (text.size() > MaxDocumentBytes) {
+        error = "the configured file is too large";
+        return false;
+    }
+    return true;
+}
+
+bool RemoteConfigSource::ReadHttp(const std::string& url, double timeoutSeconds, std::string& text,
+                                  std::string& error) {
+    // scheme://host[:port][/path]; nothing else is accepted.
+    const std::size_t hostStart = url.find("://") + 3;
+    const std::size_t pathStart = url.find('/', hostStart);
+    const std::string origin = url.substr(0, pathStart);
+    const std::string path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
+    const std::string host = origin.substr(hostStart);
+    if (host.empty() || host.find_first_of("@ \t\r\n") != std::string::npos ||
+        path.find_first_of(" \t\r\n") != std::string::npos) {
+        error = "the configured address is not a plain http(s) address";
+        return false;
+    }
+    try {
+        httplib::Client client(origin);
+        if (!client.is_valid()) {
+            error = "the configured address cannot be used by this build";
+            return false;
+        }
+        const auto seconds = static_cast<time_t>(timeoutSeconds < 1 ? 1 : timeoutSeconds);
+        client.set_connection_timeout(seconds, 0);
+        client.set_read_timeout(seconds, 0);
+        client.set_write_timeout(seconds, 0);
+        client.set_follow_location(false);
+        bool tooLarge = false;
+        std::string body;
+        auto response = client.Get(path, [&](const char* data, std::size_t length) {
+            if (body.size() + length > MaxDocumentBytes) {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, length);
+            return true;
+        });
+        if (tooLarge) {
+            error = "the server's document is too large";
+            return false;
+        }
+        if (!response) {
+            error = "request failed: " + httplib::to_string(response.error());
+            return false;
+        }
+        if (response->status != 200) {
+            error = "server answered " + std::to_string(response->status);
+            return false;
+        }
+        text = std::move(body);
+        return true;
+    } catch (const std::exception& e) {
+        error = std::string("request failed: ") + e.what();
+        return false;
+    }
+}
+
+}  // namespace platform

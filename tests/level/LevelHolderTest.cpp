@@ -1,0 +1,118 @@
+#include "level/LevelHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Log.h"
+#include "level/LevelList.h"
+#include "level/LevelNumbersClass.h"
+#include "level/LevelPictureSets.h"
+#include "tests/level/LevelFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace tilefall::test {
+namespace {
+
+TEST(LevelHolderWrap, DailyCounterWrapsIntoTheSheetWithTheSignOfTheCounter) {
+    const struct {
+        int counter, count, last;
+    } cases[] = {{30, 30, 30}, {31, 30, 1}, {0, 30, 0}, {1, 30, 1}, {61, 30, 1}, {-1, 30, -1}, {7, 0, 7}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LevelHolder::WrapDailyCounter(c.counter, c.count), c.last)
+            << c.counter << " of " << c.count;
+    }
+}
+
+class LevelHolderTest : public LevelFixture {};
+
+TEST_F(LevelHolderTest, SetsCountAndTypeBeforeLoadingSoTheLevelInProgressIsTheWrappedOne) {
+    Table("DailyLevels", "Term,English\nLevelsCount,30\nLevel1,\"SUN,SEA\"\n");
+    dailyCounter = 31;  // wraps to daily level 1
+    LevelHolder holder;
+    int raised = 0;
+    holder.levelChangedEvent = [&] { raised++; };
+    holder.SetCurrentLevel(1, LevelType::Daily);
+    EXPECT_EQ(LevelHolder::levelsCount, 30);
+    EXPECT_EQ(LevelHolder::levelType, LevelType::Daily);
+    EXPECT_EQ(LevelHolder::levelNum_last(), 1);
+    EXPECT_EQ(Prefs().GetString("EnglishDailyLevel_MainWords"), "SUN,SEA");
+    EXPECT_EQ(&holder.currentLevel(), &Level::Instance());
+    EXPECT_EQ(holder.currentLevel().levelType, LevelType::Daily);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(LevelHolderTest, ReadingWithoutALevelLoadsNormalLevelOneWithoutKeepingIt) {
+    NormalLevel(1, "CAT,DOG");
+    LevelHolder holder;
+    int raised = 0;
+    holder.levelChangedEvent = [&] { raised++; };
+    EXPECT_EQ(holder.currentLevel().stackWords, (std::vector<std::string>{"CAT", "DOG"}));
+    EXPECT_EQ(raised, 0);
+}
+
+TEST_F(LevelHolderTest, DefaultCountersReadTheSavedCounters) {
+    LevelHolder::normalLevelCounter = nullptr;
+    LevelHolder::dailyCounter = nullptr;
+    Prefs().SetInt("EnglishlevelNum_last", 12);
+    Prefs().SetInt("English_daily_levelNum_last", 4);
+    Prefs().SetInt("dailyPic_levelNum_last", 9);
+    EXPECT_EQ(LevelHolder::levelNum_last(), 12);
+    LevelHolder::levelType = LevelType::Daily;
+    EXPECT_EQ(LevelHolder::levelNum_last(), 4);
+    Language("Persian");
+    LevelHolder::levelType = LevelType::DailyOnePic;
+    EXPECT_EQ(LevelHolder::levelNum_last(), 9);
+    LevelHolder::levelType = LevelType::Normal;
+    EXPECT_EQ(LevelHolder::levelNum_last(), 1);
+}
+
+TEST_F(LevelHolderTest, CountsLevelsAndReadsSubjectsWithoutLoading) {
+    Table("LevelsSheet", "Term,English,Turkish\nLevelsCount,30,x1\n");
+    Table("SubjectsSheet", "Term,English\nSubject4,&The # sleeps&Pets&\n");
+    engine::LogCapture log;
+    EXPECT_EQ(LevelList::Count(LevelType::Normal), 30);
+    EXPECT_EQ(LevelList::Count(LevelType::Daily), 0);
+    Language("Turkish");
+    EXPECT_EQ(LevelList::Count(LevelType::Normal), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"x1\" of LevelsSheet/LevelsCount is not a count"));
+    Level::Instance().levelNumber = 99;
+    EXPECT_EQ(LevelList::subject(4, LevelType::Normal), "Pets");
+    EXPECT_EQ(Level::Instance().levelNumber, 99);
+}
+
+TEST_F(LevelHolderTest, PictureLevelsTakeTheirPictureFromTheLanguagesSet) {
+    TempDir dir;
+    std::ofstream(dir.path() / "English_LevelsPics.txt") << "beach.png\nforest.png\n";
+    LevelPictureSets::SetRoot(dir.path());
+    Table("DailyPicLevels", "Term,English\nLevel1,SEA\nLevel2,TREE\n");
+    Table("DailyPicURLs", "Term,English\nURL1,1\nURL2,2\n");
+    engine::LogCapture log;
+    Level& level = Level::Instance();
+    level.LoadLevelData(1, LevelType::DailyOnePic);
+    EXPECT_EQ(level.dailySprites, (std::vector<std::string>{"beach.png", "forest.png"}));
+    EXPECT_EQ(level.dailyPic, "forest.png");
+    level.LoadLevelData(2, LevelType::DailyOnePic);
+    EXPECT_FALSE(level.dailyPic.has_value());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "picture index \"2\" of DailyPicURLs/URL2"));
+    level.LoadLevelData(1, LevelType::Normal);
+    EXPECT_FALSE(level.dailyPic.has_value());
+    LevelPictureSets::SetRoot(std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "pictures");
+}
+
+TEST(LevelNumbersClass, WritesTheFieldsInOrderAndReadsBackWhatItCan) {
+    LevelNumbersClass numbers;
+    numbers.Persian = 3;
+    EXPECT_EQ(numbers.ToJson(),
+              R"({"English":-1,"Persian":3,"Japanese":-1,"Turkish":-1,"Arabic":-1,"Spanish":-1,"Russian":-1,)"
+              R"("idfgdf":false})");
+    auto read = LevelNumbersClass::FromJson(R"({"English":40,"Turkish":"7","idfgdf":true})");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->English, 40);
+    EXPECT_EQ(read->Turkish, -1);
+    EXPECT_TRUE(read->idfgdf);
+    EXPECT_FALSE(LevelNumbersClass::FromJson("[1,2").has_value());
+}
+
+}  // namespace
+}  // namespace tilefall::test
