@@ -9,8 +9,16 @@
 #ifdef TILEFALL_WITH_SDL
 #include <SDL.h>
 
-#include <algorithm>
+#include <memory>
 
+#include "app/LoadingSceneBuilder.h"
+#include "engine/AudioOutput.h"
+#include "engine/DrawList.h"
+#include "engine/Engine.h"
+#include "engine/FontService.h"
+#include "engine/RectTransform.h"
+#include "engine/Renderer.h"
+#include "engine/SystemClock.h"
 #include "frontend/CanvasRenderer.h"
 #include "frontend/SdlAudioOutput.h"
 #include "frontend/SdlFontService.h"
@@ -18,6 +26,7 @@
 #include "frontend/SdlInput.h"
 #include "frontend/SdlWindow.h"
 #include "frontend/SpriteStore.h"
+#include "frontend/UiRenderer.h"
 #endif
 
 namespace tilefall {
@@ -41,18 +50,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 #ifdef TILEFALL_WITH_SDL
-// The start-up screen until the loading scene is built from the engine's UI tree: the game's
-// colour, its name and the progress bar filling to 0.65 over the first two seconds.
-void DrawLoadingScreen(CanvasRenderer& canvas, double seconds) {
-    canvas.Rect(Placement::Box(0, 0, 1080, 1920), SDL_Color{0x24, 0x3B, 0x55, 255}, 0.f);
-    canvas.Text(Placement::Box(0, 620, 1080, 200), "Tilefall", TextStyle{FontWeight::Bold, 150.f},
-                SDL_Color{0xFF, 0xF4, 0xE0, 255});
-    const Placement bar = Placement::Box(220, 1500, 640, 40);
-    canvas.Rect(bar, SDL_Color{0xFF, 0xFF, 0xFF, 48}, 20.f);
-    const float fill = static_cast<float>(std::min(0.65, 0.65 * seconds / 2.0));
-    canvas.Rect(bar, SDL_Color{0xF2, 0xB1, 0x34, 255}, 20.f, Fill{fill});
-}
-
 int RunPlay(const PlayOptions& options) {
     int width = 0, height = 0;
     if (!ParseSize(options.size, width, height)) {
@@ -65,19 +62,38 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "tilefall play: " << window.error() << "\n";
         return 1;
     }
-    SdlFontService fonts;
+    engine::Engine engine(std::make_unique<engine::SystemClock>());
+    auto fonts = std::make_shared<SdlFontService>();
+    engine::FontService::Set(fonts);
+    auto audio = std::make_shared<SdlAudioOutput>();
+    engine::AudioOutput::Set(audio);
     SpriteStore sprites;
-    CanvasRenderer canvas(window.renderer(), fonts, &sprites);
-    SdlAudioOutput audio;
+    CanvasRenderer canvas(window.renderer(), *fonts, &sprites);
+    UiRenderer ui(canvas);
     SdlInput input;
     SdlFrameLoop loop(window, canvas, input);
 
-    const Uint64 start = SDL_GetTicks64();
-    auto seconds = [start] { return static_cast<double>(SDL_GetTicks64() - start) / 1000.0; };
+    engine.scenes().Register(kLoadingSceneName, BuildLoadingScene);
+    engine.scenes().LoadScene(kLoadingSceneName);
+
+    engine::DrawList drawList;
     FrameHooks hooks;
-    hooks.needsRedraw = [&] { return seconds() < 2.1; };
-    hooks.draw = [&](CanvasRenderer& c) { DrawLoadingScreen(c, seconds()); };
+    hooks.input = [&engine](SdlInput& in) {
+        const float canvasHeight = engine::RectTransform::CanvasSize().y;
+        engine.input().SetPointer({in.x(), canvasHeight - in.y()}, in.pressed());
+        engine.input().SetBackKey(in.backKey());
+    };
+    hooks.step = [&engine] { engine.Frame(); };
+    hooks.busy = [&engine] { return engine.IsBusy(); };
+    hooks.needsRedraw = [] { return engine::Renderer::NeedsRedraw(); };
+    hooks.draw = [&](CanvasRenderer&) {
+        drawList.Collect(engine.scenes());
+        ui.Render(drawList);
+    };
+    hooks.presented = [] { engine::Renderer::Presented(); };
     const LoopFigures figures = loop.Run(hooks, options.quitAfter);
+    engine::AudioOutput::Set(nullptr);
+    engine::FontService::Set(nullptr);
     engine::Log::Info("play: " + std::to_string(figures.framesDrawn) + " frames drawn, at most " +
                       std::to_string(figures.maxDrawCalls) + " draw calls a frame");
     return 0;

@@ -136,21 +136,23 @@ Mix_Chunk* SdlAudioOutput::Pitched(Clip& clip, float pitch) {
 }
 
 int SdlAudioOutput::Channel(int voice) const {
-    if (!open_ || voice < 0) return -1;
+    if (!open_ || voice <= 0) return -1;
     const int channel = voice % kChannels;
     return serial_[channel] == voice / kChannels ? channel : -1;
 }
 
-int SdlAudioOutput::Play(std::string_view name, float volume, float pitch, bool loop) {
-    Clip* clip = Load(name);
-    if (!clip) return -1;
+int SdlAudioOutput::Play(const engine::AudioClip& audioClip, float volume, float pitch, bool loop) {
+    Clip* clip = Load(audioClip.name);
+    if (!clip) return 0;
     Mix_Chunk* chunk = Pitched(*clip, pitch);
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return -1;  // every channel busy: the sound is dropped
+    if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: the sound is dropped
     Mix_Volume(channel, MixVolume(volume));
-    serial_[channel] = (serial_[channel] + 1) % (1 << 20);
+    serial_[channel] = serial_[channel] % (1 << 20) + 1;
     return serial_[channel] * kChannels + channel;
 }
+
+void SdlAudioOutput::SetPitch(int, float) {}
 
 void SdlAudioOutput::Stop(int voice) {
     if (const int channel = Channel(voice); channel >= 0) Mix_HaltChannel(channel);

@@ -51,16 +51,18 @@ LoopFigures SdlFrameLoop::Run(const FrameHooks& hooks, double quitAfterSeconds) 
     const Uint64 quitAt = quitAfterSeconds >= 0 ? start + static_cast<Uint64>(quitAfterSeconds * 1000.0) : 0;
     bool dirty = true;
     bool busy = true;
+    bool settling = false;  // one more frame after a drawn one, for layout that follows a change
     while (true) {
         const Uint64 loopStart = SDL_GetTicks64();
         if (quitAt && loopStart >= quitAt) break;
         int waitMs = kIdleWaitMs;
         if (quitAt) waitMs = static_cast<int>(std::min<Uint64>(quitAt - loopStart, kIdleWaitMs));
-        if (!Pump(hooks, !busy && !dirty, waitMs, dirty)) break;
+        if (!Pump(hooks, !busy && !dirty && !settling, waitMs, dirty)) break;
+        settling = false;
         ++figures.loops;
         if (hooks.step) hooks.step();
-        busy = hooks.needsRedraw ? hooks.needsRedraw() : false;
-        if (dirty || busy) {
+        busy = hooks.busy && hooks.busy();
+        if (dirty || (hooks.needsRedraw && hooks.needsRedraw())) {
             renderer_.Begin(SDL_Color{0, 0, 0, 255});
             if (hooks.draw) hooks.draw(renderer_);
             renderer_.End();
@@ -68,7 +70,9 @@ LoopFigures SdlFrameLoop::Run(const FrameHooks& hooks, double quitAfterSeconds) 
                 LeakCheckPause paused;
                 SDL_RenderPresent(window_.renderer());
             }
+            if (hooks.presented) hooks.presented();
             dirty = false;
+            settling = true;
             ++figures.framesDrawn;
             figures.lastDrawCalls = renderer_.stats().drawCalls;
             figures.maxDrawCalls = std::max(figures.maxDrawCalls, figures.lastDrawCalls);

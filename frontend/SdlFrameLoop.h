@@ -14,10 +14,14 @@ struct FrameHooks {
     std::function<void(SdlInput&)> input;
     // One game frame on the real clock.
     std::function<void()> step;
-    // Something visual changed, or an animation or routine is running.
+    // The game wants frames without input (a routine, an animation, a scene load).
+    std::function<bool()> busy;
+    // Something visual changed since the last frame presented.
     std::function<bool()> needsRedraw;
     // Draws the frame between the renderer's Begin and End.
     std::function<void(CanvasRenderer&)> draw;
+    // The frame is on screen.
+    std::function<void()> presented;
 };
 
 struct LoopFigures {

@@ -7,12 +7,6 @@ void SdlInput::MoveTo(float pixelX, float pixelY, const Viewport& viewport) {
     y_ = viewport.CanvasY(pixelY);
 }
 
-bool SdlInput::TakeBackPressed() {
-    const bool was = back_;
-    back_ = false;
-    return was;
-}
-
 bool SdlInput::Handle(const SDL_Event& e, const Viewport& viewport, float pixelRatio) {
     const auto width = static_cast<float>(viewport.outputWidth());
     const auto height = static_cast<float>(viewport.outputHeight());
@@ -45,10 +39,11 @@ bool SdlInput::Handle(const SDL_Event& e, const Viewport& viewport, float pixelR
             if (e.type == SDL_FINGERUP) fingerDown_ = pressed_ = false;
             return true;
         case SDL_KEYDOWN:
+        case SDL_KEYUP:
             if (e.key.repeat) return false;
             if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                 e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-                back_ = true;
+                back_ = e.type == SDL_KEYDOWN;
                 return true;
             }
             return false;

@@ -16,8 +16,8 @@ class SdlInput {
     float x() const { return x_; }
     float y() const { return y_; }
     bool pressed() const { return pressed_; }
-    // Whether the back key (Escape, or the Android back button) went down since the last call.
-    bool TakeBackPressed();
+    // The back key (Escape, or the Android back button) is held.
+    bool backKey() const { return back_; }
     bool quitRequested() const { return quit_; }
 
   private:
