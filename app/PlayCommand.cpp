@@ -8,6 +8,7 @@
 
 #ifdef TILEFALL_WITH_SDL
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <memory>
 
@@ -35,6 +36,7 @@ namespace {
 struct PlayOptions {
     double quitAfter = -1;
     std::string size = "540x960";
+    std::string screenshot;
 };
 PlayOptions& Options() {
     static PlayOptions o;
@@ -91,7 +93,26 @@ int RunPlay(const PlayOptions& options) {
         ui.Render(drawList);
     };
     hooks.presented = [] { engine::Renderer::Presented(); };
+    // --screenshot: the last frame drawn is kept and written as a PNG when the game closes.
+    SDL_Surface* shot = nullptr;
+    if (!options.screenshot.empty())
+        hooks.drawn = [&] {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(window.renderer(), &w, &h);
+            if (!shot || shot->w != w || shot->h != h) {
+                SDL_FreeSurface(shot);
+                shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            }
+            if (shot)
+                SDL_RenderReadPixels(window.renderer(), nullptr, shot->format->format, shot->pixels,
+                                     shot->pitch);
+        };
     const LoopFigures figures = loop.Run(hooks, options.quitAfter);
+    if (shot) {
+        if (IMG_SavePNG(shot, options.screenshot.c_str()) != 0)
+            engine::Log::Error("play: cannot write " + options.screenshot + ": " + IMG_GetError());
+        SDL_FreeSurface(shot);
+    }
     engine::AudioOutput::Set(nullptr);
     engine::FontService::Set(nullptr);
     engine::Log::Info("play: " + std::to_string(figures.framesDrawn) + " frames drawn, at most " +
@@ -116,6 +137,8 @@ void AddPlayCommand(CLI::App& app) {
     CLI::App* play = app.add_subcommand("play", "Play the game in a window");
     play->add_option("--quit-after", Options().quitAfter, "Close the game cleanly after S seconds");
     play->add_option("--size", Options().size, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
+    play->add_option("--screenshot", Options().screenshot,
+                     "Write the last frame shown to this PNG file on exit");
     play->callback([] { CommandExitCode() = RunDefaultPlay(); });
 }
 

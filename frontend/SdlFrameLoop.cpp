@@ -66,6 +66,7 @@ LoopFigures SdlFrameLoop::Run(const FrameHooks& hooks, double quitAfterSeconds) 
             renderer_.Begin(SDL_Color{0, 0, 0, 255});
             if (hooks.draw) hooks.draw(renderer_);
             renderer_.End();
+            if (hooks.drawn) hooks.drawn();
             {
                 LeakCheckPause paused;
                 SDL_RenderPresent(window_.renderer());

@@ -20,6 +20,8 @@ struct FrameHooks {
     std::function<bool()> needsRedraw;
     // Draws the frame between the renderer's Begin and End.
     std::function<void(CanvasRenderer&)> draw;
+    // The frame is drawn and about to be shown (the renderer's output can be read now).
+    std::function<void()> drawn;
     // The frame is on screen.
     std::function<void()> presented;
 };
