@@ -121,7 +121,7 @@ int Run() {
     if (error.empty() && o.format != "json" && o.format != "text") error = "--format must be json or text";
     if (!error.empty()) return Fail(error);
 
-    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     Gameplay_RemoteConfigData gameplay{"Gameplay", "gameplay_config"};
     if (error = LoadGameplay(o.gameplayFile, gameplay); !error.empty()) return Fail(error);
 

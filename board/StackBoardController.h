@@ -70,8 +70,6 @@ class StackBoardController : public engine::Component {
     GameEvent* ShowInstagramTutorialEvent = nullptr;
     GameEvent* ShowWordHelpEvent = nullptr;
     GameEvent* WrongWordEvent = nullptr;
-    // Language name under which lastVisibleWord is kept (the interface language).
-    std::string languageName;
 
     // ---- state ----
     std::unique_ptr<MGrid> grid;
