@@ -1,39 +1,17 @@
 #include "core/GenericTools.h"
 
 #include <limits>
-#include <random>
+
+#include "engine/SecureRandom.h"
 
 namespace tilefall {
-
-namespace {
-
-std::uint8_t DefaultByte() {
-    static std::random_device device;
-    return static_cast<std::uint8_t>(device() & 0xFFu);
-}
-
-std::function<std::uint8_t()>& ByteSource() {
-    static std::function<std::uint8_t()> source;
-    return source;
-}
-
-std::uint8_t NextByte() {
-    const auto& source = ByteSource();
-    return source ? source() : DefaultByte();
-}
-
-}  // namespace
-
-void GenericTools::SetByteSource(std::function<std::uint8_t()> source) {
-    ByteSource() = std::move(source);
-}
 
 std::size_t GenericTools::UniformBelow(std::size_t n) {
     if (n <= 255) {
         const std::size_t limit = n * (255 / n);
         std::size_t b;
         do {
-            b = NextByte();
+            b = engine::SecureRandom::NextByte();
         } while (b >= limit);
         return b % n;
     }
@@ -42,7 +20,7 @@ std::size_t GenericTools::UniformBelow(std::size_t n) {
     std::uint64_t b;
     do {
         b = 0;
-        for (int i = 0; i < 4; i++) b = (b << 8) | NextByte();
+        for (int i = 0; i < 4; i++) b = (b << 8) | engine::SecureRandom::NextByte();
     } while (b >= limit);
     return static_cast<std::size_t>(b % n);
 }

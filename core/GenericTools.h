@@ -2,7 +2,6 @@
 // Small list and dictionary operations shared by the board and the letter animations.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +30,7 @@ class GenericTools {
         dictionary.insert_or_assign(key, std::forward<Value>(value));
     }
 
-    // Fisher-Yates shuffle in place, drawing from the cryptographic byte source.
+    // Fisher-Yates shuffle in place, drawing from the engine's cryptographic byte source.
     template <class T>
     static void Shuffle(std::vector<T>& list) {
         std::size_t n = list.size();
@@ -46,10 +45,6 @@ class GenericTools {
     // b mod n. Beyond 255 elements a byte cannot cover the range, so four bytes are combined
     // under the same rejection rule.
     static std::size_t UniformBelow(std::size_t n);
-
-    // Where Shuffle's bytes come from; tests replace it with a fixed sequence. Empty restores the
-    // default source.
-    static void SetByteSource(std::function<std::uint8_t()> source);
 };
 
 }  // namespace tilefall

@@ -26,6 +26,7 @@ void Component::RefreshLive() {
     bool want = o.activeInHierarchy_ && enabled_;
     if (want == live_) return;
     live_ = want;
+    RedrawSignal::Mark();
     if (want) {
         QueueStart();
         OnEnable();

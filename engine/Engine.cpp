@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/LayoutSystem.h"
 #include "engine/Scene.h"
 #include "engine/SimulatedClock.h"
 #include "engine/Time.h"
@@ -73,6 +74,7 @@ void Engine::Frame() {
 }
 
 void Engine::RunFrame(double dt) {
+    busy_ = false;
     inFrame_ = true;
     scenes_.SetInFrame(true);
     BeginTime(dt);
@@ -83,10 +85,16 @@ void Engine::RunFrame(double dt) {
     DeliverInput();
     RunUpdates();
     routines_.Step();
+    LayoutSystem::RunIfNeeded(scenes_);
     RunDestroyQueue();
     inFrame_ = false;
     scenes_.SetInFrame(false);
     scenes_.FlushDeferredLoad();
+    busyLastFrame_ = busy_;
+}
+
+bool Engine::IsBusy() const {
+    return busyLastFrame_ || routines_.Count() > 0 || scenes_.HasPendingWork();
 }
 
 void Engine::BeginTime(double dt) {
@@ -145,7 +153,9 @@ void Engine::RunFixedUpdates() {
     s.time = savedTime;
 }
 
-void Engine::DeliverInput() {}
+void Engine::DeliverInput() {
+    pointer_.Deliver(input_, scenes_);
+}
 
 void Engine::RunUpdates() {
     ForEachLiveComponent([](Component& c) { c.Update(); });

@@ -9,8 +9,9 @@
 //   5. input is latched and pointer events are delivered
 //   6. Update of every active and enabled component, depth-first in sibling order
 //   7. routines whose wait is over resume
-//   8. objects passed to GameObject::Destroy are destroyed (OnDisable, OnDestroy)
-//   9. a scene load requested with LoadScene during the frame takes effect
+//   8. layout (size fitters, layout groups) if anything visual changed
+//   9. objects passed to GameObject::Destroy are destroyed (OnDisable, OnDestroy)
+//  10. a scene load requested with LoadScene during the frame takes effect
 //
 // Engine::Instance() is the most recently constructed engine still alive; if none exists a
 // default one on a simulated clock is created on first use.
@@ -20,6 +21,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Input.h"
+#include "engine/PointerDispatcher.h"
 #include "engine/RoutineRunner.h"
 #include "engine/SceneManager.h"
 
@@ -50,9 +52,15 @@ class Engine {
 
     SceneManager& scenes() { return scenes_; }
     Input& input() { return input_; }
+    const PointerDispatcher& pointer() const { return pointer_; }
     RoutineRunner& routines() { return routines_; }
     const Clock& clock() const { return *clock_; }
     bool inFrame() const { return inFrame_; }
+    // Something wants frames even without input: a routine, a running animation, a scene load.
+    // The front end may block on input while this is false and nothing needs a redraw.
+    bool IsBusy() const;
+    // Called by animations that are moving this frame.
+    void MarkBusy() { busy_ = true; }
 
     static constexpr double kMaxDeltaTime = 1.0 / 3.0;
 
@@ -78,6 +86,7 @@ class Engine {
     std::unique_ptr<Clock> clock_;
     SimulatedClock* simulated_ = nullptr;
     Input input_;
+    PointerDispatcher pointer_;
     RoutineRunner routines_;
     SceneManager scenes_;
     std::vector<Component*> pendingStart_;
@@ -86,6 +95,8 @@ class Engine {
     double fixedAccumulator_ = 0.0;
     double lastFrameClock_ = 0.0;
     bool inFrame_ = false;
+    bool busy_ = false;
+    bool busyLastFrame_ = false;
     Engine* previous_ = nullptr;
 };
 

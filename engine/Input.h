@@ -30,6 +30,7 @@ class Input {
 
   private:
     friend class Engine;
+    friend class PointerDispatcher;
     struct PointerEvent {
         Vec2 position;
         bool pressed;

@@ -10,19 +10,23 @@ void RectTransform::Changed() {
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
+    if (anchorMin_ == v) return;
     anchorMin_ = v;
     Changed();
 }
 void RectTransform::SetAnchorMax(Vec2 v) {
+    if (anchorMax_ == v) return;
     anchorMax_ = v;
     Changed();
 }
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    if (anchorMin_ == min && anchorMax_ == max) return;
     anchorMin_ = min;
     anchorMax_ = max;
     Changed();
 }
 void RectTransform::SetPivot(Vec2 v) {
+    if (pivot_ == v) return;
     pivot_ = v;
     Changed();
 }
@@ -66,7 +70,10 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    Rect pr = ParentRect();
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& pr) const {
     Vec2 size = Vec2::Scale(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
@@ -92,7 +99,12 @@ void RectTransform::SetLocalPosition(Vec2 p) {
 }
 
 Affine2 RectTransform::LocalToParent() const {
-    return Affine2::TRS(localPosition(), rotation_, localScale_);
+    return LocalToParentIn(ParentRect());
+}
+
+Affine2 RectTransform::LocalToParentIn(const Rect& pr) const {
+    return Affine2::TRS(AnchorReference(pr, anchorMin_, anchorMax_, pivot_) + anchoredPosition_, rotation_,
+                        localScale_);
 }
 
 Affine2 RectTransform::LocalToWorld() const {

@@ -62,6 +62,10 @@ class RectTransform {
     bool ContainsWorldPoint(Vec2 world) const { return rect().Contains(InverseTransformPoint(world)); }
     Affine2 LocalToWorld() const;
     Affine2 LocalToParent() const;
+    // The same, given the parent's rectangle (tree walks that already know it).
+    Rect RectIn(const Rect& parentRect) const;
+    Affine2 LocalToParentIn(const Rect& parentRect) const;
+    static Rect CanvasRect() { return {0.f, 0.f, canvasSize_.x, canvasSize_.y}; }
 
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);

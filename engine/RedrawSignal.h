@@ -1,21 +1,31 @@
 #pragma once
 // Raised by anything that changes what the screen shows (placement, activity, colours, texts,
-// tweens). The front end redraws only when it is raised or something is animating.
+// tweens). The front end redraws only when it is raised. Layout is recomputed in frames after
+// a change too (layout's own changes raise it once more, then the screen settles).
 namespace engine {
 
 class RedrawSignal {
   public:
-    static void Mark() { dirty_ = true; }
+    static void Mark() {
+        dirty_ = true;
+        layoutDirty_ = true;
+    }
     static bool IsMarked() { return dirty_; }
-    // Reads and lowers the flag.
+    // Reads and lowers the flag (the front end, after presenting a frame).
     static bool Consume() {
         bool was = dirty_;
         dirty_ = false;
         return was;
     }
+    static bool ConsumeLayout() {
+        bool was = layoutDirty_;
+        layoutDirty_ = false;
+        return was;
+    }
 
   private:
     static inline bool dirty_ = true;
+    static inline bool layoutDirty_ = true;
 };
 
 }  // namespace engine

@@ -40,6 +40,8 @@ class SceneManager {
     // Moves the root of the object's tree into the persistent scene.
     void DontDestroyOnLoad(GameObject* object);
 
+    bool HasPendingWork() const { return !pending_.empty() || !deferredLoad_.empty(); }
+
     // Every scene taking part in frames: the persistent one first, then the active one.
     template <class F>
     void ForEachLoadedScene(F&& f) {

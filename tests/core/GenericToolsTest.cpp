@@ -9,6 +9,7 @@
 
 #include "core/SerializableDictionaryStringBool.h"
 #include "engine/Log.h"
+#include "engine/SecureRandom.h"
 
 namespace tilefall {
 namespace {
@@ -33,28 +34,26 @@ TEST(GenericToolsTest, AddOrUpdateSetsOrAdds) {
 
 class ShuffleTest : public ::testing::Test {
   protected:
-    void Feed(std::vector<std::uint8_t> bytes) {
-        bytes_ = std::move(bytes);
-        GenericTools::SetByteSource([this] { return bytes_.at(next_++); });
-    }
-    void TearDown() override { GenericTools::SetByteSource(nullptr); }
-    std::vector<std::uint8_t> bytes_;
-    std::size_t next_ = 0;
+    void TearDown() override { engine::SecureRandom::UseSystem(); }
 };
 
 TEST_F(ShuffleTest, RejectsBytesAboveTheLastWholeMultiple) {
     // n = 3: limit 3 * 85 = 255, so 255 is rejected; 7 % 3 = 1 -> swap(1, 2).
     // n = 2: limit 254; 254 rejected, 3 % 2 = 1 -> swap(1, 1).
-    Feed({255, 7, 254, 3});
+    // The fifth byte (0) is the first of the next shuffle: 4 bytes were used.
+    engine::SecureRandom::UseSequence({255, 7, 254, 3, 0});
     std::vector<char> list{'a', 'b', 'c'};
     GenericTools::Shuffle(list);
     EXPECT_EQ(list, (std::vector<char>{'a', 'c', 'b'}));
-    EXPECT_EQ(next_, 4u);
+    std::vector<char> two{'x', 'y'};
+    GenericTools::Shuffle(two);  // byte 0: k = 0, swap(0, 1)
+    EXPECT_EQ(two, (std::vector<char>{'y', 'x'}));
 }
 
 TEST_F(ShuffleTest, ListsLongerThan255StillFinishAsPermutations) {
-    std::uint8_t counter = 0;
-    GenericTools::SetByteSource([&counter] { return counter += 37; });
+    std::vector<std::uint8_t> bytes(251);
+    for (std::size_t i = 0; i < bytes.size(); i++) bytes[i] = static_cast<std::uint8_t>(i * 37);
+    engine::SecureRandom::UseSequence(bytes);
     std::vector<int> list(300);
     std::iota(list.begin(), list.end(), 0);
     GenericTools::Shuffle(list);

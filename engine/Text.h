@@ -1,0 +1,65 @@
+#pragma once
+// UTF-8 text drawn in its rectangle. Measures itself through FontService::Current(). With
+// auto-size the drawn size is the largest whole size from fontSizeMin to fontSizeMax at which the
+// text fits the rectangle (fontSizeMin when nothing fits). Lines break at '\n' and, with word
+// wrap, at spaces to fit the rectangle's width. Layout results are cached until a change.
+#include <string>
+#include <vector>
+
+#include "engine/Graphic.h"
+#include "engine/TextAnchor.h"
+
+namespace engine {
+
+class Text : public Graphic {
+  public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    const std::string& font() const { return font_; }
+    void SetFont(std::string font);
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    bool autoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
+    float fontSizeMin() const { return fontSizeMin_; }
+    float fontSizeMax() const { return fontSizeMax_; }
+    void SetFontSizeRange(float min, float max);
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a);
+    bool wordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool on);
+
+    // Size of the text at fontSize on one line per '\n' (no wrapping).
+    float preferredWidth() const;
+    float preferredHeight() const;
+    // The size the text is drawn at, and its lines at that size.
+    float renderedFontSize() const;
+    const std::vector<std::string>& lines() const;
+    float lineHeight() const;
+
+  private:
+    void Changed();
+    void Relayout() const;
+    void RefreshPreferred() const;
+    // Lines of the text at `size` for the given width (wrap width <= 0: no wrapping).
+    void BreakLines(float size, float wrapWidth, std::vector<std::string>& out) const;
+    Vec2 BlockSize(float size, const std::vector<std::string>& lines) const;
+
+    std::string text_;
+    std::string font_ = "default";
+    float fontSize_ = 36.f;
+    bool autoSize_ = false;
+    float fontSizeMin_ = 10.f;
+    float fontSizeMax_ = 72.f;
+    TextAnchor alignment_ = TextAnchor::MiddleCenter;
+    bool wordWrap_ = false;
+
+    mutable bool layoutValid_ = false;
+    mutable Vec2 layoutRectSize_{};
+    mutable float renderedSize_ = 0.f;
+    mutable std::vector<std::string> lines_;
+    mutable bool preferredValid_ = false;
+    mutable Vec2 preferred_{};
+};
+
+}  // namespace engine

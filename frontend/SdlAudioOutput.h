@@ -1,0 +1,61 @@
+#pragma once
+// Sound through SDL_mixer: clips are WAV files by name from the sounds folder, played on mixer
+// channels with a volume, a pitch (by resampling, cached per pitch step) and looping. When no
+// audio device opens the game goes on silently after one warning line.
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tilefall {
+
+class SdlAudioOutput {
+  public:
+    static constexpr int kChannels = 32;
+
+    explicit SdlAudioOutput(std::filesystem::path soundsFolder = DefaultFolder());
+    ~SdlAudioOutput();
+    SdlAudioOutput(const SdlAudioOutput&) = delete;
+    SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+    // content/sounds beside the executable, where the build writes them.
+    static std::filesystem::path DefaultFolder();
+
+    bool available() const { return open_; }
+
+    // Starts the clip; returns its voice, or -1 when nothing plays. A voice names one playing of
+    // one clip: once it ends, its channel serves other sounds and the old voice no longer reaches it.
+    int Play(std::string_view clip, float volume, float pitch, bool loop);
+    void Stop(int voice);
+    void SetVolume(int voice, float volume);
+    bool IsPlaying(int voice) const;
+    void StopAll();
+
+    // Whether the clip's file exists and loads (loads it).
+    bool HasClip(std::string_view clip);
+
+  private:
+    struct Clip {
+        Mix_Chunk* chunk = nullptr;
+        std::map<int, Mix_Chunk*> pitched;  // by pitch in hundredths
+    };
+    Clip* Load(std::string_view clip);
+    // The mixer channel of a voice that is still the latest on its channel, or -1.
+    int Channel(int voice) const;
+    Mix_Chunk* Pitched(Clip& clip, float pitch);
+
+    std::filesystem::path folder_;
+    bool sdlAudio_ = false;
+    bool open_ = false;
+    int frequency_ = 0;
+    Uint16 format_ = 0;
+    int channels_ = 0;
+    std::map<std::string, Clip, std::less<>> clips_;
+    int serial_[kChannels] = {};
+};
+
+}  // namespace tilefall
