@@ -33,6 +33,7 @@ class GridCell;
 class Level;
 class LevelHolder;
 class BoardSelectionDisplay;
+class PoolTemplate;
 class StackCell;
 class StackCellShadow;
 
@@ -45,7 +46,7 @@ class StackBoardController : public engine::Component {
 
     // ---- set when the scene is built ----
     const Gameplay_RemoteConfigData* gameplay_remote = nullptr;
-    const StackCell* cellTemplate = nullptr;
+    const PoolTemplate* cellTemplate = nullptr;
     engine::RectTransform* boardRectTransform = nullptr;
     BoardTutorial* tutorialManager = nullptr;
     LevelHolder* normalLevelsHolder = nullptr;

@@ -8,6 +8,7 @@
 #include "board/StackCell.h"
 #include "board/StackCellShadow.h"
 #include "board/UIColor.h"
+#include "core/PoolTemplate.h"
 #include "core/RandomXor32.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "engine/Engine.h"
@@ -35,7 +36,10 @@ std::string LetterOf(const StackCell* cell) {
 
 StackBoardRig::StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigData* gameplay,
                              int levelCounter)
-    : rect_(rect), engine_(std::make_unique<engine::Engine>()), colors_(std::make_unique<UIColor>()) {
+    : rect_(rect),
+      engine_(std::make_unique<engine::Engine>()),
+      colors_(std::make_unique<UIColor>()),
+      cellTemplate_(StackCell::MakeTemplate(colors_.get())) {
     LevelHolder::levelType = LevelType::Normal;
     LevelHolder::normalLevelCounter = [levelCounter] { return levelCounter; };
     Gameplay_RemoteConfigData::SetNormalLevelSource([levelCounter] { return levelCounter; });
@@ -51,12 +55,11 @@ StackBoardRig::StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigD
         r.SetSize({rect.width, rect.height});
         r.SetAnchoredPosition({0.f, 0.f});
 
-        cellTemplate_ = StackCell::CreateTemplate(scene, colors_.get());
         shadow_ = StackCellShadow::Create(boardObject);
 
         board_ = boardObject->AddComponent<StackBoardController>();
         board_->gameplay_remote = gameplay;
-        board_->cellTemplate = cellTemplate_;
+        board_->cellTemplate = cellTemplate_.get();
         board_->boardRectTransform = &r;
         board_->normalLevelsHolder = &holder_;
         board_->stackCellShadow = shadow_;

@@ -19,6 +19,7 @@ class GameObject;
 namespace tilefall {
 
 class Gameplay_RemoteConfigData;
+class PoolTemplate;
 class StackBoardController;
 class StackCell;
 class StackCellShadow;
@@ -47,7 +48,7 @@ class StackBoardRig {
     std::string Text() const;
 
     StackBoardController& board() const { return *board_; }
-    const StackCell* cellTemplate() const { return cellTemplate_; }
+    const PoolTemplate* cellTemplate() const { return cellTemplate_.get(); }
     StackCellShadow& shadow() const { return *shadow_; }
     Events& events() { return events_; }
     Level& level() { return level_; }
@@ -65,7 +66,7 @@ class StackBoardRig {
     LevelHolder holder_;
     StackBoardController* board_ = nullptr;
     StackCellShadow* shadow_ = nullptr;
-    StackCell* cellTemplate_ = nullptr;
+    std::unique_ptr<PoolTemplate> cellTemplate_;
 };
 
 }  // namespace tilefall

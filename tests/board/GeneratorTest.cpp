@@ -18,6 +18,7 @@ class GeneratorTest : public BoardFixture {
     void SetUp() override {
         BoardFixture::SetUp();
         rig = std::make_unique<StackBoardRig>(MGrid::BoardRect{1000, 1000}, &gameplay, 1);
+        rig->Step();  // the scene is live
         grid = std::make_unique<MGrid>(8, 11, &gameplay);
     }
     void TearDown() override {

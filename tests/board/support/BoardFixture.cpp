@@ -114,8 +114,6 @@ std::string BoardFixture::TextOf(const std::vector<StackCell*>& cells) const {
 
 void BoardFixture::Press(StackCell* cell) {
     rig->engine().input().SetPointer(cell->center(), true);
-    // The tile hears the pointer going down on it.
-    cell->OnTouchDown();
     rig->Step();
 }
 
