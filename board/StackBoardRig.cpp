@@ -39,7 +39,8 @@ StackBoardRig::StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigD
     : rect_(rect),
       engine_(std::make_unique<engine::Engine>()),
       colors_(std::make_unique<UIColor>()),
-      cellTemplate_(StackCell::MakeTemplate(colors_.get())) {
+      cellTemplate_(StackCell::MakeTemplate(colors_.get())),
+      shadowTemplate_(StackCellShadow::MakeTemplate()) {
     LevelHolder::levelType = LevelType::Normal;
     LevelHolder::normalLevelCounter = [levelCounter] { return levelCounter; };
     Gameplay_RemoteConfigData::SetNormalLevelSource([levelCounter] { return levelCounter; });
@@ -55,14 +56,11 @@ StackBoardRig::StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigD
         r.SetSize({rect.width, rect.height});
         r.SetAnchoredPosition({0.f, 0.f});
 
-        shadow_ = StackCellShadow::Create(boardObject);
-
         board_ = boardObject->AddComponent<StackBoardController>();
         board_->gameplay_remote = gameplay;
         board_->cellTemplate = cellTemplate_.get();
         board_->boardRectTransform = &r;
         board_->normalLevelsHolder = &holder_;
-        board_->stackCellShadow = shadow_;
         board_->animatedLetterParent = boardObject;
         board_->WordFoundedEvent = &events_.wordFounded;
         board_->LevelCompletedEvent = &events_.levelCompleted;
@@ -80,6 +78,9 @@ StackBoardRig::StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigD
         board_->addTournamentPointsEvent = &events_.addPoints;
     });
     engine_->scenes().LoadScene(kSceneName);
+    // Pools live in the active scene: the strip is taken once the board's scene is loaded.
+    shadow_ = StackCellShadow::Create(*shadowTemplate_, &board_->gameObject());
+    board_->stackCellShadow = shadow_;
 }
 
 StackBoardRig::~StackBoardRig() {

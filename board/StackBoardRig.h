@@ -67,6 +67,7 @@ class StackBoardRig {
     StackBoardController* board_ = nullptr;
     StackCellShadow* shadow_ = nullptr;
     std::unique_ptr<PoolTemplate> cellTemplate_;
+    std::unique_ptr<PoolTemplate> shadowTemplate_;
 };
 
 }  // namespace tilefall
