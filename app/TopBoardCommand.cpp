@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Commands.h"
+#include "board/BoardLetters.h"
 #include "board/SortHelper.h"
 #include "board/TopBoardLayout.h"
-#include "board/Utf8Letters.h"
 
 namespace tilefall {
 
@@ -60,7 +60,7 @@ int Run() {
     std::vector<std::string> mainWords = words;
     SortHelper::SortByMain(words, mainWords);
     std::vector<int> lengths;
-    for (const auto& w : words) lengths.push_back(Utf8Letters::Count(w));
+    for (const auto& w : words) lengths.push_back(static_cast<int>(BoardLetters::Count(w)));
     const auto layout = TopBoardLayout::Ordinary(lengths, static_cast<int>(o.width), o.minSlot, o.maxSlot);
 
     nlohmann::json out;
