@@ -265,9 +265,10 @@ std::vector<bool> TopBoardController::HintFlags() const {
 }
 
 void TopBoardController::RestoreHints() {
+    if (!isLastLevel()) return;
     auto& prefs = engine::Preferences::Current();
     const std::string key = keyName();
-    if (!isLastLevel() || !prefs.HasKey(key)) return;
+    if (!prefs.HasKey(key)) return;
     const std::vector<bool> saved = prefs.GetBoolArray(key);
     std::size_t k = 0;
     for (auto* word : TopWords)

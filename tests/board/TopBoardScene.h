@@ -9,6 +9,7 @@
 
 #include "board/TopBoardController.h"
 #include "board/TopBoardPrefabs.h"
+#include "board/TopBoardRig.h"
 #include "board/TopWordController.h"
 #include "board/TopWordLetterController.h"
 #include "board/UIColor.h"
@@ -37,59 +38,29 @@ inline const char* kTopBoardGameplay =
     R"({"topBoardMinCellSize_default":40,"topBoardMaxCellSize_default":80,"maxEarlyLevelNumber":5,)"
     R"("topBoardMinCellSize_earlyLevels":60,"topBoardMaxCellSize_earlyLevels":100})";
 
-// The engine, store and localization of one process; a "restart" builds a new one over the same
-// store.
+// The store and localization of one process around a top-board rig; a "restart" builds a new
+// one over the same store.
 struct TopBoardProcess {
     explicit TopBoardProcess(std::shared_ptr<engine::Preferences> store, float boardWidth = 700.f)
-        : prefs(std::move(store)) {
-        engine::Preferences::SetCurrent(prefs);
-        engine::FontService::Set(std::make_shared<engine::FixedMetricsFontService>());
-        loc = std::make_shared<platform::LocalizationManager>();
-        platform::LocalizationManager::SetCurrent(loc);
-        EXPECT_TRUE(loc->Source().LoadText(kTopBoardUITable, "UISheet", "UISheet"));
+        : prefs(Install(std::move(store))), rig(boardWidth, kTopBoardGameplay) {
         LevelHolder::levelType = LevelType::Normal;
         LevelHolder::normalLevelCounter = [this] { return levelNumLast; };
-        std::string builtIn = kTopBoardGameplay;
-        gameplay.LoadBuiltIn(&builtIn, "test");
-
-        engine::Scene& scene = engine.scenes().GetActiveScene();
-        canvas = scene.CreateObject("Canvas");
-        canvas->rect().SetSize({boardWidth, 1920.f});
-        engine::GameObject* boardObject = scene.CreateObject("TopBoard", canvas);
-        boardObject->SetActive(false);  // wired first, as the scene builder does
-        holderObject = scene.CreateObject("Words", boardObject);
-        holderObject->rect().Stretch();
-        board = boardObject->AddComponent<TopBoardController>();
-        board->wordTemplate = &prefabs.word;
-        board->sentenceTemplate = &prefabs.sentencePiece;
-        board->normalLevelsHolder = &holder;
-        board->wordsHolderRectTransform = &holderObject->rect();
-        board->CreateStackBoardEvent = &events.createStackBoard;
-        board->showWordsEvent = &events.showWords;
-        board->topBoardGuideDataEvent = &events.topBoardGuideData;
-        board->TopBoardGuideUsedEvent = &events.topBoardGuideUsed;
-        board->mainCanvas = &canvas->rect();
-        board->gameplayRemoteData = &gameplay;
-        holder.set_currentLevel(level);
-        boardObject->SetActive(true);
     }
     ~TopBoardProcess() {
         LevelHolder::normalLevelCounter = nullptr;
         platform::LocalizationManager::SetCurrent(nullptr);
     }
+    static std::shared_ptr<engine::Preferences> Install(std::shared_ptr<engine::Preferences> store) {
+        engine::Preferences::SetCurrent(store);
+        engine::FontService::Set(std::make_shared<engine::FixedMetricsFontService>());
+        auto loc = std::make_shared<platform::LocalizationManager>();
+        platform::LocalizationManager::SetCurrent(loc);
+        EXPECT_TRUE(loc->Source().LoadText(kTopBoardUITable, "UISheet", "UISheet"));
+        return store;
+    }
 
-    // Sets the level's words (stack and display forms alike) and builds the board.
-    void Build(const std::vector<std::string>& words, int number = 10) {
-        level.levelNumber = number;
-        level.stackWords = words;
-        level.mainWords = words;
-        events.createStackBoard.Raise();
-    }
-    TopWordController* Word(const std::string& stackWord) const {
-        for (auto* w : board->TopWords)
-            if (w->mainWord == stackWord) return w;
-        return nullptr;
-    }
+    void Build(const std::vector<std::string>& words, int number = 10) { rig.Build(words, number); }
+    TopWordController* Word(const std::string& stackWord) const { return rig.Word(stackWord); }
     // Letters of a word in reading order: '*' shown, '.' hidden.
     std::string Shown(const std::string& stackWord) const {
         const TopWordController* w = Word(stackWord);
@@ -101,19 +72,14 @@ struct TopBoardProcess {
     }
 
     std::shared_ptr<engine::Preferences> prefs;
-    std::shared_ptr<platform::LocalizationManager> loc;
-    Events events;
-    UIColor uiColor;
-    Gameplay_RemoteConfigData gameplay{"Gameplay", "Gameplay_Remote"};
-    TopBoardPrefabs prefabs{{&events.wordFounded, &events.colorThemeChanged, &events.addPoints, &uiColor}};
-    Level level;
-    LevelHolder holder;
-    // Last: its scene goes first, while the events its components hear still exist.
-    engine::Engine engine;
+    TopBoardRig rig;
     int levelNumLast = 10;
-    engine::GameObject* canvas = nullptr;
-    engine::GameObject* holderObject = nullptr;
-    TopBoardController* board = nullptr;
+    engine::Engine& engine = rig.engine();
+    Events& events = rig.events();
+    Level& level = rig.level();
+    UIColor& uiColor = rig.colors();
+    engine::GameObject* canvas = &rig.canvas();
+    TopBoardController* board = &rig.board();
 };
 
 }  // namespace tilefall::test
