@@ -47,9 +47,7 @@ std::string TopBoardController::keyName() {
 }
 
 void TopBoardController::ClearPrefs() {
-    auto& prefs = engine::Preferences::Current();
-    const std::string key = keyName();
-    if (prefs.HasKey(key)) prefs.DeleteKey(key);
+    SavedLevelState::ClearTopBoardHints();
 }
 
 void TopBoardController::OnEnable() {
