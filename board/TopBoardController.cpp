@@ -81,6 +81,10 @@ bool TopBoardController::isLastLevel() const {
 }
 
 void TopBoardController::OnCreateStackBoard() {
+    if (!wordTemplate || !sentenceTemplate) {
+        engine::Log::Error("TopBoard: the word and text-piece templates are not set; no board built");
+        return;
+    }
     const Level& lvl = level();
     if (gameplayRemoteData) {
         const bool early = lvl.levelNumber <= gameplayRemoteData->maxEarlyLevelNumber();

@@ -111,9 +111,11 @@ void TopWordController::OnUIColorChanged() {
 }
 
 void TopWordController::OnWordFounded(const EventArgs& parameters) {
-    Reset();
     const auto* word = GameEvent::Arg<std::string>(parameters, 0);
+    // Only the found word's row starts over: another row whose letters are still flying keeps
+    // its count, or it would never show its word nor award its point.
     if (!word || *word != mainWord) return;
+    Reset();
     std::vector<StackCell*> cells = CellsArg(parameters);
     animatedLettersParent = ParentArg(parameters);
     if (cells.empty() || !animatedLettersParent) return;

@@ -92,6 +92,21 @@ TEST_F(TopWordFound, AWordReadDownwardFillsItsSlotsInReadingOrder) {
         EXPECT_EQ(cat.animatedLetters[i]->letterText->text(), std::string(1, "tac"[i]));
 }
 
+TEST_F(TopWordFound, TwoWordsFoundInQuickSuccessionBothComplete) {
+    p.Build({"cat", "horse"});
+    const auto horseCells = Cells(u"horse", 0, 0, 0, 1);
+    const auto catCells = Cells(u"cat", 1, 0, 0, 1);
+    Found("horse", horseCells);
+    p.engine.RunFor(0.2, 0.01);  // horse's letters still in flight
+    Found("cat", catCells);
+    p.engine.RunFor(3.0, 0.01);
+    EXPECT_EQ(p.Shown("horse"), "*****");
+    EXPECT_EQ(p.Shown("cat"), "***");
+    EXPECT_TRUE(p.Word("horse")->wordObject->activeSelf());
+    EXPECT_TRUE(p.Word("cat")->wordObject->activeSelf());
+    EXPECT_EQ(points.raises.size(), 2u);
+}
+
 TEST_F(TopWordFound, ARebuiltBoardIgnoresLettersStillInFlight) {
     p.Build({"cat", "dog"});
     const auto cells = Cells(u"cat", 0, 0, 0, 1);
