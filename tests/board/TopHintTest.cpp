@@ -64,10 +64,10 @@ TEST_F(TopHint, RevealedLettersSurviveARestart) {
         Hint(p, {"dog"});
         Hint(p, {"horse"});
         Hint(p, {"horse"});
+        EXPECT_TRUE(store->HasKey(TopBoardController::keyName()));
         words.clear();
         cellTemplate = nullptr;
     }
-    EXPECT_TRUE(store->HasKey(TopBoardController::keyName()));
     TopBoardProcess again{store};
     Start(again);
     EXPECT_EQ(again.Shown("dog"), "*..");
@@ -96,6 +96,22 @@ TEST_F(TopHint, NoVisibleWordWithAHiddenLetterUsesNoHint) {
     // The state is saved all the same, and nothing is logged as an error.
     EXPECT_EQ(store->GetBoolArray(TopBoardController::keyName()), std::vector<bool>(11, false));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+}
+
+TEST_F(TopHint, RightToLeftRevealsFromTheRightAndSavesUnderTheLanguagePrefix) {
+    TopBoardProcess p{store};
+    ASSERT_TRUE(platform::LocalizationManager::Current().SetCurrentLanguage("Persian"));
+    const std::string word = "\u0633\u06cc\u0628";  // three letters
+    p.events.topBoardGuideUsed.RegisterListener(GameEvent::Listener::Make<&UsedCounter::OnUsed>(&used));
+    p.Build({word, "horse"});
+    Hint(p, {word});
+    TopWordController& w = *p.Word(word);
+    // The first letter is letters[0] and stands rightmost.
+    EXPECT_TRUE(w.letters[0]->TopGuide());
+    EXPECT_GT(w.letters[0]->rectTransform().anchoredPosition().x,
+              w.letters[2]->rectTransform().anchoredPosition().x);
+    EXPECT_TRUE(store->HasKey("PersianLevel_TopBoard_guides"));
+    EXPECT_FALSE(store->HasKey("Level_TopBoard_guides"));
 }
 
 TEST_F(TopHint, ClearPrefsDropsTheSavedLetters) {
