@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "board/TopSentenceController.h"
+#include "engine/Image.h"
 #include "tests/board/TopBoardScene.h"
 
 namespace tilefall::test {
@@ -92,6 +95,30 @@ TEST(TopBoardLayoutPlacement, FoundWordsShowComplete) {
     p.Build({"cat", "dog"});
     EXPECT_TRUE(p.Word("dog")->wordObject->activeSelf());
     EXPECT_FALSE(p.Word("cat")->wordObject->activeSelf());
+}
+
+TEST(TopBoardHeader, ADailyPictureTakesThePlaceOfSubjectAndNumber) {
+    TopBoardProcess p{std::make_shared<engine::MemoryPreferences>()};
+    engine::Scene& scene = p.engine.scenes().GetActiveScene();
+    TopBoardController& board = *p.board;
+    board.levelSubjectObject = scene.CreateObject("Subject", p.canvas);
+    board.levelNumberObject = scene.CreateObject("Number", p.canvas);
+    engine::GameObject* container = scene.CreateObject("PictureBox", p.canvas);
+    board.levelPic = scene.CreateObject("Picture", container)->AddComponent<engine::Image>();
+    struct Case {
+        std::optional<std::string> picture;
+        bool pictureShown;
+    };
+    for (const Case& c : {Case{"Paris_3", true}, Case{std::nullopt, false}}) {
+        p.level.dailyPic = c.picture;
+        p.Build({"cat", "dog"});
+        EXPECT_EQ(container->activeSelf(), c.pictureShown);
+        EXPECT_EQ(board.levelSubjectObject->activeSelf(), !c.pictureShown);
+        EXPECT_EQ(board.levelNumberObject->activeSelf(), !c.pictureShown);
+        if (c.picture) {
+            EXPECT_EQ(board.levelPic->sprite(), *c.picture);
+        }
+    }
 }
 
 // Sentence levels: each sentence is one centred line of text pieces with the hidden words in the
