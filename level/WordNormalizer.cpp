@@ -209,9 +209,13 @@ WordNormalizer::Language WordNormalizer::LanguageOf(std::string_view name) {
 }
 
 std::u32string WordNormalizer::Letters(std::string_view word) const {
+    return Letters(CodePoints::Decode(word));
+}
+
+std::u32string WordNormalizer::Letters(std::u32string_view word) const {
     std::u32string out;
     out.reserve(word.size());
-    for (char32_t c : CodePoints::Decode(word)) Fold(c, out);
+    for (char32_t c : word) Fold(c, out);
     return out;
 }
 

@@ -25,6 +25,7 @@ class WordNormalizer {
     Language language() const { return language_; }
 
     std::u32string Letters(std::string_view word) const;
+    std::u32string Letters(std::u32string_view word) const;
     std::string Normalize(std::string_view word) const;
 
     // Whether the letter is a capital of a cased alphabet (Latin or Cyrillic); dictionaries use
