@@ -9,9 +9,13 @@
 #include "app/MainSceneParts.h"
 #include "app/StackShadowBinder.h"
 #include "app/Ui.h"
+#include "board/CentralSubjectController.h"
+#include "board/SelectedWordController.h"
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
 #include "board/StackCellShadow.h"
+#include "board/TopBoardController.h"
+#include "board/TopBoardPrefabs.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -52,7 +56,10 @@ void GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObject* canvas
     parts.subjectArea = Ui::Fill(s, screen, "SubjectArea");
 
     BuildStackBoard(s, world, parts);
+    BuildTopBoard(s, world, parts);
+    BuildSelection(s, world, parts);
     BuildTopPanel(s, screen, world, parts);
+    BuildSubjectBanner(s, world, parts);
 
     // Shown while the next button is (a soft halo under the level-end screen's button).
     parts.nextContent = Ui::Centered(s, screen, "NextHalo", 540, 1290, 760, 250);
@@ -76,6 +83,56 @@ void GameScreenArt::BuildStackBoard(engine::Scene& s, GameWorld& world, MainScen
     // Pooled pieces come from pools of the active scene: the strip under the tiles is taken when
     // the main scene has become the active one.
     board->AddComponent<StackShadowBinder>()->shadowTemplate = world.stackShadowTemplate.get();
+}
+
+void GameScreenArt::BuildTopBoard(engine::Scene& s, GameWorld& world, MainSceneParts& parts) {
+    // The board keeps the area's width and grows downwards from the area's top edge.
+    engine::GameObject* board = s.CreateObject("TopBoard", parts.topBoardArea);
+    engine::RectTransform& r = board->rect();
+    r.SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
+    r.SetPivot({0.5f, 1.f});
+    r.SetSize({parts.topBoardArea->rect().size().x, parts.topBoardArea->rect().size().y});
+    r.SetAnchoredPosition({0.f, -10.f});
+    engine::GameObject* words = Ui::Fill(s, board, "Words");
+    parts.topBoard = board->AddComponent<TopBoardController>();
+    parts.topBoard->wordTemplate = &world.topBoardPrefabs->word;
+    parts.topBoard->sentenceTemplate = &world.topBoardPrefabs->sentencePiece;
+    parts.topBoard->wordsHolderRectTransform = &words->rect();
+    parts.topBoard->mainCanvas = &parts.topBoardArea->rect();
+}
+
+void GameScreenArt::BuildSelection(engine::Scene& s, GameWorld& world, MainSceneParts& parts) {
+    // The letters being dragged, on a pill between the two boards.
+    engine::GameObject* area = parts.selectionArea;
+    parts.selection = area->AddComponent<SelectedWordController>();
+    parts.selectionAnimator = area->AddComponent<engine::Animator>();
+    parts.selectionAnimator->SetController(Animations::Selection());
+    engine::GameObject* pill = Ui::Centered(s, area, "Pill", 400, 50, 560, 96);
+    engine::GameObject* back = Ui::Fill(s, pill, "Back");
+    parts.selection->wordHolderBackLayer = Ui::Paint(back, world.theme.wordHolder_background, 48);
+    engine::GameObject* front = Ui::Box(s, pill, "Front", 6, 6, 548, 84);
+    parts.selection->wordHolderFrontLayer = Ui::Paint(front, world.theme.btnGameColor_selected, 42);
+    parts.selection->selectedWordText =
+        Ui::Label(s, pill, "Text", "", 60, world.extras.letterColor, Ui::kBold);
+    parts.selection->selectedWordObject = pill;
+    pill->SetActive(false);
+}
+
+void GameScreenArt::BuildSubjectBanner(engine::Scene& s, GameWorld& world, MainSceneParts& parts) {
+    // The subject comes in over the screen, then rises away as the boards appear.
+    engine::GameObject* banner = Ui::Centered(s, parts.subjectArea, "SubjectBanner", 540, 900, 860, 300);
+    parts.subject = banner->AddComponent<CentralSubjectController>();
+    banner->AddComponent<engine::Animator>()->SetController(Animations::SubjectBanner());
+    parts.subject->animator = banner->GetComponent<engine::Animator>();
+    engine::GameObject* card = Ui::Fill(s, banner, "Card");
+    card->AddComponent<engine::CanvasGroup>()->SetAlpha(0.f);
+    Ui::Paint(card, world.theme.btnMenuColor, 60);
+    engine::GameObject* title = Ui::Box(s, card, "Caption", 0, 30, 860, 70);
+    Ui::Label(s, title, "Text", I2Helper::FromTerm("MenuSheet/Level", false), 40,
+              world.theme.textColor.WithAlpha(0.8f), Ui::kRegular);
+    engine::GameObject* subject = Ui::Box(s, card, "Subject", 40, 100, 780, 160);
+    parts.subject->centralSubjectText =
+        Ui::Label(s, subject, "Text", "", 84, world.theme.textColor, Ui::kBold);
 }
 
 void GameScreenArt::BuildTopPanel(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,

@@ -5,6 +5,7 @@
 #include "app/BoardAudioBridge.h"
 #include "board/StackCell.h"
 #include "board/StackCellShadow.h"
+#include "board/TopBoardPrefabs.h"
 #include "core/PoolTemplate.h"
 #include "core/config/RemoteConfigRegistry.h"
 
@@ -23,6 +24,8 @@ GameWorld::GameWorld() : config(RemoteConfigRegistry::Shared()) {
     for (int i = 0; i < kItemCount; ++i) sounds[i] = Clip(ItemName(static_cast<ItemEnum>(i)));
     stackCellTemplate = StackCell::MakeTemplate(&uiColor, &BoardAudioBridge::Instance());
     stackShadowTemplate = StackCellShadow::MakeTemplate();
+    topBoardPrefabs = std::make_unique<TopBoardPrefabs>(
+        TopBoardPrefabs::Wiring{&events.wordFounded, &events.colorThemeChanged, &events.addPoints, &uiColor});
 }
 
 GameWorld::~GameWorld() = default;
