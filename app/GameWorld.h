@@ -16,10 +16,12 @@
 
 namespace tilefall {
 
+class PoolTemplate;
 class RemoteConfigRegistry;
 
 struct GameWorld {
     GameWorld();
+    ~GameWorld();
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
 
@@ -29,6 +31,10 @@ struct GameWorld {
     ThemeExtras extras;
     LevelHolder levelHolder;
     RemoteConfigRegistry& config;
+
+    // Templates of the board's pooled pieces.
+    std::unique_ptr<PoolTemplate> stackCellTemplate;
+    std::unique_ptr<PoolTemplate> stackShadowTemplate;
 
     std::shared_ptr<const engine::AudioClip> music_main;
     std::shared_ptr<const engine::AudioClip> music_game;
