@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/BoardBuilder.h"
 #include "app/Commands.h"
 #include "board/BoardLetters.h"
 #include "board/StackBoardController.h"
@@ -78,29 +79,6 @@ std::string ParseRect(const std::string& text, float& w, float& h) {
         return "--rect must be two numbers W,H, not \"" + text + "\"";
     }
     if (!(w >= 1 && w <= 100000 && h >= 1 && h <= 100000)) return "--rect sides must be between 1 and 100000";
-    return {};
-}
-
-std::string LoadGameplay(const std::string& file, Gameplay_RemoteConfigData& gameplay) {
-    const std::filesystem::path builtIn = RemoteConfigRegistry::DefaultConfigDir() / "Gameplay.json";
-    std::ifstream in(builtIn);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string builtInText = text.str();
-    if (!in || !gameplay.LoadBuiltIn(&builtInText, builtIn.string()))
-        return "cannot read the built-in gameplay values " + builtIn.string();
-    if (file.empty()) return {};
-    std::ifstream over(file);
-    if (!over) return "--gameplay: cannot read " + file;
-    std::stringstream overText;
-    overText << over.rdbuf();
-    const std::string merged = overText.str();
-    if (!nlohmann::json::accept(merged) || !nlohmann::json::parse(merged).is_object())
-        return "--gameplay: " + file + " is not a JSON object";
-    const std::size_t errors = engine::Log::ErrorCount();
-    gameplay.UpdateFromText(merged);
-    if (engine::Log::ErrorCount() != errors)
-        return "--gameplay: " + file + " does not fit the gameplay values";
     return {};
 }
 
@@ -191,14 +169,11 @@ int Run() {
     if (!error.empty()) return Fail(error);
 
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-    Gameplay_RemoteConfigData gameplay{"Gameplay", "gameplay_config"};
-    if (error = LoadGameplay(o.gameplayFile, gameplay); !error.empty()) return Fail(error);
+    BoardBuilder builder;
+    if (error = builder.LoadGameplay(o.gameplayFile); !error.empty()) return Fail(error);
 
-    StackBoardRig rig({width, height}, &gameplay, o.levelCounter);
-    rig.SetLevel(words, words);
-    RandomXor32::setState(seed);
-    rig.BuildLikeLevelStart();
-    const StackBoardController& board = rig.board();
+    const auto rig = builder.Build(words, seed, {width, height}, o.levelCounter);
+    const StackBoardController& board = rig->board();
     if (o.format == "text")
         PrintText(board);
     else
