@@ -40,9 +40,6 @@ struct GameWorld {
     std::shared_ptr<const engine::AudioClip> music_game;
     std::array<std::shared_ptr<const engine::AudioClip>, kItemCount> sounds;
 
-    // Pooled tile templates; pools are keyed by template, so they live as long as the process.
-    std::unique_ptr<PoolTemplate> stackCellTemplate;
-    std::unique_ptr<PoolTemplate> stackCellShadowTemplate;
 
     // The process-wide world, made on first use.
     static GameWorld& Instance();
