@@ -70,6 +70,7 @@ const LanguageContent kShipped[] = {
     {"English", 150, 30, 15},
     {"Persian", 10, 0, 0},
     {"Turkish", 60, 30, 15},
+    {"Spanish", 60, 30, 15},
 };
 
 const LevelType kTypes[] = {LevelType::Normal, LevelType::Daily, LevelType::DailyOnePic};
