@@ -71,6 +71,7 @@ const LanguageContent kShipped[] = {
     {"Persian", 10, 0, 0},
     {"Turkish", 60, 30, 15},
     {"Spanish", 60, 30, 15},
+    {"Russian", 60, 30, 15},
 };
 
 const LevelType kTypes[] = {LevelType::Normal, LevelType::Daily, LevelType::DailyOnePic};
