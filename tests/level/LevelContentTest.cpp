@@ -68,7 +68,7 @@ struct LanguageContent {
 // The least number of levels each language ships, per level type.
 const LanguageContent kShipped[] = {
     {"English", 150, 30, 15},
-    {"Persian", 10, 0, 0},
+    {"Persian", 60, 30, 15},
     {"Turkish", 60, 30, 15},
     {"Spanish", 60, 30, 15},
     {"Russian", 60, 30, 15},
@@ -190,7 +190,6 @@ TEST_F(ShippedContent, EveryLevelHasSubjectAndSeed) {
 
 TEST_F(ShippedContent, EveryLanguageHasSentenceLevels) {
     for (const auto& content : kShipped) {
-        if (content.normal < 60) continue;  // the early Persian sheet had none yet
         int sentenceLevels = 0;
         for (int n = 1; n <= Count(LevelType::Normal, content.language); n++) {
             sentenceLevels +=
