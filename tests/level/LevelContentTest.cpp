@@ -70,6 +70,7 @@ const LanguageContent kShipped[] = {
     {"English", 150, 30, 15},
     {"Persian", 60, 30, 15},
     {"Turkish", 60, 30, 15},
+    {"Arabic", 60, 30, 15},
     {"Spanish", 60, 30, 15},
     {"Russian", 60, 30, 15},
 };
