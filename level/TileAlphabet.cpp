@@ -1,0 +1,85 @@
+#include "level/TileAlphabet.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+
+#include "engine/Log.h"
+#include "level/CodePoints.h"
+
+namespace tilefall {
+
+namespace {
+
+struct Alphabets {
+    std::filesystem::path root = std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "alphabets";
+    std::map<std::string, std::optional<TileAlphabet>, std::less<>> loaded;
+};
+
+Alphabets& State() {
+    static Alphabets alphabets;
+    return alphabets;
+}
+
+// Language names are letters only, so a name never leaves the folder.
+bool IsPlainName(const std::string& name) {
+    return !name.empty() &&
+           std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c); });
+}
+
+}  // namespace
+
+TileAlphabet::TileAlphabet(std::u32string letters) : letters_(std::move(letters)) {}
+
+std::optional<TileAlphabet> TileAlphabet::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("Alphabet: cannot read " + file.string());
+        return std::nullopt;
+    }
+    std::u32string letters;
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const std::u32string letter = CodePoints::Decode(line);
+        if (letter.size() != 1 || letter[0] == CodePoints::kReplacement || letter[0] == U' ') {
+            engine::Log::Error("Alphabet: line " + std::to_string(lineNumber) + " of " + file.string() +
+                               " is not one letter: \"" + line + "\"");
+            return std::nullopt;
+        }
+        if (letters.find(letter[0]) == std::u32string::npos) letters += letter[0];
+    }
+    return TileAlphabet(std::move(letters));
+}
+
+const TileAlphabet* TileAlphabet::ForLanguage(const std::string& language) {
+    auto& loaded = State().loaded;
+    auto it = loaded.find(language);
+    if (it == loaded.end()) {
+        std::optional<TileAlphabet> alphabet;
+        if (IsPlainName(language)) alphabet = Load(State().root / (language + ".txt"));
+        it = loaded.emplace(language, std::move(alphabet)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+void TileAlphabet::SetRoot(std::filesystem::path root) {
+    State().root = std::move(root);
+    State().loaded.clear();
+}
+
+std::filesystem::path TileAlphabet::Root() {
+    return State().root;
+}
+
+std::optional<char32_t> TileAlphabet::FirstForeign(std::u32string_view word) const {
+    for (char32_t c : word)
+        if (!Contains(c)) return c;
+    return std::nullopt;
+}
+
+}  // namespace tilefall
