@@ -70,9 +70,13 @@ void GameScreenArt::BuildStackBoard(engine::Scene& s, const GameWorld& world, Ma
     r.SetAnchoredPosition({0.f, 0.f});
     parts.stackBoard = board->AddComponent<StackBoardController>();
     parts.stackBoard->boardRectTransform = &r;
-    parts.stackBoard->stackCellShadow = StackCellShadow::Create(board);
-    parts.stackBoard->cellTemplate =
-        StackCell::CreateTemplate(s, const_cast<UIColor*>(&world.uiColor), &BoardAudioBridge::Instance());
+    GameWorld& shared = const_cast<GameWorld&>(world);
+    if (!shared.stackCellTemplate) {
+        shared.stackCellTemplate = StackCell::MakeTemplate(&shared.uiColor, &BoardAudioBridge::Instance());
+        shared.stackCellShadowTemplate = StackCellShadow::MakeTemplate();
+    }
+    parts.stackBoard->stackCellShadow = StackCellShadow::Create(*shared.stackCellShadowTemplate, board);
+    parts.stackBoard->cellTemplate = shared.stackCellTemplate.get();
     parts.stackBoard->animatedLetterParent = board;
 }
 

@@ -191,7 +191,6 @@ void WireMainScene(MainSceneParts& p, GameWorld& world) {
     p.stackBoard->gameplay_remote = &world.config.gameplay;
     p.stackBoard->normalLevelsHolder = &world.levelHolder;
     p.stackBoard->audio = &BoardAudioBridge::Instance();
-    p.stackBoard->languageName = platform::LocalizationManager::Current().CurrentLanguage();
     for (int i = 1; i <= 10; ++i) {
         p.stackBoard->cellSelectAudioEffects.push_back("game_word" + std::to_string(i));
         p.stackBoard->cellDeselectAudioEffects.push_back("game_wordBack" + std::to_string(i));
