@@ -7,6 +7,7 @@
 
 #include "app/GameContent.h"
 #include "board/UIColor.h"
+#include "core/PoolTemplate.h"
 #include "core/Events.h"
 #include "engine/AudioClip.h"
 #include "level/LevelHolder.h"
@@ -40,6 +41,7 @@ struct GameWorld {
     std::shared_ptr<const engine::AudioClip> music_main;
     std::shared_ptr<const engine::AudioClip> music_game;
     std::array<std::shared_ptr<const engine::AudioClip>, kItemCount> sounds;
+
 
     // The process-wide world, made on first use.
     static GameWorld& Instance();

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     tilefall::AddAutoplayCommand(app);
     tilefall::AddLevelCommand(app);
     tilefall::AddTopBoardCommand(app);
+    tilefall::AddLintCommand(app);
     tilefall::AddConfigCommand(app);
     tilefall::AddBoardCommand(app);
     CLI11_PARSE(app, argc, argv);
