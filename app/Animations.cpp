@@ -114,7 +114,7 @@ std::shared_ptr<const engine::AnimatorController> Animations::Selection() {
 std::shared_ptr<const engine::AnimatorController> Animations::AfterGame(engine::GameObject* nextButton,
                                                                         int letters) {
     auto start = std::make_shared<engine::AnimationClip>("AfterGame_start");
-    start->Alpha("Scrim", {{0.f, 0.f}, {0.3f, 0.62f, Ease::OutQuad}});
+    start->Alpha("Scrim", {{0.f, 0.f}, {0.3f, 0.72f, Ease::OutQuad}});
     start->Scale("Card", {{0.f, engine::Vec2{0.85f, 0.85f}}, {0.35f, engine::Vec2{1, 1}, Ease::OutBack}});
     start->Alpha("Card", {{0.f, 0.f}, {0.2f, 1.f, Ease::OutQuad}});
     for (int i = 0; i < letters; ++i) {

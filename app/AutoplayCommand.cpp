@@ -53,7 +53,8 @@ class Autoplay {
     int Run() {
         const auto started = std::chrono::steady_clock::now();
         game_.Launch();
-        if (!options_.shots.empty()) capture_.emplace(540, 960);
+        // Every frame is drawn offscreen, as the window would draw it, for the draw-call figures.
+        capture_.emplace(540, 960);
         if (!game_.RunUntil(
                 [this] {
                     return game_.InMenu(MenuEnum::main) && game_.Find("StartButton") &&
@@ -113,8 +114,9 @@ class Autoplay {
     }
 
     void AfterFrame() {
-        // Logic time of the frame just run is measured around Step by the engine loop below.
-        if (capture_) {
+        if (!capture_) return;
+        capture_->Render(game_.engine());
+        if (!options_.shots.empty()) {
             ButtonManager* b = game_.Buttons();
             const std::string scene = game_.engine().scenes().GetActiveScene().name();
             const std::string menu = b ? std::string(MenuName(b->currentMenu)) : scene;

@@ -160,7 +160,7 @@ void GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObject* screen,
     parts.afterGame->topLayer_canvas = layer;
 
     engine::GameObject* scrim = Ui::Fill(s, root, "Scrim");
-    Ui::Paint(scrim, engine::Color::Black().WithAlpha(0.62f), 0, true);
+    Ui::Paint(scrim, world.theme.wordHolder_background.WithAlpha(0.8f), 0, true);
 
     engine::GameObject* card = Ui::Fill(s, root, "Card");
     card->AddComponent<engine::CanvasGroup>();
@@ -211,7 +211,7 @@ void GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObject* screen,
     daily->SetActive(false);
     parts.afterGame->dailyLayer_object = daily;
 
-    const std::vector<engine::Color> colors{world.theme.btnGameColor_selected, world.theme.btnMenuColor,
+    const std::vector<engine::Color> colors{world.theme.btnGameColor_selected, engine::Color::Hex(0x3FA7B5),
                                             ToEngineColor(world.uiColor.guideColor), world.theme.btnGameColor,
                                             engine::Color::Hex(0xFF6B8B)};
     for (int i = 0; i < 2; ++i) {

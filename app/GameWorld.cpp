@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/BoardAudioBridge.h"
+#include "app/TileArt.h"
 #include "board/StackCell.h"
 #include "board/StackCellShadow.h"
 #include "board/TopBoardPrefabs.h"
@@ -22,7 +23,7 @@ GameWorld::GameWorld() : config(RemoteConfigRegistry::Shared()) {
     music_main = Clip("music_main");
     music_game = Clip("music_game");
     for (int i = 0; i < kItemCount; ++i) sounds[i] = Clip(ItemName(static_cast<ItemEnum>(i)));
-    stackCellTemplate = StackCell::MakeTemplate(&uiColor, &BoardAudioBridge::Instance());
+    stackCellTemplate = TileArt::StackCellTemplate(&uiColor, &BoardAudioBridge::Instance());
     stackShadowTemplate = StackCellShadow::MakeTemplate();
     topBoardPrefabs = std::make_unique<TopBoardPrefabs>(
         TopBoardPrefabs::Wiring{&events.wordFounded, &events.colorThemeChanged, &events.addPoints, &uiColor});
