@@ -53,8 +53,10 @@ class Autoplay {
     int Run() {
         const auto started = std::chrono::steady_clock::now();
         game_.Launch();
-        // Every frame is drawn offscreen, as the window would draw it, for the draw-call figures.
-        capture_.emplace(540, 960);
+        // Every frame is drawn offscreen, as the window would draw it, for the draw-call figures; a
+        // small target keeps that quick (the calls do not depend on the size). Shots are full size.
+        capture_.emplace(180, 320);
+        if (!options_.shots.empty()) shots_.emplace(540, 960);
         if (!game_.RunUntil(
                 [this] {
                     return game_.InMenu(MenuEnum::main) && game_.Find("StartButton") &&
@@ -131,7 +133,7 @@ class Autoplay {
     void SaveShot(const std::string& menu) {
         char name[64];
         std::snprintf(name, sizeof name, "%03d_%s.png", ++shotCount_, menu.c_str());
-        capture_->Save(game_.engine(), std::filesystem::path(options_.shots) / name);
+        shots_->Save(game_.engine(), std::filesystem::path(options_.shots) / name);
     }
 
     void Summary(double) {
@@ -161,6 +163,7 @@ class Autoplay {
     const AutoplayOptions& options_;
     HeadlessGame game_;
     std::optional<ScreenCapture> capture_;
+    std::optional<ScreenCapture> shots_;
     std::string lastMenu_;
     long long pendingShot_ = -1;
     int shotCount_ = 0;

@@ -24,7 +24,6 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
-#include "level/I2Helper.h"
 #include "play/AfterGame.h"
 #include "play/ConfettiBurst.h"
 #include "play/Congrat.h"
@@ -60,11 +59,6 @@ void GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObject* canvas
     BuildSelection(s, world, parts);
     BuildTopPanel(s, screen, world, parts);
     BuildSubjectBanner(s, world, parts);
-
-    // Shown while the next button is (a soft halo under the level-end screen's button).
-    parts.nextContent = Ui::Centered(s, screen, "NextHalo", 540, 1290, 760, 250);
-    Ui::Paint(parts.nextContent, world.theme.btnGameColor_selected.WithAlpha(0.25f), 125);
-    parts.nextContent->SetActive(false);
 
     BuildAfterGame(s, screen, world, parts);
 }
@@ -120,19 +114,19 @@ void GameScreenArt::BuildSelection(engine::Scene& s, GameWorld& world, MainScene
 
 void GameScreenArt::BuildSubjectBanner(engine::Scene& s, GameWorld& world, MainSceneParts& parts) {
     // The subject comes in over the screen, then rises away as the boards appear.
-    engine::GameObject* banner = Ui::Centered(s, parts.subjectArea, "SubjectBanner", 540, 900, 860, 300);
+    engine::GameObject* banner = Ui::Centered(s, parts.subjectArea, "SubjectBanner", 540, 900, 860, 240);
     parts.subject = banner->AddComponent<CentralSubjectController>();
     banner->AddComponent<engine::Animator>()->SetController(Animations::SubjectBanner());
     parts.subject->animator = banner->GetComponent<engine::Animator>();
     engine::GameObject* card = Ui::Fill(s, banner, "Card");
     card->AddComponent<engine::CanvasGroup>()->SetAlpha(0.f);
-    Ui::Paint(card, world.theme.btnMenuColor, 60);
-    engine::GameObject* title = Ui::Box(s, card, "Caption", 0, 30, 860, 70);
-    Ui::Label(s, title, "Text", I2Helper::FromTerm("MenuSheet/Level", false), 40,
-              world.theme.textColor.WithAlpha(0.8f), Ui::kRegular);
-    engine::GameObject* subject = Ui::Box(s, card, "Subject", 40, 100, 780, 160);
+    engine::GameObject* edge = Ui::Box(s, card, "Edge", 0, 24, 860, 240);
+    Ui::Paint(edge, Ui::Darker(world.theme.btnMenuColor, 0.2f), 60);
+    engine::GameObject* face = Ui::Box(s, card, "Face", 0, 0, 860, 240);
+    Ui::Paint(face, world.theme.btnMenuColor, 60);
+    engine::GameObject* subject = Ui::Box(s, face, "Subject", 40, 30, 780, 180);
     parts.subject->centralSubjectText =
-        Ui::Label(s, subject, "Text", "", 84, world.theme.textColor, Ui::kBold);
+        Ui::Label(s, subject, "Text", "", 96, world.theme.textColor, Ui::kBold);
 }
 
 void GameScreenArt::BuildTopPanel(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
@@ -193,6 +187,12 @@ void GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObject* screen,
         text->rectTransform().SetSizeDelta({0, -tile * LetterTileArt::kEdgeFactor});
         text->rectTransform().SetAnchoredPosition({0, tile * LetterTileArt::kEdgeFactor / 2});
     }
+
+    // Shown while the next button is: a soft halo behind it. The button keeps its own active flag
+    // after the screen closes, so the halo lives inside the screen and closes with it.
+    parts.nextContent = Ui::Centered(s, root, "NextHalo", 540, 1290, 760, 250);
+    Ui::Paint(parts.nextContent, world.theme.btnGameColor_selected.WithAlpha(0.3f), 125);
+    parts.nextContent->SetActive(false);
 
     // The next-level button; it comes in with the button state of the screen's animation.
     parts.nextButtonObject = Ui::Centered(s, root, "NextButton", 540, 1290, 680, 180);
