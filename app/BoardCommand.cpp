@@ -82,75 +82,6 @@ std::string ParseRect(const std::string& text, float& w, float& h) {
     return {};
 }
 
-nlohmann::ordered_json CellsOf(const std::vector<StackCell*>& cells) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (const StackCell* c : cells) out.push_back({c->row(), c->col()});
-    return out;
-}
-
-nlohmann::ordered_json BoardJson(const StackBoardController& board, float width, float height) {
-    const MGrid& grid = *board.grid;
-    nlohmann::ordered_json out;
-    out["cellWidth"] = grid.cellSize({width, height});
-    out["columns"] = nlohmann::ordered_json::array();
-    for (int c = 0; c <= grid.maxcol(); ++c) {
-        std::string letters;
-        for (int r = 0; r < grid.cellCounts_v[c]; ++r)
-            if (const StackCell* cell = grid.gridCells[r][c].cell)
-                BoardLetters::Append(letters, cell->letter);
-        out["columns"].push_back(letters);
-    }
-    out["words"] = nlohmann::ordered_json::array();
-    for (const WordObject* w : *board.wordObjects)
-        out["words"].push_back(
-            {{"stackWord", w->stackWord},
-             {"reversed", w->reversed},
-             {"orientation", w->orientation == WordOrientation::Vertical ? "Vertical" : "Horizontal"},
-             {"cells", CellsOf(w->cells)}});
-    out["cells"] = nlohmann::ordered_json::array();
-    for (int r = 0; r <= grid.maxrow(); ++r) {
-        for (int c = 0; c <= grid.maxcol(); ++c) {
-            const StackCell* cell = grid.gridCells[r][c].cell;
-            if (!cell) continue;
-            std::string letter;
-            BoardLetters::Append(letter, cell->letter);
-            out["cells"].push_back({{"letter", letter},
-                                    {"row", r},
-                                    {"col", c},
-                                    {"x", cell->endPosition.x},
-                                    {"y", cell->endPosition.y},
-                                    {"delay", cell->delay}});
-        }
-    }
-    out["visible"] = nlohmann::ordered_json::array();
-    for (const VisibleWord& v : board.visibleWords)
-        out["visible"].push_back(
-            {{"stackWord", v.wordObject->stackWord}, {"cells", CellsOf(v.visibleCells)}});
-    out["reshuffles"] = board.autoReshufflesTotal;
-    out["state"] = RandomXor32::getState();
-    return out;
-}
-
-void PrintText(const StackBoardController& board) {
-    const MGrid& grid = *board.grid;
-    for (int r = grid.maxrow(); r >= 0; --r) {
-        std::string line;
-        for (int c = 0; c <= grid.maxcol(); ++c) {
-            line += ' ';
-            if (const StackCell* cell = grid.gridCells[r][c].cell)
-                BoardLetters::Append(line, cell->letter);
-            else
-                line += '.';
-        }
-        std::cout << line << "\n";
-    }
-    std::cout << std::string(static_cast<std::size_t>(2 * (grid.maxcol() + 1)), '-') << "\n";
-    std::cout << "visible:";
-    for (const VisibleWord& v : board.visibleWords) std::cout << ' ' << v.wordObject->stackWord;
-    std::cout << "\nreshuffles: " << board.autoReshufflesTotal << "\nstate: " << RandomXor32::getState()
-              << "\n";
-}
-
 int Fail(const std::string& error) {
     std::cerr << "tilefall board: " << error << "\n";
     return 2;
@@ -168,16 +99,12 @@ int Run() {
     if (error.empty() && o.format != "json" && o.format != "text") error = "--format must be json or text";
     if (!error.empty()) return Fail(error);
 
-    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     BoardBuilder builder;
     if (error = builder.LoadGameplay(o.gameplayFile); !error.empty()) return Fail(error);
 
     const auto rig = builder.Build(words, seed, {width, height}, o.levelCounter);
-    const StackBoardController& board = rig->board();
-    if (o.format == "text")
-        PrintText(board);
-    else
-        std::cout << BoardJson(board, width, height).dump() << "\n";
+    std::cout << (o.format == "text" ? rig->Text() : rig->Json()) << "\n";
     return 0;
 }
 

@@ -1,28 +1,144 @@
+// `tilefall play` (and `tilefall` alone): the game in a window.
+#include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "app/Commands.h"
 #include "engine/Log.h"
+
+#ifdef TILEFALL_WITH_SDL
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "app/LoadingSceneBuilder.h"
+#include "engine/AudioOutput.h"
+#include "engine/DrawList.h"
+#include "engine/Engine.h"
+#include "engine/FontService.h"
+#include "engine/RectTransform.h"
+#include "engine/Renderer.h"
+#include "engine/SystemClock.h"
+#include "frontend/CanvasRenderer.h"
+#include "frontend/SdlAudioOutput.h"
+#include "frontend/SdlFontService.h"
+#include "frontend/SdlFrameLoop.h"
+#include "frontend/SdlInput.h"
+#include "frontend/SdlWindow.h"
+#include "frontend/SpriteStore.h"
+#include "frontend/UiRenderer.h"
+#endif
 
 namespace tilefall {
 
 namespace {
 struct PlayOptions {
     double quitAfter = -1;
+    std::string size = "540x960";
+    std::string screenshot;
 };
 PlayOptions& Options() {
     static PlayOptions o;
     return o;
 }
+
+// "WxH" with both sides between 64 and 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &extra) != 3 || (x != 'x' && x != 'X'))
+        return false;
+    return width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
+
+#ifdef TILEFALL_WITH_SDL
+int RunPlay(const PlayOptions& options) {
+    int width = 0, height = 0;
+    if (!ParseSize(options.size, width, height)) {
+        std::cerr << "tilefall play: --size wants WIDTHxHEIGHT (64 to 8192 each), got \"" << options.size
+                  << "\"\n";
+        return 2;
+    }
+    SdlWindow window(width, height, "Tilefall");
+    if (!window.ok()) {
+        std::cerr << "tilefall play: " << window.error() << "\n";
+        return 1;
+    }
+    engine::Engine engine(std::make_unique<engine::SystemClock>());
+    auto fonts = std::make_shared<SdlFontService>();
+    engine::FontService::Set(fonts);
+    auto audio = std::make_shared<SdlAudioOutput>();
+    engine::AudioOutput::Set(audio);
+    SpriteStore sprites;
+    CanvasRenderer canvas(window.renderer(), *fonts, &sprites);
+    UiRenderer ui(canvas);
+    SdlInput input;
+    SdlFrameLoop loop(window, canvas, input);
+
+    engine.scenes().Register(kLoadingSceneName, BuildLoadingScene);
+    engine.scenes().LoadScene(kLoadingSceneName);
+
+    engine::DrawList drawList;
+    FrameHooks hooks;
+    hooks.input = [&engine](SdlInput& in) {
+        const float canvasHeight = engine::RectTransform::CanvasSize().y;
+        engine.input().SetPointer({in.x(), canvasHeight - in.y()}, in.pressed());
+        engine.input().SetBackKey(in.backKey());
+    };
+    hooks.step = [&engine] { engine.Frame(); };
+    hooks.busy = [&engine] { return engine.IsBusy(); };
+    hooks.needsRedraw = [] { return engine::Renderer::NeedsRedraw(); };
+    hooks.draw = [&](CanvasRenderer&) {
+        drawList.Collect(engine.scenes());
+        ui.Render(drawList);
+    };
+    hooks.presented = [] { engine::Renderer::Presented(); };
+    // --screenshot: the last frame drawn is kept and written as a PNG when the game closes.
+    SDL_Surface* shot = nullptr;
+    if (!options.screenshot.empty())
+        hooks.drawn = [&] {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(window.renderer(), &w, &h);
+            if (!shot || shot->w != w || shot->h != h) {
+                SDL_FreeSurface(shot);
+                shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            }
+            if (shot)
+                SDL_RenderReadPixels(window.renderer(), nullptr, shot->format->format, shot->pixels,
+                                     shot->pitch);
+        };
+    const LoopFigures figures = loop.Run(hooks, options.quitAfter);
+    if (shot) {
+        if (IMG_SavePNG(shot, options.screenshot.c_str()) != 0)
+            engine::Log::Error("play: cannot write " + options.screenshot + ": " + IMG_GetError());
+        SDL_FreeSurface(shot);
+    }
+    engine::AudioOutput::Set(nullptr);
+    engine::FontService::Set(nullptr);
+    engine::Log::Info("play: " + std::to_string(figures.framesDrawn) + " frames drawn, at most " +
+                      std::to_string(figures.maxDrawCalls) + " draw calls a frame");
+    return 0;
+}
+#endif
 }  // namespace
 
 int RunDefaultPlay() {
-    engine::Log::Info("tilefall: the game window is not built yet");
-    return 0;
+#ifdef TILEFALL_WITH_SDL
+    const int code = RunPlay(Options());
+    SDL_Quit();
+    return code;
+#else
+    std::cerr << "tilefall play: this build has no window (built without SDL)\n";
+    return 1;
+#endif
 }
 
 void AddPlayCommand(CLI::App& app) {
     CLI::App* play = app.add_subcommand("play", "Play the game in a window");
     play->add_option("--quit-after", Options().quitAfter, "Close the game cleanly after S seconds");
+    play->add_option("--size", Options().size, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
+    play->add_option("--screenshot", Options().screenshot,
+                     "Write the last frame shown to this PNG file on exit");
     play->callback([] { CommandExitCode() = RunDefaultPlay(); });
 }
 

@@ -1,5 +1,6 @@
 // `tilefall topboard`: lays out an ordinary level's top board and prints where each word goes.
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,9 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Commands.h"
-#include "board/SortHelper.h"
-#include "board/TopBoardLayout.h"
-#include "board/Utf8Letters.h"
+#include "board/TopBoardController.h"
+#include "board/TopBoardRig.h"
+#include "board/TopWordController.h"
+#include "engine/Log.h"
+#include "engine/MemoryPreferences.h"
+#include "engine/Preferences.h"
+#include "engine/Text.h"
+#include "level/Level.h"
+#include "level/LevelHolder.h"
 
 namespace tilefall {
 
@@ -48,6 +55,16 @@ std::string Validate(const TopBoardOptions& o) {
     return {};
 }
 
+// Both slot-size pairs take the given limits, so the level number does not matter.
+std::string GameplayJson(const TopBoardOptions& o) {
+    nlohmann::json j{{"topBoardMinCellSize_default", o.minSlot},
+                     {"topBoardMaxCellSize_default", o.maxSlot},
+                     {"topBoardMinCellSize_earlyLevels", o.minSlot},
+                     {"topBoardMaxCellSize_earlyLevels", o.maxSlot},
+                     {"maxEarlyLevelNumber", 0}};
+    return j.dump();
+}
+
 int Run() {
     const TopBoardOptions& o = Options();
     std::vector<std::string> words;
@@ -57,21 +74,27 @@ int Run() {
         std::cerr << "tilefall topboard: " << error << "\n";
         return 2;
     }
-    std::vector<std::string> mainWords = words;
-    SortHelper::SortByMain(words, mainWords);
-    std::vector<int> lengths;
-    for (const auto& w : words) lengths.push_back(Utf8Letters::Count(w));
-    const auto layout = TopBoardLayout::Ordinary(lengths, static_cast<int>(o.width), o.minSlot, o.maxSlot);
+    // A headless play screen: nothing read from or written to the player's store.
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
+    LevelHolder::normalLevelCounter = [] { return 0; };  // no level in progress: no saved hints
+    TopBoardRig rig(static_cast<float>(o.width), GameplayJson(o));
+    // Stack words as the level loader makes them (no spaces); the display words as given.
+    rig.Build(Level::StackWordsOf(o.words), words, 1);
+    const TopBoardController& board = rig.board();
 
     nlohmann::json out;
-    out["slot"] = layout.tempw;
-    out["lines"] = layout.linesCount + 1;
-    out["height"] = layout.height;
+    out["slot"] = board.tempw;
+    out["lines"] = board.linesCount + 1;
+    out["height"] = board.rectTransform().size().y;
     out["words"] = nlohmann::json::array();
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        out["words"].push_back({{"word", mainWords[i]}, {"x", layout.X(i)}, {"y", layout.placements[i].y}});
+    for (const TopWordController* w : board.TopWords) {
+        const engine::Vec2 at = w->rectTransform().anchoredPosition();
+        out["words"].push_back(
+            {{"word", w->wordText ? w->wordText->text() : w->mainWord}, {"x", at.x}, {"y", at.y}});
     }
     std::cout << out.dump() << "\n";
+    LevelHolder::normalLevelCounter = nullptr;
     return 0;
 }
 

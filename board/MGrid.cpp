@@ -122,29 +122,35 @@ void MGrid::placeWord(WordObject* word) {
     }
 }
 
-int MGrid::pickMove(const std::vector<int>& weightsOfMoves) {
-    const int n = static_cast<int>(weightsOfMoves.size());
+std::vector<int> MGrid::moveSums(const std::vector<int>& weightsOfMoves) {
+    const std::size_t n = weightsOfMoves.size();
+    std::vector<int> p(n);
+    if (n == 0) return p;
     long long total = 0;
     for (int w : weightsOfMoves) total += std::max(w, 0);
-    std::vector<int> p(weightsOfMoves.size());
     if (total <= 0) {
-        // Unusable weights: every candidate equally likely, the draw still made.
+        // Unusable weights: every candidate equally likely.
         engine::Log::Warning("Board move weights sum to " + std::to_string(total) + "; using equal weights");
-        for (int k = 0; k < n; ++k) p[k] = 100 / n;
+        for (std::size_t k = 0; k < n; ++k) p[k] = static_cast<int>(100 / n);
     } else {
         const float s = static_cast<float>(total);
-        for (int k = 0; k < n; ++k)
+        for (std::size_t k = 0; k < n; ++k)
             p[k] = static_cast<int>(std::trunc(static_cast<double>(std::max(weightsOfMoves[k], 0)) * 100.0 /
                                                static_cast<double>(s)));
     }
     int sum = 0;
     for (int v : p) sum += v;
     p[n - 1] += 100 - sum;
-    for (int k = 1; k < n; ++k) p[k] += p[k - 1];
+    for (std::size_t k = 1; k < n; ++k) p[k] += p[k - 1];
+    return p;
+}
+
+int MGrid::pickMove(const std::vector<int>& weightsOfMoves) {
+    const std::vector<int> sums = moveSums(weightsOfMoves);
     const int d = RandomXor32::Range(0, 100);
-    for (int k = 0; k < n; ++k)
-        if (p[k] > d) return k;
-    return n - 1;
+    for (std::size_t k = 0; k < sums.size(); ++k)
+        if (sums[k] > d) return static_cast<int>(k);
+    return static_cast<int>(sums.size()) - 1;
 }
 
 std::vector<int> MGrid::weights(bool afterVertical) const {

@@ -62,7 +62,9 @@ class MGrid {
 
     // Candidate moves for the next word; fills `s` with their target cells, `ps` with weights.
     std::vector<WordMove> calcWordMoves(WordObject* word, std::vector<StackCell*>& s, std::vector<int>& ps);
-    // Index of the move picked among the weights (draws once).
+    // Percentages of the weights (truncated, the last one topped up to 100), as running sums.
+    static std::vector<int> moveSums(const std::vector<int>& weights);
+    // Index of the move picked among the weights: the first running sum above Range(0, 100).
     static int pickMove(const std::vector<int>& weights);
 
     void AddFirstWord(WordObject* word);

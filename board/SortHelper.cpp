@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <numeric>
 
-#include "board/Utf8Letters.h"
+#include "board/BoardLetters.h"
 
 namespace tilefall {
 
 void SortHelper::SortByMain(std::vector<std::string>& mainList, std::vector<std::string>& list) {
     std::vector<int> lengths;
     lengths.reserve(mainList.size());
-    for (const auto& s : mainList) lengths.push_back(Utf8Letters::Count(s));
+    for (const auto& s : mainList) lengths.push_back(static_cast<int>(BoardLetters::Count(s)));
     std::vector<std::size_t> order(mainList.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),

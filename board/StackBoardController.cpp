@@ -22,6 +22,7 @@
 #include "level/Level.h"
 #include "level/LevelHolder.h"
 #include "level/SavedLevelState.h"
+#include "platform/LocalizationManager.h"
 
 namespace tilefall {
 
@@ -475,14 +476,14 @@ void StackBoardController::findVisibleWords() {
     } else if (!visibleWords.empty()) {
         autoReshuffles = 0;
     }
+    const std::string language = platform::LocalizationManager::Current().CurrentLanguage();
     if (visibleWords.empty()) {
-        lastVisibleWord[languageName] = "empty";
+        lastVisibleWord[language] = "empty";
     } else {
         const std::string& first = visibleWords.front().wordObject->stackWord;
         auto it = std::find(lv.stackWords.begin(), lv.stackWords.end(), first);
         const auto i = static_cast<std::size_t>(it - lv.stackWords.begin());
-        if (it != lv.stackWords.end() && i < lv.mainWords.size())
-            lastVisibleWord[languageName] = lv.mainWords[i];
+        if (it != lv.stackWords.end() && i < lv.mainWords.size()) lastVisibleWord[language] = lv.mainWords[i];
     }
 }
 

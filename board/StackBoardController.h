@@ -33,6 +33,7 @@ class GridCell;
 class Level;
 class LevelHolder;
 class BoardSelectionDisplay;
+class PoolTemplate;
 class StackCell;
 class StackCellShadow;
 
@@ -45,7 +46,7 @@ class StackBoardController : public engine::Component {
 
     // ---- set when the scene is built ----
     const Gameplay_RemoteConfigData* gameplay_remote = nullptr;
-    const StackCell* cellTemplate = nullptr;
+    const PoolTemplate* cellTemplate = nullptr;
     engine::RectTransform* boardRectTransform = nullptr;
     BoardTutorial* tutorialManager = nullptr;
     LevelHolder* normalLevelsHolder = nullptr;
@@ -70,8 +71,6 @@ class StackBoardController : public engine::Component {
     GameEvent* ShowInstagramTutorialEvent = nullptr;
     GameEvent* ShowWordHelpEvent = nullptr;
     GameEvent* WrongWordEvent = nullptr;
-    // Language name under which lastVisibleWord is kept (the interface language).
-    std::string languageName;
 
     // ---- state ----
     std::unique_ptr<MGrid> grid;

@@ -1,9 +1,15 @@
 #include "board/StackBoardRig.h"
 
+#include <nlohmann/json.hpp>
+
+#include "board/BoardLetters.h"
+#include "board/GridCell.h"
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
 #include "board/StackCellShadow.h"
 #include "board/UIColor.h"
+#include "core/PoolTemplate.h"
+#include "core/RandomXor32.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -14,11 +20,27 @@ namespace tilefall {
 
 namespace {
 constexpr const char* kSceneName = "StackBoardRig";
+
+nlohmann::ordered_json CellsOf(const std::vector<StackCell*>& cells) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const StackCell* c : cells) out.push_back({c->row(), c->col()});
+    return out;
 }
+
+std::string LetterOf(const StackCell* cell) {
+    std::string letter;
+    BoardLetters::Append(letter, cell->letter);
+    return letter;
+}
+}  // namespace
 
 StackBoardRig::StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigData* gameplay,
                              int levelCounter)
-    : engine_(std::make_unique<engine::Engine>()), colors_(std::make_unique<UIColor>()) {
+    : rect_(rect),
+      engine_(std::make_unique<engine::Engine>()),
+      colors_(std::make_unique<UIColor>()),
+      cellTemplate_(StackCell::MakeTemplate(colors_.get())),
+      shadowTemplate_(StackCellShadow::MakeTemplate()) {
     LevelHolder::levelType = LevelType::Normal;
     LevelHolder::normalLevelCounter = [levelCounter] { return levelCounter; };
     Gameplay_RemoteConfigData::SetNormalLevelSource([levelCounter] { return levelCounter; });
@@ -34,15 +56,11 @@ StackBoardRig::StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigD
         r.SetSize({rect.width, rect.height});
         r.SetAnchoredPosition({0.f, 0.f});
 
-        cellTemplate_ = StackCell::CreateTemplate(scene, colors_.get());
-        shadow_ = StackCellShadow::Create(boardObject);
-
         board_ = boardObject->AddComponent<StackBoardController>();
         board_->gameplay_remote = gameplay;
-        board_->cellTemplate = cellTemplate_;
+        board_->cellTemplate = cellTemplate_.get();
         board_->boardRectTransform = &r;
         board_->normalLevelsHolder = &holder_;
-        board_->stackCellShadow = shadow_;
         board_->animatedLetterParent = boardObject;
         board_->WordFoundedEvent = &events_.wordFounded;
         board_->LevelCompletedEvent = &events_.levelCompleted;
@@ -60,6 +78,9 @@ StackBoardRig::StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigD
         board_->addTournamentPointsEvent = &events_.addPoints;
     });
     engine_->scenes().LoadScene(kSceneName);
+    // Pools live in the active scene: the strip is taken once the board's scene is loaded.
+    shadow_ = StackCellShadow::Create(*shadowTemplate_, &board_->gameObject());
+    board_->stackCellShadow = shadow_;
 }
 
 StackBoardRig::~StackBoardRig() {
@@ -90,6 +111,67 @@ void StackBoardRig::ShowWords() {
 
 void StackBoardRig::Step(int frames, double dt) {
     engine_->StepFrames(frames, dt);
+}
+
+}  // namespace tilefall
+
+namespace tilefall {
+
+std::string StackBoardRig::Json() const {
+    const StackBoardController& b = *board_;
+    const MGrid& grid = *b.grid;
+    nlohmann::ordered_json out;
+    out["cellWidth"] = grid.cellSize(rect_);
+    out["columns"] = nlohmann::ordered_json::array();
+    for (int c = 0; c <= grid.maxcol(); ++c) {
+        std::string letters;
+        for (int r = 0; r < grid.cellCounts_v[c]; ++r)
+            if (const StackCell* cell = grid.gridCells[r][c].cell) letters += LetterOf(cell);
+        out["columns"].push_back(letters);
+    }
+    out["words"] = nlohmann::ordered_json::array();
+    for (const WordObject* w : *b.wordObjects)
+        out["words"].push_back(
+            {{"stackWord", w->stackWord},
+             {"reversed", w->reversed},
+             {"orientation", w->orientation == WordOrientation::Vertical ? "Vertical" : "Horizontal"},
+             {"cells", CellsOf(w->cells)}});
+    out["cells"] = nlohmann::ordered_json::array();
+    for (int r = 0; r <= grid.maxrow(); ++r)
+        for (int c = 0; c <= grid.maxcol(); ++c)
+            if (const StackCell* cell = grid.gridCells[r][c].cell)
+                out["cells"].push_back({{"letter", LetterOf(cell)},
+                                        {"row", r},
+                                        {"col", c},
+                                        {"x", cell->endPosition.x},
+                                        {"y", cell->endPosition.y},
+                                        {"delay", cell->delay}});
+    out["visible"] = nlohmann::ordered_json::array();
+    for (const VisibleWord& v : b.visibleWords)
+        out["visible"].push_back(
+            {{"stackWord", v.wordObject->stackWord}, {"cells", CellsOf(v.visibleCells)}});
+    out["reshuffles"] = b.autoReshufflesTotal;
+    out["state"] = RandomXor32::getState();
+    return out.dump();
+}
+
+std::string StackBoardRig::Text() const {
+    const StackBoardController& b = *board_;
+    const MGrid& grid = *b.grid;
+    std::string text;
+    for (int r = grid.maxrow(); r >= 0; --r) {
+        for (int c = 0; c <= grid.maxcol(); ++c) {
+            const StackCell* cell = grid.gridCells[r][c].cell;
+            text += ' ';
+            text += cell ? LetterOf(cell) : std::string(".");
+        }
+        text += '\n';
+    }
+    text += std::string(static_cast<std::size_t>(2 * (grid.maxcol() + 1)), '-') + "\nvisible:";
+    for (const VisibleWord& v : b.visibleWords) text += " " + v.wordObject->stackWord;
+    text += "\nreshuffles: " + std::to_string(b.autoReshufflesTotal);
+    text += "\nstate: " + std::to_string(RandomXor32::getState());
+    return text;
 }
 
 }  // namespace tilefall

@@ -19,6 +19,7 @@ class GameObject;
 namespace tilefall {
 
 class Gameplay_RemoteConfigData;
+class PoolTemplate;
 class StackBoardController;
 class StackCell;
 class StackCellShadow;
@@ -29,6 +30,7 @@ class StackBoardRig {
     // `levelCounter` is the normal level counter: the level on the board is the level in
     // progress with that number.
     StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigData* gameplay, int levelCounter);
+    MGrid::BoardRect rect() const { return rect_; }
     ~StackBoardRig();
     StackBoardRig(const StackBoardRig&) = delete;
     StackBoardRig& operator=(const StackBoardRig&) = delete;
@@ -40,7 +42,13 @@ class StackBoardRig {
     void ShowWords();
     void Step(int frames = 1, double dt = 1.0 / 60.0);
 
+    // The board as the board tool prints it: JSON (cell width, columns, words, cells, visible
+    // words, automatic reshuffles, generator state) or a drawing of the stack for people.
+    std::string Json() const;
+    std::string Text() const;
+
     StackBoardController& board() const { return *board_; }
+    const PoolTemplate* cellTemplate() const { return cellTemplate_.get(); }
     StackCellShadow& shadow() const { return *shadow_; }
     Events& events() { return events_; }
     Level& level() { return level_; }
@@ -50,6 +58,7 @@ class StackBoardRig {
     UIColor& colors() { return *colors_; }
 
   private:
+    MGrid::BoardRect rect_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<UIColor> colors_;
     Events events_;
@@ -57,7 +66,8 @@ class StackBoardRig {
     LevelHolder holder_;
     StackBoardController* board_ = nullptr;
     StackCellShadow* shadow_ = nullptr;
-    StackCell* cellTemplate_ = nullptr;
+    std::unique_ptr<PoolTemplate> cellTemplate_;
+    std::unique_ptr<PoolTemplate> shadowTemplate_;
 };
 
 }  // namespace tilefall

@@ -3,59 +3,83 @@
 #include <algorithm>
 
 #include "board/BoardAudio.h"
+#include "board/BoardLetters.h"
 #include "board/GridCell.h"
 #include "board/StackBoardController.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 
 namespace tilefall {
 
 namespace {
-// One tile: the cell on its rectangle, and its hint particle (hidden).
-StackCell* BuildTile(engine::GameObject* poolObject, const std::string& name, UIColor* colors,
-                     BoardAudio* audio) {
-    engine::GameObject* object = poolObject->scene().CreateObject(name, poolObject);
+constexpr float kLetterSize = 0.56f;
+
+std::shared_ptr<const engine::AnimatorController> SelectedStates() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddInt("Selected", 0);
+        const char* names[] = {"Idle",       "Select",  "Deselect", "WrongVertical", "WrongHorizontal",
+                               "Duplicated", "Founded", "OneLetter"};
+        for (const char* name : names) c->AddState(name);
+        for (int v = 1; v < 8; ++v)
+            c->AddAnyStateTransition(
+                v, {{"Selected", engine::AnimatorCondition::Mode::Equals, static_cast<float>(v)}});
+        return c;
+    }();
+    return controller;
+}
+}  // namespace
+
+engine::GameObject* StackCell::BuildTile(engine::GameObject& parent, UIColor* colors, BoardAudio* audio) {
+    engine::Scene& scene = parent.scene();
+    engine::GameObject* object = scene.CreateObject("StackCell", &parent);
     engine::RectTransform& r = object->rect();
     r.SetAnchors({0.f, 0.f}, {0.f, 0.f});
     r.SetPivot({0.f, 0.f});
-    engine::GameObject* particle = poolObject->scene().CreateObject("GuideParticle", object);
+    auto* image = object->AddComponent<engine::Image>();
+    engine::GameObject* letter = scene.CreateObject("Letter", object);
+    letter->rect().Stretch();
+    auto* text = letter->AddComponent<engine::Text>();
+    text->raycastTarget = false;
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    if (colors) text->SetColor(colors->textColor);
+    engine::GameObject* particle = scene.CreateObject("GuideParticle", object);
     particle->rect().Stretch();
     particle->SetActive(false);
+    auto* anim = object->AddComponent<engine::Animator>();
+    anim->SetController(SelectedStates());
     StackCell* cell = object->AddComponent<StackCell>();
     cell->uiColor = colors;
     cell->audio = audio;
     cell->guideParticle = particle;
-    return cell;
-}
-}  // namespace
-
-StackCell* StackCell::CreateTemplate(engine::Scene& scene, UIColor* colors, BoardAudio* audio) {
-    engine::GameObject* object = scene.CreateObject("StackCell");
-    object->SetActive(false);
-    StackCell* tmpl = object->AddComponent<StackCell>();
-    tmpl->uiColor = colors;
-    tmpl->audio = audio;
-    engine::GameObject* poolObject = scene.CreateObject("Pool-StackCell");
-    poolObject->SetActive(false);
-    tmpl->templatePool_ = std::make_shared<TilePool<StackCell>>(
-        "StackCell", kInitialPoolSize, [colors, audio](engine::GameObject* parent, const std::string& name) {
-            return BuildTile(parent, name, colors, audio);
-        });
-    tmpl->templatePool_->SetPoolObject(poolObject);
-    return tmpl;
+    cell->background = image;
+    cell->alphabetText = text;
+    cell->animator = anim;
+    return object;
 }
 
-StackCell* StackCell::Create(const StackCell* cellTemplate, engine::GameObject* parent, char16_t letter,
+std::unique_ptr<PoolTemplate> StackCell::MakeTemplate(UIColor* colors, BoardAudio* audio) {
+    return std::make_unique<PoolTemplate>(
+        "StackCell", kInitialPoolSize,
+        [colors, audio](engine::GameObject& parent) { return BuildTile(parent, colors, audio); });
+}
+
+StackCell* StackCell::Create(const PoolTemplate* cellTemplate, engine::GameObject* parent, char16_t letter,
                              const CellTouchDownListener& listener, int index) {
-    StackCell* cell = cellTemplate->templatePool_->Get();
-    engine::GameObject& object = cell->gameObject();
-    object.SetParent(parent, false);
-    object.rect().SetLocalPosition({0.f, 0.f});
-    object.rect().SetRotation(0.f);
-    object.SetActive(true);
+    StackCell* cell = PooledComponent::Get<StackCell>(*cellTemplate, parent, true);
+    if (!cell) return nullptr;
     cell->letter = letter;
+    if (cell->alphabetText) {
+        std::string text;
+        BoardLetters::Append(text, letter);
+        cell->alphabetText->SetText(std::move(text));
+    }
     cell->listener = listener;
     cell->index = index;
     cell->gridCell = nullptr;
@@ -79,15 +103,27 @@ void StackCell::Deactivate() {
     gameObject().SetActive(false);
 }
 
-void StackCell::OnDisable() {
-    if (pool && !gameObject().activeSelf()) pool->GiveBack(this);
+void StackCell::OnPointerDown(const engine::PointerEventData&) {
+    OnTouchDown();
+}
+
+void StackCell::OnPointerEnter(const engine::PointerEventData&) {
+    OnTouchEnter();
 }
 
 void StackCell::setSelected(int value) {
     selectedValue_ = value;
+    if (animator) animator->SetInteger("Selected", value);
+    // The face shows the selection; leaving it shows the tile's own colour again.
+    if (value == kSelect)
+        showBackground(uiColor ? uiColor->stackLetter_selected : UIColor::Color{});
+    else
+        showBackground(_StackGuide ? guideColor() : normalColor());
 }
 
-void StackCell::enableAnimator() {}
+void StackCell::enableAnimator() {
+    if (animator && !animator->IsEnabled()) animator->SetEnabled(true);
+}
 
 void StackCell::showParticle(bool on) {
     if (guideParticle && guideParticle->activeSelf() != on) guideParticle->SetActive(on);
@@ -99,6 +135,7 @@ bool StackCell::particleOn() const {
 
 void StackCell::showBackground(UIColor::Color color) {
     backgroundColor_ = color;
+    if (background && background->color() != color) background->SetColor(color);
 }
 
 UIColor::Color StackCell::normalColor() const {
@@ -159,6 +196,8 @@ void StackCell::setSizeAndPosition(engine::Vec2 position, float cellWidth, bool 
     dt = 0.f;
     delay = newDelay;
     cellw = cellWidth;
+    if (alphabetText && alphabetText->fontSize() != cellWidth * kLetterSize)
+        alphabetText->SetFontSize(cellWidth * kLetterSize);
     if (shuffle) showBackground(normalColor());
 }
 
@@ -167,7 +206,9 @@ void StackCell::OnTouchDown() {
 }
 
 void StackCell::OnTouchEnter() {
-    if (!StackBoardController::touchDown && listener) listener(this);
+    // Only a pressed pointer starts a selection (a mouse passing over the tiles does not).
+    if (!StackBoardController::touchDown && engine::Engine::Instance().input().GetMouseButton(0) && listener)
+        listener(this);
 }
 
 void StackCell::SetStackGuide(bool on) {

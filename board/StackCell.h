@@ -5,15 +5,17 @@
 #include <functional>
 #include <memory>
 
-#include "board/TilePool.h"
 #include "board/UIColor.h"
-#include "engine/Component.h"
+#include "core/PooledComponent.h"
+#include "engine/PointerHandlers.h"
 #include "engine/Routine.h"
 #include "engine/Vec2.h"
 
 namespace engine {
+class Animator;
 class GameObject;
-class Scene;
+class Image;
+class Text;
 }  // namespace engine
 
 namespace tilefall {
@@ -21,7 +23,9 @@ namespace tilefall {
 class BoardAudio;
 class GridCell;
 
-class StackCell : public engine::Component {
+class StackCell : public PooledComponent,
+                  public engine::IPointerDownHandler,
+                  public engine::IPointerEnterHandler {
   public:
     using CellTouchDownListener = std::function<void(StackCell*)>;
 
@@ -59,13 +63,16 @@ class StackCell : public engine::Component {
     UIColor* uiColor = nullptr;
     BoardAudio* audio = nullptr;
     engine::GameObject* guideParticle = nullptr;
-    // The pool this tile returns to when it becomes inactive (empty on a template).
-    std::shared_ptr<TilePool<StackCell>> pool;
+    engine::Image* background = nullptr;
+    engine::Text* alphabetText = nullptr;
+    engine::Animator* animator = nullptr;
 
-    // A template object (inactive) whose pool builds tiles for `scene`.
-    static StackCell* CreateTemplate(engine::Scene& scene, UIColor* colors, BoardAudio* audio = nullptr);
+    // The tile template: a background that takes the pointer, the letter, the hint particle and
+    // the animator of the "Selected" states.
+    static std::unique_ptr<PoolTemplate> MakeTemplate(UIColor* colors, BoardAudio* audio = nullptr);
+    static engine::GameObject* BuildTile(engine::GameObject& parent, UIColor* colors, BoardAudio* audio);
     // A tile from the template's pool under `parent`, at the local origin, reset for `letter`.
-    static StackCell* Create(const StackCell* cellTemplate, engine::GameObject* parent, char16_t letter,
+    static StackCell* Create(const PoolTemplate* cellTemplate, engine::GameObject* parent, char16_t letter,
                              const CellTouchDownListener& listener, int index);
     // Takes the tile off the board at once (back to its pool).
     void Deactivate();
@@ -105,7 +112,8 @@ class StackCell : public engine::Component {
     bool ParticleShown() const { return particleOn(); }
 
     void Update() override;
-    void OnDisable() override;
+    void OnPointerDown(const engine::PointerEventData& e) override;
+    void OnPointerEnter(const engine::PointerEventData& e) override;
 
   private:
     bool leaveSelection(int state);
@@ -118,7 +126,6 @@ class StackCell : public engine::Component {
     UIColor::Color normalColor() const;
     UIColor::Color guideColor() const;
 
-    std::shared_ptr<TilePool<StackCell>> templatePool_;  // on a template: the pool it feeds
     bool _StackGuide = false;
     int selectedValue_ = 0;
     UIColor::Color backgroundColor_;

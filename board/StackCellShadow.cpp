@@ -1,26 +1,38 @@
 #include "board/StackCellShadow.h"
 
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
 namespace tilefall {
 
-StackCellShadow* StackCellShadow::Create(engine::GameObject* parent) {
-    engine::GameObject* object = parent->scene().CreateObject("StackCellShadow", parent);
-    engine::RectTransform& r = object->rect();
-    r.SetAnchors({0.f, 0.f}, {0.f, 0.f});
-    r.SetPivot({0.f, 0.f});
-    r.SetSize({0.f, 0.f});
-    object->SetSiblingIndex(0);
-    return object->AddComponent<StackCellShadow>();
+std::unique_ptr<PoolTemplate> StackCellShadow::MakeTemplate() {
+    return std::make_unique<PoolTemplate>("StackCellShadow", 1, [](engine::GameObject& parent) {
+        engine::GameObject* object = parent.scene().CreateObject("StackCellShadow", &parent);
+        engine::RectTransform& r = object->rect();
+        r.SetAnchors({0.f, 0.f}, {0.f, 0.f});
+        r.SetPivot({0.f, 0.f});
+        r.SetSize({0.f, 0.f});
+        auto* image = object->AddComponent<engine::Image>();
+        image->raycastTarget = false;
+        object->AddComponent<StackCellShadow>()->image = image;
+        return object;
+    });
+}
+
+StackCellShadow* StackCellShadow::Create(const PoolTemplate& shadowTemplate, engine::GameObject* parent) {
+    StackCellShadow* strip = PooledComponent::Get<StackCellShadow>(shadowTemplate, parent, true);
+    if (strip) strip->gameObject().SetSiblingIndex(0);
+    return strip;
 }
 
 void StackCellShadow::Init() {
     color_dt = 0.f;
     move_dt = 10.f;
     color = startColor;
+    if (image) image->SetColor(color);
     firstCreate = true;
 }
 
@@ -46,6 +58,7 @@ void StackCellShadow::Update() {
     if (color_dt <= 1.f) {
         color_dt += frame * 0.8f;
         color = UIColor::Color::Lerp(startColor, endColor, color_dt > 1.f ? 1.f : color_dt);
+        if (image) image->SetColor(color);
     }
     if (!firstCreate && move_dt <= 1.f) {
         move_dt += frame * 2.7f;

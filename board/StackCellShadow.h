@@ -1,18 +1,22 @@
 #pragma once
 // The strip drawn behind the bottom row of tiles: it fades in and glides to the width of the
 // bottom row whenever the board changes.
+#include <memory>
+
 #include "board/UIColor.h"
-#include "engine/Component.h"
+#include "core/PooledComponent.h"
 #include "engine/Vec2.h"
 
 namespace engine {
 class GameObject;
-}
+class Image;
+}  // namespace engine
 
 namespace tilefall {
 
-class StackCellShadow : public engine::Component {
+class StackCellShadow : public PooledComponent {
   public:
+    engine::Image* image = nullptr;
     float color_dt = 0.f;
     float move_dt = 10.f;
     UIColor::Color startColor{1.f, 1.f, 1.f, 0.f};
@@ -22,8 +26,9 @@ class StackCellShadow : public engine::Component {
     engine::Vec2 startSize, endSize;
     bool firstCreate = true;
 
-    // A strip under `parent`, drawn behind its siblings.
-    static StackCellShadow* Create(engine::GameObject* parent);
+    static std::unique_ptr<PoolTemplate> MakeTemplate();
+    // A strip from the template's pool under `parent`, drawn behind its siblings.
+    static StackCellShadow* Create(const PoolTemplate& shadowTemplate, engine::GameObject* parent);
 
     void Init();
     void setSizeAndPosition(engine::Vec2 position, float Width, float Height);

@@ -1,18 +1,13 @@
 #pragma once
 // The colour set of the current theme, read by every coloured element of the board. A minimal
 // form holding the colours the board reads; the theme code fills it.
+#include "engine/Color.h"
+
 namespace tilefall {
 
 class UIColor {
   public:
-    struct Color {
-        float r = 1.f, g = 1.f, b = 1.f, a = 1.f;
-        bool operator==(const Color&) const = default;
-        static Color Lerp(Color from, Color to, float t) {
-            return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-                    from.a + (to.a - from.a) * t};
-        }
-    };
+    using Color = engine::Color;
 
     Color btnMenuColor;
     Color stackLetter_normal{0.96f, 0.93f, 0.86f, 1.f};

@@ -7,7 +7,7 @@
 namespace tilefall {
 
 WordObject::WordObject(engine::GameObject* parent, std::string stack, std::string main,
-                       const StackCell* cellTemplate, const CellListener& listener, int& index, bool saved,
+                       const PoolTemplate* cellTemplate, const CellListener& listener, int& index, bool saved,
                        bool isReversed)
     : stackWord(std::move(stack)), mainWord(std::move(main)), reversed(isReversed) {
     const int draw = RandomXor32::Range(0, 100);

@@ -12,6 +12,7 @@ class GameObject;
 
 namespace tilefall {
 
+class PoolTemplate;
 class StackCell;
 
 class WordObject {
@@ -30,7 +31,7 @@ class WordObject {
     // 0 to 50; a saved word keeps the given `reversed`. One cell per letter is taken from the
     // template's pool under `parent`, numbered from `index` on (which is advanced).
     WordObject(engine::GameObject* parent, std::string stackWord, std::string mainWord,
-               const StackCell* cellTemplate, const CellListener& listener, int& index, bool saved,
+               const PoolTemplate* cellTemplate, const CellListener& listener, int& index, bool saved,
                bool reversed);
 
     std::size_t Count() const { return cells.size(); }

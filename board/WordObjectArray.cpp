@@ -73,7 +73,7 @@ std::string WordObjectArray::WordObjectArraySavedData::keyName_stackGuide() {
 }
 
 WordObjectArray::WordObjectArray(engine::GameObject* parent, MGrid::BoardRect boardRect, Level* lvl, MGrid* g,
-                                 const StackCell* cellTemplate, const WordObject::CellListener& listener)
+                                 const PoolTemplate* cellTemplate, const WordObject::CellListener& listener)
     : grid(g), level(lvl) {
     using K = WordObjectArraySavedData;
     const engine::Preferences& prefs = engine::Preferences::Current();
@@ -86,7 +86,7 @@ WordObjectArray::WordObjectArray(engine::GameObject* parent, MGrid::BoardRect bo
 WordObjectArray::~WordObjectArray() = default;
 
 void WordObjectArray::restore(engine::GameObject* parent, MGrid::BoardRect boardRect,
-                              const StackCell* cellTemplate, const WordObject::CellListener& listener) {
+                              const PoolTemplate* cellTemplate, const WordObject::CellListener& listener) {
     using K = WordObjectArraySavedData;
     const engine::Preferences& prefs = engine::Preferences::Current();
     const auto words = prefs.GetStringArray(K::keyName_words());

@@ -16,6 +16,7 @@ class GameObject;
 namespace tilefall {
 
 class Level;
+class PoolTemplate;
 class StackCell;
 
 class WordObjectArray {
@@ -33,7 +34,7 @@ class WordObjectArray {
     // Restores the saved board (and lays it out) when all six keys exist and `level` is the
     // level in progress; otherwise starts empty.
     WordObjectArray(engine::GameObject* parent, MGrid::BoardRect boardRect, Level* level, MGrid* grid,
-                    const StackCell* cellTemplate, const WordObject::CellListener& listener);
+                    const PoolTemplate* cellTemplate, const WordObject::CellListener& listener);
     ~WordObjectArray();
     WordObjectArray(const WordObjectArray&) = delete;
     WordObjectArray& operator=(const WordObjectArray&) = delete;
@@ -79,7 +80,7 @@ class WordObjectArray {
     bool isLastLevel() const;
 
   private:
-    void restore(engine::GameObject* parent, MGrid::BoardRect boardRect, const StackCell* cellTemplate,
+    void restore(engine::GameObject* parent, MGrid::BoardRect boardRect, const PoolTemplate* cellTemplate,
                  const WordObject::CellListener& listener);
     void syncViews();
 

@@ -22,4 +22,12 @@ function(tilefall_library name)
   add_library(${name} STATIC ${sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${TILEFALL_WARNINGS})
+  tilefall_precompile(${name})
+endfunction()
+
+# Heavy header-only libraries are parsed once per target instead of once per source file;
+# on a 2-core machine this roughly halves the build.
+function(tilefall_precompile target)
+  target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp> <string> <vector> <memory>
+                            <functional> <unordered_map> <algorithm> ${ARGN})
 endfunction()

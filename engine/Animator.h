@@ -7,6 +7,7 @@
 // Becoming active again starts over from the default state with default parameters (unless
 // keepAnimatorStateOnDisable); animated values stay as they were. Rebind() puts every animated
 // value back to what it was when the animator bound, and starts over.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,7 +87,7 @@ class Animator : public Component {
     std::vector<Binding> bindings_;
     std::vector<std::vector<int>> trackBindings_;        // [state][track] -> binding or -1
     std::vector<std::vector<int>> conditionParameters_;  // [transition][condition] -> parameter or -1
-    std::vector<std::pair<std::string, std::function<void()>>> hooks_;
+    std::deque<std::pair<std::string, std::function<void()>>> hooks_;  // stable while one is added
     int state_ = -1;
     float time_ = 0.f;
     unsigned serial_ = 0;

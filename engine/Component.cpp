@@ -13,7 +13,7 @@ RectTransform& Component::rectTransform() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    RedrawSignal::Mark();
+    RedrawSignal::MarkLayout();
     if (gameObject_) RefreshLive();
 }
 
@@ -26,7 +26,7 @@ void Component::RefreshLive() {
     bool want = o.activeInHierarchy_ && enabled_;
     if (want == live_) return;
     live_ = want;
-    RedrawSignal::Mark();
+    RedrawSignal::MarkLayout();
     if (want) {
         QueueStart();
         OnEnable();

@@ -69,7 +69,11 @@ void DrawList::Visit(GameObject& o, const Context& parent) {
     ctx.world = parent.world * rt.LocalToParentIn(parent.parentRect);
     ctx.parentRect = rt.RectIn(parent.parentRect);
     const auto& components = o.components();
+    const std::uint8_t kinds = o.componentKinds();
+    constexpr std::uint8_t kModifiers =
+        GameObject::kCanvasGroup | GameObject::kCanvas | GameObject::kRectMask;
     for (const auto& c : components) {
+        if (!(kinds & kModifiers)) break;
         if (!c->isActiveAndEnabled()) continue;
         if (auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
             ctx.alpha *= g->alpha();
@@ -87,6 +91,7 @@ void DrawList::Visit(GameObject& o, const Context& parent) {
         }
     }
     for (const auto& c : components) {
+        if (!(kinds & GameObject::kGraphic)) break;
         if (!c->isActiveAndEnabled()) continue;
         auto* g = dynamic_cast<const Graphic*>(c.get());
         if (!g) continue;

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/Engine.h"
+#include "engine/Graphic.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Log.h"
+#include "engine/RectMask.h"
 #include "engine/RedrawSignal.h"
 #include "engine/Scene.h"
 
@@ -25,8 +31,14 @@ GameObject::~GameObject() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    if (dynamic_cast<Graphic*>(c)) kinds_ |= kGraphic;
+    if (dynamic_cast<CanvasGroup*>(c)) kinds_ |= kCanvasGroup;
+    if (dynamic_cast<Canvas*>(c)) kinds_ |= kCanvas;
+    if (dynamic_cast<RectMask*>(c)) kinds_ |= kRectMask;
+    if (dynamic_cast<LayoutGroup*>(c)) kinds_ |= kLayoutGroup;
+    if (dynamic_cast<ContentSizeFitter*>(c)) kinds_ |= kSizeFitter;
     components_.push_back(std::move(component));
-    RedrawSignal::Mark();
+    RedrawSignal::MarkLayout();
     if (activeInHierarchy_) c->RefreshLive();
 }
 
@@ -39,7 +51,7 @@ bool GameObject::ComputeActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    RedrawSignal::Mark();
+    RedrawSignal::MarkLayout();
     RefreshActivity();
 }
 
@@ -107,7 +119,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         scene_->InsertRoot(this, scene_->roots_.size());
     }
     if (worldPositionStays) rect_.SetPosition(world);
-    RedrawSignal::Mark();
+    RedrawSignal::MarkLayout();
     RefreshActivity();
 }
 
@@ -128,7 +140,7 @@ void GameObject::SetSiblingIndex(int index) {
         std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
     else
         std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
-    RedrawSignal::Mark();
+    RedrawSignal::MarkLayout();
 }
 
 GameObject* GameObject::FindChild(std::string_view childName) const {
@@ -164,7 +176,7 @@ void GameObject::Teardown() {
     };
     Walk::OnDestroy(*this, Engine::Instance());
     Detach();
-    RedrawSignal::Mark();
+    RedrawSignal::MarkLayout();
     delete this;
 }
 

@@ -2,6 +2,7 @@
 // A node of the scene tree: name, tag, activity, ordered children, a RectTransform and
 // components. Objects are created by Scene::CreateObject and destroyed by GameObject::Destroy
 // (at the end of the frame) or with their scene. A parent owns its children.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -90,6 +91,17 @@ class GameObject final : public Object {
     }
     std::span<const std::unique_ptr<Component>> components() const { return components_; }
 
+    // Kinds of engine components present (lets tree walks skip objects without them).
+    enum ComponentKind : std::uint8_t {
+        kGraphic = 1,
+        kCanvasGroup = 2,
+        kCanvas = 4,
+        kRectMask = 8,
+        kLayoutGroup = 16,
+        kSizeFitter = 32,
+    };
+    std::uint8_t componentKinds() const { return kinds_; }
+
     // Destroys the object, its components and its children at the end of the current frame.
     static void Destroy(GameObject* object);
     // Destroy was called (the object still exists until the end of the frame).
@@ -123,6 +135,7 @@ class GameObject final : public Object {
     bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;
     bool dying_ = false;
+    std::uint8_t kinds_ = 0;
 };
 
 template <class T>

@@ -26,6 +26,9 @@ class Image : public Graphic {
     void SetFillOrigin(int origin);
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool keep);
+    // Rounded corners (canvas units) for plain rectangles; 0 is square.
+    float cornerRadius() const { return cornerRadius_; }
+    void SetCornerRadius(float radius);
 
   private:
     std::string sprite_;
@@ -34,6 +37,7 @@ class Image : public Graphic {
     float fillAmount_ = 1.f;
     int fillOrigin_ = 0;
     bool preserveAspect_ = false;
+    float cornerRadius_ = 0.f;
 };
 
 }  // namespace engine

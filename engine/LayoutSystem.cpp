@@ -12,14 +12,16 @@ namespace {
 void Fit(GameObject& o) {
     if (!o.activeInHierarchy()) return;
     for (std::size_t i = 0; i < o.childCount(); ++i) Fit(*o.GetChild(i));
+    if (!(o.componentKinds() & GameObject::kSizeFitter)) return;
     for (const auto& c : o.components())
         if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get()); f && f->isActiveAndEnabled()) f->Fit();
 }
 
 void Arrange(GameObject& o) {
     if (!o.activeInHierarchy()) return;
-    for (const auto& c : o.components())
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isActiveAndEnabled()) g->Arrange();
+    if (o.componentKinds() & GameObject::kLayoutGroup)
+        for (const auto& c : o.components())
+            if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isActiveAndEnabled()) g->Arrange();
     for (std::size_t i = 0; i < o.childCount(); ++i) Arrange(*o.GetChild(i));
 }
 

@@ -8,27 +8,30 @@ namespace engine {
 void RectTransform::Changed() {
     RedrawSignal::Mark();
 }
+void RectTransform::Resized() {
+    RedrawSignal::MarkLayout();
+}
 
 void RectTransform::SetAnchorMin(Vec2 v) {
     if (anchorMin_ == v) return;
     anchorMin_ = v;
-    Changed();
+    Resized();
 }
 void RectTransform::SetAnchorMax(Vec2 v) {
     if (anchorMax_ == v) return;
     anchorMax_ = v;
-    Changed();
+    Resized();
 }
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     if (anchorMin_ == min && anchorMax_ == max) return;
     anchorMin_ = min;
     anchorMax_ = max;
-    Changed();
+    Resized();
 }
 void RectTransform::SetPivot(Vec2 v) {
     if (pivot_ == v) return;
     pivot_ = v;
-    Changed();
+    Resized();
 }
 void RectTransform::SetAnchoredPosition(Vec2 v) {
     if (anchoredPosition_ == v) return;
@@ -38,7 +41,7 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
 void RectTransform::SetSizeDelta(Vec2 v) {
     if (sizeDelta_ == v) return;
     sizeDelta_ = v;
-    Changed();
+    Resized();
 }
 void RectTransform::SetLocalScale(Vec2 v) {
     if (localScale_ == v) return;
@@ -56,7 +59,7 @@ void RectTransform::Stretch() {
     anchorMax_ = Vec2::One();
     sizeDelta_ = Vec2::Zero();
     anchoredPosition_ = Vec2::Zero();
-    Changed();
+    Resized();
 }
 
 RectTransform* RectTransform::parent() const {

@@ -81,6 +81,7 @@ class RectTransform {
   private:
     Rect ParentRect() const;
     void Changed();
+    void Resized();
 
     GameObject* owner_;
     Vec2 anchorMin_{0.5f, 0.5f};

@@ -1,12 +1,14 @@
 #pragma once
 // Raised by anything that changes what the screen shows (placement, activity, colours, texts,
-// tweens). The front end redraws only when it is raised. Layout is recomputed in frames after
-// a change too (layout's own changes raise it once more, then the screen settles).
+// tweens). The front end redraws only when it is raised. Changes that can move a layout (sizes,
+// anchors, activity, children, components, texts) use MarkLayout, so that the layout pass runs
+// at the end of the frame; layout's own changes raise it once more, then the screen settles.
 namespace engine {
 
 class RedrawSignal {
   public:
-    static void Mark() {
+    static void Mark() { dirty_ = true; }
+    static void MarkLayout() {
         dirty_ = true;
         layoutDirty_ = true;
     }

@@ -13,6 +13,10 @@
 //
 // A routine stops (its frame is destroyed) when its component's object becomes inactive or
 // is destroyed, or through StopRoutine / StopAllRoutines.
+//
+// Write routines as member functions, or as lambdas without captures that take what they need
+// as parameters: a capturing lambda's captures live in the lambda object, which is gone once
+// the call that created the routine returns.
 #include <coroutine>
 #include <cstdint>
 #include <functional>

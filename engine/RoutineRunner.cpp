@@ -86,7 +86,9 @@ void RoutineRunner::Resume(std::size_t index) {
     while (h.promise().child) h = h.promise().child;
     entries_[index].running = true;
     ++depth_;
+    ++executing_;
     h.resume();
+    --executing_;
     --depth_;
     Entry& e = entries_[index];  // the vector may have grown meanwhile
     e.running = false;

@@ -26,6 +26,8 @@ class RoutineRunner {
     void Step();
     std::size_t Count() const { return live_; }
     bool IsRunning(RoutineHandle handle) const;
+    // A routine is executing right now.
+    bool InsideRoutine() const { return executing_ > 0; }
 
   private:
     struct Entry {
@@ -44,6 +46,7 @@ class RoutineRunner {
     std::uint32_t nextId_ = 1;
     std::size_t live_ = 0;
     int depth_ = 0;  // > 0 while Step is iterating
+    int executing_ = 0;
 };
 
 }  // namespace engine

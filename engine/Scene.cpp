@@ -21,7 +21,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
         roots_.push_back(object);
     }
     object->activeInHierarchy_ = object->ComputeActiveInHierarchy();
-    RedrawSignal::Mark();
+    RedrawSignal::MarkLayout();
     return object;
 }
 

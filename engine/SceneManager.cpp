@@ -52,8 +52,8 @@ void SceneManager::LoadScene(const std::string& name) {
         Log::Error("Scene not registered: " + name);
         return;
     }
-    if (inFrame_) {
-        deferredLoad_ = name;
+    if (inFrame_ || Engine::Instance().routines().InsideRoutine()) {
+        deferredLoad_ = name;  // the caller may belong to the scene being replaced
         return;
     }
     if (auto scene = Build(name)) Replace(std::move(scene));

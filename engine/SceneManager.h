@@ -2,8 +2,9 @@
 // Named scene builders, the active scene, background loading with held activation, and the
 // scene of objects kept across loads ("DontDestroyOnLoad").
 //
-// LoadScene called during a frame takes effect at the end of that frame (the caller may be an
-// object of the scene being replaced); called between frames it takes effect at once.
+// LoadScene called during a frame (or from a routine) takes effect at the end of that frame (the
+// caller may be an object of the scene being replaced); called between frames it takes effect at
+// once, so a caller outside the engine must not be a component of the scene it replaces.
 // Replacing a scene destroys every object of the old one (OnDisable, OnDestroy) and then
 // activates the new one (Awake, OnEnable); Start runs before the first Update as usual.
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 // A list of listeners called in the order they were added (button clicks and the like).
 // Listeners may be added or removed while the signal is being invoked.
+#include <deque>
 #include <functional>
 #include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -49,7 +49,7 @@ class Signal {
     void Compact() {
         std::erase_if(entries_, [](const Entry& e) { return !e.listener; });
     }
-    std::vector<Entry> entries_;
+    std::deque<Entry> entries_;  // stable references while a listener adds another
     int lastId_ = 0;
     int depth_ = 0;
 };

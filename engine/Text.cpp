@@ -12,7 +12,7 @@ namespace engine {
 void Text::Changed() {
     layoutValid_ = false;
     preferredValid_ = false;
-    RedrawSignal::Mark();
+    RedrawSignal::MarkLayout();
 }
 
 void Text::SetText(std::string text) {

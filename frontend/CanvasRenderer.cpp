@@ -47,10 +47,32 @@ void CanvasRenderer::Begin(SDL_Color background, SDL_Color barColor) {
     SDL_SetRenderDrawColor(renderer_, barColor.r, barColor.g, barColor.b, barColor.a);
     SDL_RenderClear(renderer_);
     batch_.NoteDrawCall();
-    const SDL_Rect canvas{viewport_.canvasLeft(), viewport_.canvasTop(), viewport_.canvasPixelWidth(),
-                          viewport_.canvasPixelHeight()};
+    const SDL_Rect canvas = CanvasPixels();
     SDL_RenderSetClipRect(renderer_, &canvas);
+    clipped_ = false;
     Rect(Placement::Box(0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight), background, 0.f);
+}
+
+SDL_Rect CanvasRenderer::CanvasPixels() const {
+    return SDL_Rect{viewport_.canvasLeft(), viewport_.canvasTop(), viewport_.canvasPixelWidth(),
+                    viewport_.canvasPixelHeight()};
+}
+
+void CanvasRenderer::SetClip(bool on, float x, float y, float w, float h) {
+    SDL_Rect wanted = CanvasPixels();
+    if (on) {
+        const int left = int(std::floor(viewport_.PixelX(x))), top = int(std::floor(viewport_.PixelY(y)));
+        const int right = int(std::ceil(viewport_.PixelX(x + w))),
+                  bottom = int(std::ceil(viewport_.PixelY(y + h)));
+        const SDL_Rect box{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+        const SDL_Rect canvas = wanted;
+        if (!SDL_IntersectRect(&canvas, &box, &wanted)) wanted = SDL_Rect{canvas.x, canvas.y, 0, 0};
+    }
+    if (on == clipped_ && (!on || SDL_RectEquals(&wanted, &clip_))) return;
+    batch_.Flush();
+    clipped_ = on;
+    clip_ = wanted;
+    SDL_RenderSetClipRect(renderer_, &wanted);
 }
 
 void CanvasRenderer::End() {
@@ -102,6 +124,55 @@ void CanvasRenderer::Quad(SDL_Texture* texture, int texW, int texH, const Placem
     ++current_.quads;
 }
 
+void CanvasRenderer::RadialQuads(SDL_Texture* texture, int texW, int texH, const Placement& p, float u0,
+                                 float v0, float u1, float v1, SDL_Color c, const Fill& fill) {
+    constexpr float kPi = 3.14159265f;
+    const float amount = std::clamp(fill.amount, 0.f, 1.f);
+    if (amount <= 0.f) return;
+    const float start = fill.origin == FillOrigin::Bottom  ? kPi * 0.5f
+                        : fill.origin == FillOrigin::Right ? 0.f
+                        : fill.origin == FillOrigin::Top   ? -kPi * 0.5f
+                                                           : kPi;
+    const float hw = p.width * 0.5f, hh = p.height * 0.5f;
+    // The boundary point of the rectangle in direction `a` (clockwise on screen as a grows).
+    auto edge = [&](float a) {
+        const float dx = std::cos(a), dy = std::sin(a);
+        const float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f,
+                                 std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
+        return SDL_FPoint{hw + dx * t, hh + dy * t};
+    };
+    const int steps = std::max(1, int(std::ceil(amount * 48.f)));
+    const float sweep = amount * 2.f * kPi;
+    SDL_FPoint previous = edge(start);
+    for (int i = 1; i <= steps; ++i) {
+        const SDL_FPoint next = edge(start + sweep * i / steps);
+        const SDL_FPoint local[4] = {{hw, hh}, previous, next, next};
+        SDL_FPoint corners[4], uv[4];
+        for (int k = 0; k < 4; ++k) {
+            corners[k] = ToPixels(p.At(local[k].x, local[k].y));
+            uv[k] = {(u0 + (u1 - u0) * local[k].x / p.width) / texW,
+                     (v0 + (v1 - v0) * local[k].y / p.height) / texH};
+        }
+        batch_.Add(texture, corners, uv, c);
+        ++current_.quads;
+        previous = next;
+    }
+}
+
+void CanvasRenderer::Ellipse(const Placement& p, SDL_Color color, const Fill& fill) {
+    if (color.a == 0 || p.width <= 0.f || p.height <= 0.f || !atlas_.ok()) return;
+    const float pixels = std::max(p.width * Length(p.axisX), p.height * Length(p.axisY)) * viewport_.scale();
+    const SDL_Rect d = atlas_.DiscFor(pixels * 0.5f);
+    const int size = atlas_.size();
+    if (fill.radial && fill.amount < 1.f) {
+        RadialQuads(atlas_.texture(), size, size, p, float(d.x), float(d.y), float(d.x + d.w),
+                    float(d.y + d.h), color, fill);
+        return;
+    }
+    Quad(atlas_.texture(), size, size, p, 0, 0, p.width, p.height, float(d.x), float(d.y), float(d.x + d.w),
+         float(d.y + d.h), color, fill);
+}
+
 void CanvasRenderer::Rect(const Placement& p, SDL_Color color, float cornerRadius, const Fill& fill) {
     if (color.a == 0 || p.width <= 0.f || p.height <= 0.f || !atlas_.ok()) return;
     const int size = atlas_.size();
@@ -110,9 +181,14 @@ void CanvasRenderer::Rect(const Placement& p, SDL_Color color, float cornerRadiu
     if (radiusPixels < 0.5f) {
         const SDL_Rect s = atlas_.solid();
         const float u = s.x + s.w * 0.5f, v = s.y + s.h * 0.5f;
-        Quad(atlas_.texture(), size, size, p, 0, 0, p.width, p.height, u, v, u, v, color, fill);
+        if (fill.radial && fill.amount < 1.f)
+            RadialQuads(atlas_.texture(), size, size, p, u, v, u, v, color, fill);
+        else
+            Quad(atlas_.texture(), size, size, p, 0, 0, p.width, p.height, u, v, u, v, color, fill);
         return;
     }
+    // Radial fills of rounded rectangles are drawn whole.
+    const Fill straight = fill.radial ? Fill{} : fill;
     const SDL_Rect d = atlas_.DiscFor(radiusPixels);
     const float half = d.w * 0.5f;
     const float xs[4] = {0, r, p.width - r, p.width}, ys[4] = {0, r, p.height - r, p.height};
@@ -123,7 +199,7 @@ void CanvasRenderer::Rect(const Placement& p, SDL_Color color, float cornerRadiu
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i]) continue;
             Quad(atlas_.texture(), size, size, p, xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1],
-                 vs[j + 1], color, fill);
+                 vs[j + 1], color, straight);
         }
     }
 }
@@ -163,6 +239,11 @@ void CanvasRenderer::PictureQuad(const Picture& pic, const Placement& p, float x
     if (!texture) return;
     const int texW = pic.own ? pic.rect.w : atlas_.size(), texH = pic.own ? pic.rect.h : atlas_.size();
     const SDL_Rect& r = pic.rect;
+    if (fill.radial && fill.amount < 1.f) {
+        RadialQuads(texture, texW, texH, p, float(r.x), float(r.y), float(r.x + r.w), float(r.y + r.h), c,
+                    fill);
+        return;
+    }
     Quad(texture, texW, texH, p, x0, y0, x0 + w, y0 + h, float(r.x), float(r.y), float(r.x + r.w),
          float(r.y + r.h), c, fill);
 }

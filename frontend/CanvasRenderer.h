@@ -33,9 +33,13 @@ class CanvasRenderer {
     // Clears the output (bars in `barColor`) and fills the canvas with `background`.
     void Begin(SDL_Color background, SDL_Color barColor = {0, 0, 0, 255});
     void Rect(const Placement& p, SDL_Color color, float cornerRadius, const Fill& fill = {});
+    // A disc filling the rectangle (an ellipse when it is not square).
+    void Ellipse(const Placement& p, SDL_Color color, const Fill& fill = {});
     // Falls back to a plain rectangle of the tint when the sprite is missing.
     void Sprite(const Placement& p, std::string_view name, SDL_Color tint, const Fill& fill = {});
     void Text(const Placement& p, std::string_view text, const TextStyle& style, SDL_Color color);
+    // Limits drawing to a canvas rectangle (y down) until the next call; off draws everywhere.
+    void SetClip(bool on, float x = 0, float y = 0, float w = 0, float h = 0);
     // Submits what is left; the figures of the frame are then in stats().
     void End();
 
@@ -81,9 +85,12 @@ class CanvasRenderer {
     void ClearAtlas();
     void Quad(SDL_Texture* texture, int texW, int texH, const Placement& p, float x0, float y0, float x1,
               float y1, float u0, float v0, float u1, float v1, SDL_Color c, const Fill& fill);
+    void RadialQuads(SDL_Texture* texture, int texW, int texH, const Placement& p, float u0, float v0,
+                     float u1, float v1, SDL_Color c, const Fill& fill);
     void PictureQuad(const Picture& pic, const Placement& p, float x0, float y0, float w, float h,
                      SDL_Color c, const Fill& fill);
     SDL_FPoint ToPixels(SDL_FPoint canvas) const;
+    SDL_Rect CanvasPixels() const;
 
     SDL_Renderer* renderer_;
     SdlFontService& fonts_;
@@ -93,6 +100,8 @@ class CanvasRenderer {
     Viewport viewport_;
     FrameStats stats_;
     FrameStats current_;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
     PictureMap texts_;
     PictureMap spritePictures_;
 };

@@ -25,6 +25,8 @@ enum class FillOrigin { Left, Right, Top, Bottom };
 struct Fill {
     float amount = 1.f;
     FillOrigin origin = FillOrigin::Left;
+    // A clockwise sweep around the centre instead, starting at `origin` (Bottom, Right, Top, Left).
+    bool radial = false;
 };
 
 enum class FontWeight { Regular, Bold };

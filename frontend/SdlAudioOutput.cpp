@@ -23,6 +23,21 @@ bool SafeClipName(std::string_view name) {
     return !name.empty() && name.find('/') == std::string_view::npos &&
            name.find('\\') == std::string_view::npos && name.find("..") == std::string_view::npos;
 }
+// Without sound hardware only a sound server can play; the drivers that talk to hardware (ALSA,
+// sndio, OSS) would just print screenfuls of their own errors before failing. A driver named in
+// SDL_AUDIODRIVER is used as asked.
+void PreferSoundServersWithoutHardware() {
+    std::error_code ec;
+    if (SDL_getenv("SDL_AUDIODRIVER") || fs::exists("/dev/snd", ec)) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name == "pulseaudio" || name == "pipewire" || name == "jack")
+            drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "none" : drivers.c_str());
+}
+
 }  // namespace
 
 fs::path SdlAudioOutput::DefaultFolder() {
@@ -35,6 +50,7 @@ fs::path SdlAudioOutput::DefaultFolder() {
 }
 
 SdlAudioOutput::SdlAudioOutput(fs::path soundsFolder) : folder_(std::move(soundsFolder)) {
+    PreferSoundServersWithoutHardware();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Warning(std::string("audio: no audio device (") + SDL_GetError() +
                              "); the game runs silently");
@@ -120,21 +136,23 @@ Mix_Chunk* SdlAudioOutput::Pitched(Clip& clip, float pitch) {
 }
 
 int SdlAudioOutput::Channel(int voice) const {
-    if (!open_ || voice < 0) return -1;
+    if (!open_ || voice <= 0) return -1;
     const int channel = voice % kChannels;
     return serial_[channel] == voice / kChannels ? channel : -1;
 }
 
-int SdlAudioOutput::Play(std::string_view name, float volume, float pitch, bool loop) {
-    Clip* clip = Load(name);
-    if (!clip) return -1;
+int SdlAudioOutput::Play(const engine::AudioClip& audioClip, float volume, float pitch, bool loop) {
+    Clip* clip = Load(audioClip.name);
+    if (!clip) return 0;
     Mix_Chunk* chunk = Pitched(*clip, pitch);
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return -1;  // every channel busy: the sound is dropped
+    if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: the sound is dropped
     Mix_Volume(channel, MixVolume(volume));
-    serial_[channel] = (serial_[channel] + 1) % (1 << 20);
+    serial_[channel] = serial_[channel] % (1 << 20) + 1;
     return serial_[channel] * kChannels + channel;
 }
+
+void SdlAudioOutput::SetPitch(int, float) {}
 
 void SdlAudioOutput::Stop(int voice) {
     if (const int channel = Channel(voice); channel >= 0) Mix_HaltChannel(channel);

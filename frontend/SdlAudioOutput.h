@@ -1,7 +1,7 @@
 #pragma once
 // Sound through SDL_mixer: clips are WAV files by name from the sounds folder, played on mixer
-// channels with a volume, a pitch (by resampling, cached per pitch step) and looping. When no
-// audio device opens the game goes on silently after one warning line.
+// channels with a volume, a pitch (by resampling, cached per pitch step; fixed once a voice has
+// started) and looping. When no audio device opens the game goes on silently after one warning.
 #include <SDL_mixer.h>
 
 #include <filesystem>
@@ -11,14 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AudioOutput.h"
+
 namespace tilefall {
 
-class SdlAudioOutput {
+class SdlAudioOutput final : public engine::AudioOutput {
   public:
     static constexpr int kChannels = 32;
 
     explicit SdlAudioOutput(std::filesystem::path soundsFolder = DefaultFolder());
-    ~SdlAudioOutput();
+    ~SdlAudioOutput() override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
@@ -27,12 +29,14 @@ class SdlAudioOutput {
 
     bool available() const { return open_; }
 
-    // Starts the clip; returns its voice, or -1 when nothing plays. A voice names one playing of
+    // Starts the clip; returns its voice, or 0 when nothing plays. A voice names one playing of
     // one clip: once it ends, its channel serves other sounds and the old voice no longer reaches it.
-    int Play(std::string_view clip, float volume, float pitch, bool loop);
-    void Stop(int voice);
-    void SetVolume(int voice, float volume);
-    bool IsPlaying(int voice) const;
+    int Play(const engine::AudioClip& clip, float volume, float pitch, bool loop) override;
+    void Stop(int voice) override;
+    void SetVolume(int voice, float volume) override;
+    // The pitch of a sound that plays already stays as it started.
+    void SetPitch(int voice, float pitch) override;
+    bool IsPlaying(int voice) const override;
     void StopAll();
 
     // Whether the clip's file exists and loads (loads it).

@@ -1,14 +1,17 @@
 #include "frontend/SdlFontService.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "engine/Log.h"
 
 namespace tilefall {
 
 namespace {
-constexpr size_t kMaxOpenFonts = 48;
+constexpr size_t kMaxOpenFonts = 96;
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 1024;
 
@@ -50,7 +53,7 @@ bool SdlFontService::HasArabicScript(std::string_view utf8) {
     return false;
 }
 
-TTF_Font* SdlFontService::Font(FontWeight weight, bool arabic, int pixelSize) {
+TTF_Font* SdlFontService::Font(FontWeight weight, bool arabic, int pixelSize) const {
     if (!ok()) return nullptr;
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     const auto key = std::make_tuple(static_cast<int>(weight), arabic, pixelSize);
@@ -62,7 +65,15 @@ TTF_Font* SdlFontService::Font(FontWeight weight, bool arabic, int pixelSize) {
     const bool bold = weight == FontWeight::Bold;
     const auto& path =
         arabic ? (bold ? files_.arabicBold : files_.arabicRegular) : (bold ? files_.bold : files_.regular);
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    std::string& data = fileData_[path.string()];
+    if (data.empty()) {
+        std::ifstream in(path, std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    TTF_Font* font =
+        data.empty()
+            ? nullptr
+            : TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, pixelSize);
     if (!font) {
         static bool warned = false;
         if (!warned) engine::Log::Error("fonts: cannot open " + path.string() + ": " + TTF_GetError());
@@ -74,12 +85,12 @@ TTF_Font* SdlFontService::Font(FontWeight weight, bool arabic, int pixelSize) {
     return font;
 }
 
-const char* SdlFontService::Terminated(std::string_view text) {
+const char* SdlFontService::Terminated(std::string_view text) const {
     buffer_.assign(text);
     return buffer_.c_str();
 }
 
-TextExtent SdlFontService::Measure(std::string_view text, FontWeight weight, float size) {
+TextExtent SdlFontService::MeasureText(std::string_view text, FontWeight weight, float size) const {
     const int pixelSize = static_cast<int>(std::lround(size));
     TTF_Font* font = Font(weight, HasArabicScript(text), pixelSize);
     if (!font) {
@@ -102,8 +113,30 @@ TextExtent SdlFontService::Measure(std::string_view text, FontWeight weight, flo
     return TextExtent{widest * scale, height * scale};
 }
 
+FontWeight SdlFontService::WeightOf(const std::string& fontName) {
+    std::string lower = fontName;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find("bold") != std::string::npos ? FontWeight::Bold : FontWeight::Regular;
+}
+
+engine::Vec2 SdlFontService::Measure(std::string_view text, const std::string& font, float size) const {
+    const TextExtent e = MeasureText(text, WeightOf(font), size);
+    return {e.width, e.height};
+}
+
+float SdlFontService::LineHeight(const std::string& font, float size) const {
+    return LineSkip(WeightOf(font), size);
+}
+
+float SdlFontService::LineSkip(FontWeight weight, float size) const {
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(size)));
+    TTF_Font* font = Font(weight, false, pixelSize);
+    if (!font) return 1.36f * size;
+    return TTF_FontLineSkip(font) * size / static_cast<float>(pixelSize);
+}
+
 SDL_Surface* SdlFontService::RenderWhite(std::string_view text, FontWeight weight, int pixelSize,
-                                         int wrapWidth, TextAlignX align) {
+                                         int wrapWidth, TextAlignX align) const {
     if (text.empty()) return nullptr;
     TTF_Font* font = Font(weight, HasArabicScript(text), pixelSize);
     if (!font) return nullptr;

@@ -47,23 +47,28 @@ SpriteStore::Entry& SpriteStore::Load(std::string_view name) {
         engine::Log::Warning("sprites: refused the name \"" + std::string(name) + "\"");
         return e;
     }
+    // "name" finds name.svg or name.png; a name with its extension ("beach.png") is taken as is.
+    std::vector<std::string> files = {std::string(name) + ".svg", std::string(name) + ".png"};
+    const std::string ext = fs::path(name).extension().string();
+    if (ext == ".svg" || ext == ".png" || ext == ".jpg" || ext == ".jpeg")
+        files.insert(files.begin(), std::string(name));
     std::error_code ec;
     for (const fs::path& folder : folders_) {
-        const fs::path svg = folder / (std::string(name) + ".svg");
-        const fs::path png = folder / (std::string(name) + ".png");
-        if (fs::is_regular_file(svg, ec)) {
-            std::ifstream in(svg, std::ios::binary);
-            std::ostringstream data;
-            data << in.rdbuf();
-            e.svgData = data.str();
-            e.vector = true;
-            e.missing = false;
-            return e;
-        }
-        if (fs::is_regular_file(png, ec)) {
-            e.picture = IMG_Load(png.c_str());
+        for (const std::string& file : files) {
+            const fs::path path = folder / file;
+            if (!fs::is_regular_file(path, ec)) continue;
+            if (path.extension() == ".svg") {
+                std::ifstream in(path, std::ios::binary);
+                std::ostringstream data;
+                data << in.rdbuf();
+                e.svgData = data.str();
+                e.vector = true;
+                e.missing = false;
+                return e;
+            }
+            e.picture = IMG_Load(path.c_str());
             if (!e.picture) {
-                engine::Log::Warning("sprites: cannot read " + png.string() + ": " + IMG_GetError());
+                engine::Log::Warning("sprites: cannot read " + path.string() + ": " + IMG_GetError());
                 return e;
             }
             e.missing = false;

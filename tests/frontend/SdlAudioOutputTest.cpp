@@ -28,8 +28,8 @@ TEST(SdlAudioOutputTest, WithoutADeviceTheGameIsSilentAfterOneWarning) {
     engine::LogCapture log;
     SdlAudioOutput audio;
     EXPECT_FALSE(audio.available());
-    EXPECT_EQ(audio.Play("game_word1", 1.f, 1.f, false), -1);
-    EXPECT_EQ(audio.Play("music_main", 1.f, 1.f, true), -1);
+    EXPECT_EQ(audio.Play({"game_word1"}, 1.f, 1.f, false), 0);
+    EXPECT_EQ(audio.Play({"music_main"}, 1.f, 1.f, true), 0);
     audio.Stop(0);
     audio.SetVolume(0, 0.5f);
     EXPECT_FALSE(audio.IsPlaying(0));
@@ -98,15 +98,15 @@ TEST_F(SdlAudioOutputDummyTest, EveryGameSoundWasSynthesisedByTheBuild) {
 
 TEST_F(SdlAudioOutputDummyTest, VoicesPlayStopAndDoNotReachLaterSoundsOnTheirChannel) {
     ASSERT_TRUE(audio.available());
-    const int music = audio.Play("music_main", 0.5f, 1.f, true);
-    const int effect = audio.Play("game_word3", 1.f, 1.3f, false);
-    ASSERT_GE(music, 0);
-    ASSERT_GE(effect, 0);
+    const int music = audio.Play({"music_main"}, 0.5f, 1.f, true);
+    const int effect = audio.Play({"game_word3"}, 1.f, 1.3f, false);
+    ASSERT_GT(music, 0);
+    ASSERT_GT(effect, 0);
     EXPECT_TRUE(audio.IsPlaying(music));
     audio.Stop(music);
     EXPECT_FALSE(audio.IsPlaying(music));
-    const int next = audio.Play("game_wordRight", 1.f, 1.f, false);
-    ASSERT_GE(next, 0);
+    const int next = audio.Play({"game_wordRight"}, 1.f, 1.f, false);
+    ASSERT_GT(next, 0);
     audio.Stop(music);  // a stale voice: must not stop the sound now on its channel
     EXPECT_TRUE(audio.IsPlaying(next));
 }
@@ -114,8 +114,8 @@ TEST_F(SdlAudioOutputDummyTest, VoicesPlayStopAndDoNotReachLaterSoundsOnTheirCha
 TEST_F(SdlAudioOutputDummyTest, AMissingOrUnsafeClipWarnsOnceAndPlaysNothing) {
     engine::LogCapture log;
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(audio.Play("no_such_sound", 1.f, 1.f, false), -1);
-        EXPECT_EQ(audio.Play("../secret", 1.f, 1.f, false), -1);
+        EXPECT_EQ(audio.Play({"no_such_sound"}, 1.f, 1.f, false), 0);
+        EXPECT_EQ(audio.Play({"../secret"}, 1.f, 1.f, false), 0);
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no_such_sound"), 1u);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "refused the clip name"), 1u);

@@ -1,0 +1,96 @@
+#include "app/Animations.h"
+
+#include <string>
+
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+namespace tilefall {
+
+namespace {
+using engine::AnimatorCondition;
+using engine::Ease;
+using Mode = engine::AnimatorCondition::Mode;
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> Animations::TopPanel() {
+    auto hidden = std::make_shared<engine::AnimationClip>("TopPanel_hidden");
+    hidden->Position("Content", {{0.f, engine::Vec2{0, 0}}, {0.18f, engine::Vec2{0, 160}, Ease::InQuad}});
+    hidden->Alpha("Content", {{0.f, 1.f}, {0.18f, 0.f, Ease::InQuad}});
+
+    auto shown = std::make_shared<engine::AnimationClip>("TopPanel_shown");
+    shown->Position("Content", {{0.f, engine::Vec2{0, 160}}, {0.35f, engine::Vec2{0, 0}, Ease::OutBack}});
+    shown->Alpha("Content", {{0.f, 0.f}, {0.2f, 1.f, Ease::OutQuad}});
+    shown->Scale("Content", {{0.f, engine::Vec2{1, 1}}});
+
+    auto completed = std::make_shared<engine::AnimationClip>("TopPanel_completed");
+    completed->Scale("Content", {{0.f, engine::Vec2{1, 1}},
+                                 {0.18f, engine::Vec2{1.12f, 1.12f}, Ease::OutQuad},
+                                 {0.4f, engine::Vec2{1, 1}, Ease::OutBack}});
+    completed->Alpha("Content", {{0.f, 1.f}});
+
+    auto settled = std::make_shared<engine::AnimationClip>("TopPanel_settled");
+    settled->Alpha("Content", {{0.f, 1.f}, {0.3f, 0.6f, Ease::OutQuad}});
+
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddInt("state", 0);
+    const int states[4] = {c->AddState("Hidden", hidden), c->AddState("Shown", shown),
+                           c->AddState("Completed", completed), c->AddState("Settled", settled)};
+    c->SetDefaultState(states[0]);
+    for (int i = 0; i < 4; ++i)
+        c->AddAnyStateTransition(states[i], {{"state", Mode::Equals, static_cast<float>(i)}});
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> Animations::AfterGame(engine::GameObject* nextButton,
+                                                                        int letters) {
+    auto start = std::make_shared<engine::AnimationClip>("AfterGame_start");
+    start->Alpha("Scrim", {{0.f, 0.f}, {0.3f, 0.62f, Ease::OutQuad}});
+    start->Scale("Card", {{0.f, engine::Vec2{0.85f, 0.85f}}, {0.35f, engine::Vec2{1, 1}, Ease::OutBack}});
+    start->Alpha("Card", {{0.f, 0.f}, {0.2f, 1.f, Ease::OutQuad}});
+    for (int i = 0; i < letters; ++i) {
+        const float t0 = 0.2f + 0.07f * static_cast<float>(i);
+        const std::string path = "Card/Congrat/Slot" + std::to_string(i);
+        start->Scale(path, {{0.f, engine::Vec2{0, 0}},
+                            {t0, engine::Vec2{0, 0}},
+                            {t0 + 0.28f, engine::Vec2{1, 1}, Ease::OutBack}});
+    }
+    start->Hook(0.f, "CanvasLayerActivation");
+    start->Hook(0.9f, "SetNextLevel");
+    start->SetLength(1.0f);
+
+    auto button = std::make_shared<engine::AnimationClip>("AfterGame_button");
+    button->Scale("NextButton",
+                  {{0.f, engine::Vec2{0.2f, 0.2f}}, {0.35f, engine::Vec2{1, 1}, Ease::OutBack}});
+    button->Alpha("NextButton", {{0.f, 0.f}, {0.15f, 1.f, Ease::OutQuad}});
+    button->Hook(0.05f, "PlaySound_NextLevelBounce");
+    button->Hook(0.45f, "ChangeButtonText");
+    // A slow breathing of the button invites the press.
+    auto waiting = std::make_shared<engine::AnimationClip>("AfterGame_waiting");
+    waiting->Scale("NextButton", {{0.f, engine::Vec2{1, 1}},
+                                  {0.7f, engine::Vec2{1.04f, 1.04f}, Ease::InOutQuad},
+                                  {1.4f, engine::Vec2{1, 1}, Ease::InOutQuad}});
+    waiting->SetLoop(true);
+
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddBool("isLastLevelChanged", false);
+    const int startState = c->AddState("AfterGame_start", start);
+    const int buttonState = c->AddState("AfterGame_button", button);
+    const int waitingState = c->AddState("AfterGame_waiting", waiting);
+    c->SetDefaultState(startState);
+    c->AddTransition(startState, buttonState, {{"isLastLevelChanged", Mode::IfNot}}, 1.f);
+    c->AddTransition(buttonState, waitingState, {}, 1.f);
+    engine::Ref<engine::GameObject> button_ref(nextButton);
+    c->OnStateEnter(startState, [button_ref](engine::Animator&) {
+        if (button_ref) button_ref->SetActive(false);
+    });
+    c->OnStateEnter(buttonState, [button_ref](engine::Animator&) {
+        if (button_ref) button_ref->SetActive(true);
+    });
+    return c;
+}
+
+}  // namespace tilefall

@@ -1,0 +1,28 @@
+#pragma once
+// The animation clips and state machines of the menus and the game screen (artwork in code).
+#include <memory>
+
+namespace engine {
+class AnimatorController;
+class GameObject;
+}  // namespace engine
+
+namespace tilefall {
+
+class Animations {
+  public:
+    // The top panel, driven by its integer "state": 0 hidden above the screen, 1 slid in for play,
+    // 2 a happy pulse at completion, 3 settled and dimmed. Animates the child "Content" (which has
+    // an opacity group).
+    static std::shared_ptr<const engine::AnimatorController> TopPanel();
+
+    // The level-end screen: "AfterGame_start" (default: scrim, card and congratulation letters pop
+    // in; hooks CanvasLayerActivation and SetNextLevel), then, without the progress bars
+    // ("isLastLevelChanged" false), "AfterGame_button": the next button bounces in (hooks
+    // PlaySound_NextLevelBounce, ChangeButtonText). `nextButton` is shown on entering the button
+    // state and hidden on entering the start state. `letters` is the number of letter slots.
+    static std::shared_ptr<const engine::AnimatorController> AfterGame(engine::GameObject* nextButton,
+                                                                       int letters);
+};
+
+}  // namespace tilefall

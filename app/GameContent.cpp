@@ -1,0 +1,116 @@
+#include "app/GameContent.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "platform/LocalizationManager.h"
+#include "play/ThemeColor.h"
+
+namespace tilefall {
+
+namespace {
+
+bool ParseColor(const nlohmann::json& j, const char* key, engine::Color& out) {
+    if (!j.contains(key) || !j[key].is_string()) return false;
+    const std::string hex = j[key].get<std::string>();
+    if (hex.size() != 6 && hex.size() != 8) return false;
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(hex.c_str(), &end, 16);
+    if (end != hex.c_str() + hex.size()) return false;
+    const unsigned long rgb = hex.size() == 8 ? v >> 8 : v;
+    out = engine::Color{((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f,
+                        hex.size() == 8 ? (v & 0xFF) / 255.f : 1.f};
+    return true;
+}
+
+// Fall-back theme: the same colours as the shipped one.
+void Defaults(BackgroundInfoClass& info, UIColor& colors, ThemeExtras& extras) {
+    auto c = [](unsigned v) {
+        return engine::Color{((v >> 16) & 0xFF) / 255.f, ((v >> 8) & 0xFF) / 255.f, (v & 0xFF) / 255.f, 1.f};
+    };
+    info.Name = "Lagoon";
+    info.btnMenuColor = c(0x1F7A8C);
+    info.btnGameColor = c(0xFFF8EC);
+    info.btnGameColor_selected = c(0xFFB454);
+    info.gameplayColor_Background = c(0x0F3B47);
+    info.gameplayColor_Foreground = c(0x15505E);
+    info.wordHolder_background = c(0x0B2E38);
+    info.textColor = c(0xFFFFFF);
+    colors.stackLetter_fade = ToThemeColor(c(0x8FB3BA));
+    colors.guideColor = ToThemeColor(c(0x7FE0A8));
+    extras = ThemeExtras{};
+    GameContent::ApplyTheme(info, colors);
+}
+
+}  // namespace
+
+void GameContent::ApplyTheme(const BackgroundInfoClass& info, UIColor& colors) {
+    colors.btnMenuColor = ToThemeColor(info.btnMenuColor);
+    colors.stackLetter_normal = ToThemeColor(info.btnGameColor);
+    colors.stackLetter_selected = ToThemeColor(info.btnGameColor_selected);
+    colors.base_LayerBack = ToThemeColor(info.gameplayColor_Background);
+    colors.base_LayerTop = ToThemeColor(info.gameplayColor_Foreground);
+    colors.textColor = ToThemeColor(info.textColor);
+    colors.wordHolder_LayerBack = ToThemeColor(info.wordHolder_background);
+    colors.wordHolder_LayerTop = ToThemeColor(info.btnGameColor_selected);
+}
+
+std::filesystem::path GameContent::Folder() {
+    if (const char* dir = std::getenv("TILEFALL_CONTENT_DIR"); dir && *dir) return dir;
+    return std::filesystem::path(TILEFALL_SOURCE_DIR) / "content";
+}
+
+bool GameContent::LoadLocalization(const std::string& language) {
+    auto localization = std::make_shared<platform::LocalizationManager>();
+    const std::size_t tables = localization->Source().LoadFolder(Folder());
+    if (tables == 0) {
+        engine::Log::Error("no term tables in " + Folder().string());
+        return false;
+    }
+    if (!language.empty() && !localization->SetCurrentLanguage(language)) {
+        engine::Log::Error("unknown language \"" + language + "\"");
+        return false;
+    }
+    platform::LocalizationManager::SetCurrent(localization);
+    return true;
+}
+
+void GameContent::LoadTheme(BackgroundInfoClass& info, UIColor& colors, ThemeExtras& extras) {
+    Defaults(info, colors, extras);
+    const auto file = Folder() / "themes" / "Default.json";
+    std::ifstream in(file);
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (!in || j.is_discarded() || !j.is_object()) {
+        engine::Log::Error("theme " + file.string() + " is missing or damaged; using the built-in colours");
+        return;
+    }
+    bool ok = true;
+    auto color = [&](const char* key, engine::Color& out) {
+        if (!ParseColor(j, key, out)) ok = false;
+    };
+    if (j.contains("Name") && j["Name"].is_string()) info.Name = j["Name"].get<std::string>();
+    if (j.contains("nameString") && j["nameString"].is_string())
+        info.nameString = j["nameString"].get<std::string>();
+    color("btnMenuColor", info.btnMenuColor);
+    color("btnGameColor", info.btnGameColor);
+    color("btnGameColor_selected", info.btnGameColor_selected);
+    color("gameplayColor_Background", info.gameplayColor_Background);
+    color("gameplayColor_Foreground", info.gameplayColor_Foreground);
+    color("wordHolder_background", info.wordHolder_background);
+    color("textColor", info.textColor);
+    engine::Color fade = ToEngineColor(colors.stackLetter_fade), guide = ToEngineColor(colors.guideColor);
+    color("stackLetter_fade", fade);
+    color("guideColor", guide);
+    colors.stackLetter_fade = ToThemeColor(fade);
+    colors.guideColor = ToThemeColor(guide);
+    color("letterColor", extras.letterColor);
+    color("backgroundTop", extras.backgroundTop);
+    color("backgroundBottom", extras.backgroundBottom);
+    if (!ok) engine::Log::Warning("theme " + file.string() + ": some colours are missing or not RRGGBB");
+    GameContent::ApplyTheme(info, colors);
+}
+
+}  // namespace tilefall

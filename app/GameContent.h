@@ -1,0 +1,32 @@
+#pragma once
+// The game's content folder: term tables (levels and interface texts) and the built-in theme.
+#include <filesystem>
+#include <string>
+
+#include "board/UIColor.h"
+#include "shell/BackgroundInfoClass.h"
+
+namespace tilefall {
+
+// The colours of the built-in theme that have no place in the theme record.
+struct ThemeExtras {
+    engine::Color letterColor{0.09f, 0.2f, 0.23f, 1.f};
+    engine::Color backgroundTop{0.11f, 0.44f, 0.5f, 1.f};
+    engine::Color backgroundBottom{0.05f, 0.2f, 0.25f, 1.f};
+};
+
+class GameContent {
+  public:
+    // $TILEFALL_CONTENT_DIR when set, else content/ of the source tree.
+    static std::filesystem::path Folder();
+    // Loads every term table into a fresh localization and makes `language` current (a name or
+    // code; empty keeps the first language). False, with an error line, when nothing was loaded or
+    // the language is unknown.
+    static bool LoadLocalization(const std::string& language);
+    // The built-in theme; a missing or damaged file logs an error and gives the fall-back colours.
+    static void LoadTheme(BackgroundInfoClass& info, UIColor& colors, ThemeExtras& extras);
+    // Fills the colour set from a background's theme; stackLetter_fade and guideColor keep theirs.
+    static void ApplyTheme(const BackgroundInfoClass& info, UIColor& colors);
+};
+
+}  // namespace tilefall

@@ -1,0 +1,180 @@
+#include "app/GameScreenArt.h"
+
+#include <string>
+
+#include "app/Animations.h"
+#include "app/BoardAudioBridge.h"
+#include "app/GameWorld.h"
+#include "app/LetterTileArt.h"
+#include "app/MainSceneParts.h"
+#include "app/Ui.h"
+#include "board/StackBoardController.h"
+#include "board/StackCell.h"
+#include "board/StackCellShadow.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "level/I2Helper.h"
+#include "play/AfterGame.h"
+#include "play/ConfettiBurst.h"
+#include "play/Congrat.h"
+#include "play/GameManager.h"
+#include "play/GamePlayManager.h"
+#include "play/ThemeColor.h"
+#include "play/TopPanelController.h"
+#include "play/VirtualNextBtn.h"
+
+namespace tilefall {
+
+void GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world,
+                                    MainSceneParts& parts) {
+    engine::GameObject* screen = Ui::Fill(s, canvas, "GamePlay");
+    parts.gamePlayObject = screen;
+    parts.gameManager = screen->AddComponent<GameManager>();
+    parts.gamePlay = screen->AddComponent<GamePlayManager>();
+    parts.virtualNext = screen->AddComponent<VirtualNextBtn>();
+    screen->SetActive(false);
+
+    // The two layers of the play area: a panel behind the top board and one behind the stack.
+    engine::GameObject* top = Ui::Box(s, screen, "BaseTopLayer", 30, 160, 1020, 560);
+    Ui::Paint(top, world.theme.gameplayColor_Foreground, 44);
+    engine::GameObject* back = Ui::Box(s, screen, "BaseBackLayer", 30, 840, 1020, 830);
+    Ui::Paint(back, world.theme.gameplayColor_Background, 44);
+    parts.topBoardArea = Ui::Box(s, screen, "TopBoardArea", 40, 170, 1000, 530);
+    parts.selectionArea = Ui::Box(s, screen, "SelectionArea", 140, 722, 800, 100);
+    parts.boardArea = Ui::Box(s, screen, "StackBoardArea", 40, 850, 1000, 810);
+    parts.subjectArea = Ui::Fill(s, screen, "SubjectArea");
+
+    BuildStackBoard(s, world, parts);
+    BuildTopPanel(s, screen, world, parts);
+
+    // Shown while the next button is (a soft halo under the level-end screen's button).
+    parts.nextContent = Ui::Centered(s, screen, "NextHalo", 540, 1290, 760, 250);
+    Ui::Paint(parts.nextContent, world.theme.btnGameColor_selected.WithAlpha(0.25f), 125);
+    parts.nextContent->SetActive(false);
+
+    BuildAfterGame(s, screen, world, parts);
+}
+
+void GameScreenArt::BuildStackBoard(engine::Scene& s, const GameWorld& world, MainSceneParts& parts) {
+    engine::GameObject* board = s.CreateObject("StackBoard", parts.boardArea);
+    engine::RectTransform& r = board->rect();
+    r.SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    r.SetPivot({0.f, 0.f});
+    r.SetSize(parts.boardArea->rect().size());
+    r.SetAnchoredPosition({0.f, 0.f});
+    parts.stackBoard = board->AddComponent<StackBoardController>();
+    parts.stackBoard->boardRectTransform = &r;
+    GameWorld& shared = const_cast<GameWorld&>(world);
+    if (!shared.stackCellTemplate) {
+        shared.stackCellTemplate = StackCell::MakeTemplate(&shared.uiColor, &BoardAudioBridge::Instance());
+        shared.stackCellShadowTemplate = StackCellShadow::MakeTemplate();
+    }
+    parts.stackBoard->stackCellShadow = StackCellShadow::Create(*shared.stackCellShadowTemplate, board);
+    parts.stackBoard->cellTemplate = shared.stackCellTemplate.get();
+    parts.stackBoard->animatedLetterParent = board;
+}
+
+void GameScreenArt::BuildTopPanel(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
+                                  MainSceneParts& parts) {
+    engine::GameObject* panel = Ui::Box(s, screen, "TopPanel", 170, 10, 740, 140);
+    parts.topPanel = panel->AddComponent<TopPanelController>();
+    parts.topPanelAnimator = panel->AddComponent<engine::Animator>();
+    parts.topPanelAnimator->SetController(Animations::TopPanel());
+    engine::GameObject* content = Ui::Fill(s, panel, "Content");
+    content->AddComponent<engine::CanvasGroup>()->SetAlpha(0.f);
+    engine::GameObject* number = Ui::Box(s, content, "LevelNumber", 0, 8, 740, 52);
+    parts.topPanel->levelNumberText =
+        Ui::Label(s, number, "Text", "", 38, world.theme.textColor.WithAlpha(0.8f), Ui::kRegular);
+    engine::GameObject* subject = Ui::Box(s, content, "Subject", 0, 58, 740, 78);
+    parts.topPanel->levelSubjectTect =
+        Ui::Label(s, subject, "Text", "", 60, world.theme.textColor, Ui::kBold);
+}
+
+void GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
+                                   MainSceneParts& parts) {
+    engine::GameObject* root = Ui::Fill(s, screen, "AfterGame");
+    parts.afterGame = root->AddComponent<AfterGame>();
+    auto* layer = root->AddComponent<engine::Canvas>();
+    layer->SetSortingOrder(10);
+    parts.afterGame->topLayer_canvas = layer;
+
+    engine::GameObject* scrim = Ui::Fill(s, root, "Scrim");
+    Ui::Paint(scrim, engine::Color::Black().WithAlpha(0.62f), 0, true);
+
+    engine::GameObject* card = Ui::Fill(s, root, "Card");
+    card->AddComponent<engine::CanvasGroup>();
+
+    // The congratulation word: a row of letter tiles, each with a soft shadow below it.
+    engine::GameObject* congrat = Ui::Box(s, card, "Congrat", 0, 640, 1080, 200);
+    parts.congrat = congrat->AddComponent<Congrat>();
+    parts.congrat->congratString_localize = "MenuSheet/Congrat";
+    const float tile = 128, step = 140;
+    for (int i = 0; i < kCongratSlots; ++i) {
+        const float x = (i - (kCongratSlots - 1) / 2.f) * step;
+        engine::GameObject* shadow = s.CreateObject("Shadow" + std::to_string(i), congrat);
+        shadow->rect().SetSizeDelta({tile * 0.9f, 26});
+        shadow->rect().SetAnchoredPosition({x, -tile * 0.62f});
+        Ui::Paint(shadow, engine::Color::Black().WithAlpha(0.28f), 13);
+        engine::GameObject* slot = s.CreateObject("Slot" + std::to_string(i), congrat);
+        slot->rect().SetSizeDelta({tile, tile * LetterTileArt::kHeightFactor});
+        slot->rect().SetAnchoredPosition({x, 0});
+        LetterTileParts parts_ = LetterTileArt::Dress(s, slot, tile, "", world.theme.btnGameColor_selected,
+                                                      world.extras.letterColor);
+        parts.congrat->congratTexts.push_back(parts_.letter);
+        parts.congrat->congratShadows.push_back(shadow);
+    }
+    // Congrat finds a slot as its text's parent: the letter sits on the tile's face.
+    for (auto& text : parts.congrat->congratTexts) {
+        engine::GameObject* face = text->gameObject().parent();
+        engine::GameObject* slot = face->parent();
+        text->gameObject().SetParent(slot);
+        text->rectTransform().Stretch();
+        text->rectTransform().SetSizeDelta({0, -tile * LetterTileArt::kEdgeFactor});
+        text->rectTransform().SetAnchoredPosition({0, tile * LetterTileArt::kEdgeFactor / 2});
+    }
+
+    // The next-level button; it comes in with the button state of the screen's animation.
+    parts.nextButtonObject = Ui::Centered(s, root, "NextButton", 540, 1290, 680, 180);
+    engine::GameObject* next = parts.nextButtonObject;
+    next->AddComponent<engine::CanvasGroup>();
+    Ui::Paint(next, engine::Color::Clear(), 90, true);
+    engine::GameObject* edge = Ui::Box(s, next, "Edge", 0, 24, 680, 180);
+    Ui::Paint(edge, Ui::Darker(world.theme.btnMenuColor, 0.25f), 90);
+    engine::GameObject* face = Ui::Box(s, next, "Face", 0, 0, 680, 180);
+    Ui::Paint(face, world.theme.btnMenuColor, 90);
+    parts.afterGame->buttonText = Ui::Label(s, face, "Caption", "", 68, world.theme.textColor, Ui::kBold);
+    parts.nextButton = next->AddComponent<engine::Button>();
+    next->SetActive(false);
+
+    engine::GameObject* daily = Ui::Fill(s, root, "DailyLayer");
+    daily->SetActive(false);
+    parts.afterGame->dailyLayer_object = daily;
+
+    const std::vector<engine::Color> colors{world.theme.btnGameColor_selected, world.theme.btnMenuColor,
+                                            ToEngineColor(world.uiColor.guideColor), world.theme.btnGameColor,
+                                            engine::Color::Hex(0xFF6B8B)};
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* o = Ui::Fill(s, root, "Confetti" + std::to_string(i));
+        auto* burst = o->AddComponent<ConfettiBurst>();
+        burst->colors = colors;
+        burst->originX = i == 0 ? 0.2f : 0.8f;
+        parts.confetti.push_back(burst);
+        parts.afterGame->confetti_particles.push_back(o);
+    }
+
+    parts.afterGameAnimator = root->AddComponent<engine::Animator>();
+    parts.afterGameAnimator->SetController(Animations::AfterGame(next, kCongratSlots));
+    parts.afterGame->afterGame_animator = parts.afterGameAnimator;
+    parts.afterGame->levelString_localize = "MenuSheet/Level";
+    parts.afterGame->dailyRewardString_localize = "MenuSheet/DailyReward";
+    parts.afterGame->continueString = "MenuSheet/Continue";
+    root->SetActive(false);
+}
+
+}  // namespace tilefall

@@ -1,0 +1,59 @@
+#pragma once
+// The real game without a window, on the simulated clock: for the screenshot and autoplay tools.
+// Frames are 1/60 s of game time; the pointer is fed through the engine's input like a finger.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Vec2.h"
+#include "shell/MenuEnum.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace tilefall {
+
+class ButtonManager;
+class StackBoardController;
+struct VisibleWord;
+
+class HeadlessGame {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    explicit HeadlessGame(std::function<void()> afterFrame = {});
+
+    engine::Engine& engine() { return engine_; }
+    void Launch() { Launch_(); }
+    void Frame();
+    // Frames until the predicate holds; false when `maxSeconds` of game time passed first.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds);
+    void RunFor(double seconds);
+
+    engine::GameObject* Find(const std::string& name);
+    ButtonManager* Buttons();
+    StackBoardController* Board();
+    bool InMenu(MenuEnum menu);
+
+    // A press and release on the centre of the object.
+    void Tap(engine::GameObject* object);
+    // Drags across the word's cells in reading order and releases.
+    void Drag(const VisibleWord& word);
+
+    long long frames() const { return frames_; }
+    // Time each frame's game logic took (engine Step), in microseconds.
+    const std::vector<float>& logicMicros() const { return logicMicros_; }
+    double gameSeconds() const { return frames_ * kFrame; }
+
+private:
+    void Launch_();
+    engine::Engine engine_;
+    std::function<void()> afterFrame_;
+    long long frames_ = 0;
+    std::vector<float> logicMicros_;
+};
+
+}  // namespace tilefall

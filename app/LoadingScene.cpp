@@ -1,0 +1,57 @@
+#include "app/LoadingScene.h"
+
+#include <string>
+
+#include "app/GameWorld.h"
+#include "app/LetterTileArt.h"
+#include "app/SceneCommon.h"
+#include "app/Ui.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "level/I2Helper.h"
+#include "shell/LoadingManager.h"
+
+namespace tilefall {
+
+void BuildLoadingScene(engine::Scene& s, GameWorld& world) {
+    engine::GameObject* canvas = s.CreateObject("Canvas");
+    canvas->rect().Stretch();
+
+    // The stored background is created under this holder, behind everything else.
+    engine::GameObject* backgrounds = Ui::Fill(s, canvas, "Backgrounds");
+    auto* loading = backgrounds->AddComponent<LoadingManager>();
+    const GameWorld* w = &world;
+    loading->backgroundList_object = [w](int index, engine::GameObject& parent) {
+        if (index != 0) return false;  // one built-in background until themes can be chosen
+        SceneCommon::BuildBackground(parent.scene(), &parent, *w);
+        return true;
+    };
+
+    // The name as a row of letter tiles.
+    const std::string name = "TILEFALL";
+    const float tile = 112, gap = 14;
+    const float left = (1080 - (name.size() * tile + (name.size() - 1) * gap)) / 2;
+    engine::GameObject* title = Ui::Box(s, canvas, "Title", 0, 700, 1080, tile * 1.14f);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        LetterTileArt::Build(s, title, "Tile" + std::to_string(i), left + i * (tile + gap), 0, tile,
+                             std::string(1, name[i]), world.theme.btnGameColor, world.extras.letterColor);
+    }
+
+    engine::GameObject* track = Ui::Box(s, canvas, "ProgressTrack", 240, 1480, 600, 32);
+    Ui::Paint(track, engine::Color::White().WithAlpha(0.18f), 16);
+    engine::GameObject* fill = Ui::Fill(s, track, "ProgressFill");
+    engine::Image* bar = Ui::Paint(fill, world.theme.btnGameColor_selected, 16);
+    bar->SetType(engine::ImageType::Filled);
+    bar->SetFillMethod(engine::FillMethod::Horizontal);
+    bar->SetFillAmount(0.f);
+    loading->progressBar = bar;
+
+    engine::GameObject* caption = Ui::Box(s, canvas, "Caption", 0, 1530, 1080, 80);
+    Ui::Label(s, caption, "Text", I2Helper::FromTerm("MenuSheet/Loading", false), 40,
+              world.theme.textColor.WithAlpha(0.75f), Ui::kRegular);
+
+    SceneCommon::BuildAudioService(s, world);
+}
+
+}  // namespace tilefall

@@ -1,0 +1,174 @@
+#include "app/MainMenuArt.h"
+
+#include <string>
+
+#include "app/GameWorld.h"
+#include "app/LetterTileArt.h"
+#include "app/MainSceneParts.h"
+#include "app/Ui.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "level/I2Helper.h"
+#include "shell/ButtonController.h"
+#include "shell/GameNameCell.h"
+#include "shell/GameNamePack.h"
+#include "shell/MainMenu.h"
+#include "shell/Setting.h"
+
+namespace tilefall {
+
+namespace {
+
+constexpr int kNameCells = 10;
+constexpr float kNameTile = 150;
+
+// A bar button: opacity group, raycast image and button on the object; the fade controller on a
+// child; the visuals below.
+BarButtonParts MakeBarButton(engine::Scene& s, engine::GameObject* parent, const std::string& name,
+                             buttonEnum which, colorEnum color, float cx, float cy, float w, float h,
+                             float radius, engine::Color fill) {
+    BarButtonParts b;
+    b.name = name;
+    b.which = which;
+    b.color = color;
+    b.object = Ui::Centered(s, parent, name, cx, cy, w, h);
+    b.object->AddComponent<engine::CanvasGroup>();
+    Ui::Paint(b.object, fill, radius, true);
+    b.controller = s.CreateObject("Controller", b.object)->AddComponent<ButtonController>();
+    return b;
+}
+
+// A round icon button's picture.
+void Icon(engine::Scene& s, engine::GameObject* button, const std::string& sprite, float size,
+          engine::Color tint) {
+    engine::GameObject* icon =
+        Ui::Centered(s, button, "Icon", button->rect().size().x / 2, button->rect().size().y / 2, size, size);
+    auto* image = icon->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetColor(tint);
+    image->raycastTarget = false;
+}
+
+}  // namespace
+
+void MainMenuArt::BuildMainMenu(engine::Scene& s, engine::GameObject* canvas, const GameWorld& /*world*/,
+                                MainSceneParts& parts) {
+    parts.mainObject = Ui::Fill(s, canvas, "MainMenu");
+    parts.mainMenu = parts.mainObject->AddComponent<MainMenu>();
+
+    // The name tiles: GameNamePack places the cells around the middle of its rectangle.
+    engine::GameObject* name = Ui::Centered(s, parts.mainObject, "GameName", 540, 420, 1080, 420);
+    parts.gameName = name->AddComponent<GameNamePack>();
+    parts.gameName->gameName_string = "MenuSheet/GameName";
+    for (int i = 0; i < kNameCells; ++i) {
+        engine::GameObject* cellObject = Ui::Centered(s, name, "Cell" + std::to_string(i), 540, 130,
+                                                      kNameTile, kNameTile * LetterTileArt::kHeightFactor);
+        cellObject->rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        cellObject->rect().SetPivot({0.5f, 0.5f});
+        LetterTileParts tile = LetterTileArt::Dress(s, cellObject, kNameTile, "", GameNamePack::StoredColor(),
+                                                    engine::Color::White());
+        auto* cell = cellObject->AddComponent<GameNameCell>();
+        cell->alphabetText = tile.letter;
+        cell->objectRect = &cellObject->rect();
+        cell->backgroundImage = tile.face;
+        parts.gameName->allGameNameCells.push_back(cell);
+    }
+}
+
+void MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world,
+                                MainSceneParts& parts) {
+    parts.settingObject = Ui::Fill(s, canvas, "Setting");
+    parts.setting = parts.settingObject->AddComponent<Setting>();
+    parts.settingObject->SetActive(false);
+
+    engine::GameObject* scrim = Ui::Fill(s, parts.settingObject, "Scrim");
+    Ui::Paint(scrim, engine::Color::Black().WithAlpha(0.5f), 0, true);
+    parts.settingScrim = scrim->AddComponent<engine::Button>();
+
+    const engine::Color card = world.theme.btnGameColor;
+    const engine::Color ink = world.extras.letterColor;
+    engine::GameObject* panel = Ui::Centered(s, parts.settingObject, "Card", 540, 960, 860, 780);
+    Ui::Paint(panel, card, 48, true);
+    engine::GameObject* title = Ui::Box(s, panel, "Title", 0, 50, 860, 110);
+    Ui::Label(s, title, "Text", I2Helper::FromTerm("MenuSheet/Settings", false), 72, ink, Ui::kBold);
+
+    auto row = [&](const std::string& rowName, const char* term, float top, const char* icon) {
+        engine::GameObject* r = Ui::Box(s, panel, rowName, 70, top, 720, 150);
+        Ui::Paint(r, Ui::Darker(card, 0.06f), 36);
+        engine::GameObject* glyph = Ui::Centered(s, r, "Glyph", 80, 75, 84, 84);
+        auto* glyphImage = glyph->AddComponent<engine::Image>();
+        glyphImage->SetSprite(icon);
+        glyphImage->SetColor(ink);
+        glyphImage->raycastTarget = false;
+        engine::GameObject* label = Ui::Box(s, r, "Label", 150, 0, 340, 150);
+        Ui::Label(s, label, "Text", I2Helper::FromTerm(term, false), 52, ink, Ui::kBold,
+                  engine::TextAnchor::MiddleLeft);
+        engine::GameObject* toggle = Ui::Centered(s, r, "Toggle", 600, 75, 180, 100);
+        auto* image = toggle->AddComponent<engine::Image>();
+        image->SetSprite("toggle_on");
+        image->raycastTarget = true;
+        return std::pair{toggle, image};
+    };
+    auto [music, musicImage] = row("MusicRow", "MenuSheet/Music", 200, "icon_music");
+    auto [sound, soundImage] = row("SoundRow", "MenuSheet/Sound", 380, "icon_sound");
+    parts.musicToggle = music->AddComponent<engine::Button>();
+    parts.soundToggle = sound->AddComponent<engine::Button>();
+    parts.setting->musicBtn_image = musicImage;
+    parts.setting->soundBtn_image = soundImage;
+    parts.setting->toggleSprite = {"toggle_off", "toggle_on"};
+
+    engine::GameObject* close = Ui::Centered(s, panel, "Close", 430, 660, 480, 140);
+    Ui::Paint(close, world.theme.btnMenuColor, 70, true);
+    Ui::Label(s, close, "Text", I2Helper::FromTerm("MenuSheet/Close", false), 56, world.theme.textColor,
+              Ui::kBold);
+    parts.closeSetting = close->AddComponent<engine::Button>();
+}
+
+void MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world,
+                                  MainSceneParts& parts) {
+    engine::GameObject* layer = Ui::Fill(s, canvas, "BarButtons");
+    const engine::Color menu = world.theme.btnMenuColor;
+
+    // The start button: a pill with a darker front edge, the caption names the level.
+    BarButtonParts start = MakeBarButton(s, layer, "StartButton", buttonEnum::start, colorEnum::basic, 540,
+                                         1190, 640, 170, 85, menu);
+    engine::GameObject* edge = Ui::Box(s, start.object, "Edge", 0, 22, 640, 170);
+    Ui::Paint(edge, Ui::Darker(menu, 0.25f), 85);
+    edge->SetSiblingIndex(0);
+    engine::GameObject* face = Ui::Box(s, start.object, "Face", 0, 0, 640, 170);
+    Ui::Paint(face, menu, 85);
+    parts.startCaption = Ui::Label(s, face, "StartCaption", "", 68, world.theme.textColor, Ui::kBold);
+    // The face is what takes the theme colour; the edge follows from it at build time.
+    start.controller->otherBasicImage = face->GetComponent<engine::Image>();
+    start.object->GetComponent<engine::Image>()->SetColor(engine::Color::Clear());
+    parts.bar.push_back(start);
+
+    BarButtonParts setting = MakeBarButton(s, layer, "SettingButton", buttonEnum::setting, colorEnum::basic,
+                                           540, 1720, 150, 150, 75, menu);
+    Icon(s, setting.object, "icon_settings", 84, world.theme.textColor);
+    parts.bar.push_back(setting);
+
+    BarButtonParts back = MakeBarButton(s, layer, "BackButton", buttonEnum::back, colorEnum::light, 90, 80,
+                                        120, 120, 60, world.theme.btnGameColor);
+    Icon(s, back.object, "icon_back", 64, world.extras.letterColor);
+    parts.bar.push_back(back);
+
+    // The name tiles fade with the main menu too (never recoloured as a button).
+    if (parts.gameName) {
+        BarButtonParts nameButton;
+        nameButton.name = "GameName";
+        nameButton.which = buttonEnum::gameName;
+        nameButton.object = &parts.gameName->gameObject();
+        nameButton.object->AddComponent<engine::CanvasGroup>();
+        nameButton.controller =
+            s.CreateObject("Controller", nameButton.object)->AddComponent<ButtonController>();
+        nameButton.controller->isBackgroundButton = true;
+        parts.bar.push_back(nameButton);
+    }
+}
+
+}  // namespace tilefall

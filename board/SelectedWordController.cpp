@@ -1,0 +1,48 @@
+#include "board/SelectedWordController.h"
+
+#include "board/ThemeColor.h"
+#include "board/UIColor.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "level/I2Helper.h"
+
+namespace tilefall {
+
+void SelectedWordController::OnEnable() {
+    if (selectedWordObject) selectedWordObject->SetActive(false);
+    if (UIColorEvent)
+        UIColorEvent->RegisterListener(
+            GameEvent::Listener::Make<&SelectedWordController::OnUIColorChanged>(this));
+}
+
+void SelectedWordController::OnDisable() {
+    if (UIColorEvent)
+        UIColorEvent->UnRegisterListener(
+            GameEvent::Listener::Make<&SelectedWordController::OnUIColorChanged>(this));
+}
+
+void SelectedWordController::showWord(const std::string& text) {
+    OnUIColorChanged();
+    if (selectedWordObject) selectedWordObject->SetActive(true);
+    SetState(0);
+    if (selectedWordText) selectedWordText->SetText(I2Helper::Localize(text));
+}
+
+void SelectedWordController::AnimationEnd() {
+    if (selectedWordObject) selectedWordObject->SetActive(false);
+}
+
+void SelectedWordController::OnUIColorChanged() {
+    if (!uiColor) return;
+    if (wordHolderBackLayer) wordHolderBackLayer->SetColor(ThemeColor(uiColor->wordHolder_LayerBack));
+    if (wordHolderFrontLayer) wordHolderFrontLayer->SetColor(ThemeColor(uiColor->wordHolder_LayerTop));
+    if (selectedWordText) selectedWordText->SetColor(ThemeColor(uiColor->textColor));
+}
+
+void SelectedWordController::SetState(int state) {
+    if (selectedWordAnimator) selectedWordAnimator->SetInteger("state", state);
+}
+
+}  // namespace tilefall

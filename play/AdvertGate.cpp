@@ -1,0 +1,24 @@
+#include "play/AdvertGate.h"
+
+namespace tilefall {
+
+namespace {
+class NoAdverts final : public AdvertGate {
+  public:
+    bool NoAdsHasBought() const override { return true; }
+    float interstitialAdTime() const override { return 0; }
+    int interstitialAfterLevel() const override { return 0; }
+    float secondsNeededForNextInterstitial() const override { return 0; }
+    int bannerStartLevel() const override { return 0; }
+    void ShowInterstitial() override {}
+    void ShowBanner() override {}
+    void ResetInterstitialTime() override {}
+};
+}  // namespace
+
+AdvertGate& AdvertGate::None() {
+    static NoAdverts none;
+    return none;
+}
+
+}  // namespace tilefall

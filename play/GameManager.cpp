@@ -1,0 +1,103 @@
+#include "play/GameManager.h"
+
+#include <string>
+
+#include "core/GameEvent.h"
+#include "engine/Log.h"
+#include "level/I2Helper.h"
+#include "play/AdvertGate.h"
+#include "play/AfterGame.h"
+#include "play/DailyGameGate.h"
+#include "play/RatingGate.h"
+#include "services/MainAnalytics.h"
+#include "services/SecondAnalytics.h"
+#include "shell/ButtonManager.h"
+#include "shell/StartManager.h"
+
+namespace tilefall {
+
+namespace {
+using Listener = GameEvent::Listener;
+}
+
+void GameManager::OnEnable() {
+    StartReset();
+    if (event_showGameButton)
+        event_showGameButton->RegisterListener(Listener::Make<&GameManager::ShowGameButtons>(this));
+    if (event_levelCompleted)
+        event_levelCompleted->RegisterListener(Listener::Make<&GameManager::LevelCompleted>(this));
+    SecondAnalytics::Instance().NewDesignEvent("Scene_GamePlay");
+    MainAnalytics::Instance().LogEvent("Scene_GamePlay");
+}
+
+void GameManager::OnDisable() {
+    if (event_showGameButton)
+        event_showGameButton->UnRegisterListener(Listener::Make<&GameManager::ShowGameButtons>(this));
+    if (event_levelCompleted)
+        event_levelCompleted->UnRegisterListener(Listener::Make<&GameManager::LevelCompleted>(this));
+}
+
+bool GameManager::IsDaily() const {
+    return dailyGameInfo_object && dailyGameInfo_object->isDailyGame();
+}
+
+void GameManager::StartReset() {
+    if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::gameStart);
+    if (afterGame_script) afterGame_script->ObjectActivation(false);
+}
+
+void GameManager::ShowGameButtons() {
+    if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::game);
+    AnalyticEvent_Progression(true);
+}
+
+void GameManager::AnalyticEvent_Progression(bool isStart) {
+    std::string prefix = I2Helper::SavePrefTerm();
+    if (prefix.empty()) prefix = "Native";
+    const std::string number = std::to_string(StartManager::levelNum_current);
+    const auto status =
+        isStart ? SecondAnalytics::ProgressionStatus::Start : SecondAnalytics::ProgressionStatus::Complete;
+    SecondAnalytics::Instance().NewProgressionEvent(status, prefix + "_" + number);
+    SecondAnalytics::Instance().NewProgressionEvent(status, prefix, number);
+}
+
+void GameManager::LevelCompleted() {
+    if (IsDaily()) {
+        dailyGameInfo_object->DailyLevelCompleted();
+        if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::gameEnd);
+    } else {
+        AnalyticEvent_Progression(false);
+        if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::gameEnd);
+        if (startManager_script) startManager_script->LevelNumCurrent(StartManager::levelNum_current + 1);
+    }
+    if (afterGame_script) afterGame_script->StartData();
+}
+
+void GameManager::Button_NextLevel() {
+    if (IsDaily()) {
+        if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::luckyWheel);
+        dailyGameInfo_object->AdvanceStage();
+        SecondAnalytics::Instance().NewDesignEvent("Play:DailyGame_Reward");
+        MainAnalytics::Instance().LogEvent("DailyGame_Reward");
+        return;
+    }
+    AdvertGate& ads = adManager_script ? *adManager_script : AdvertGate::None();
+    const int last = StartManager::levelNum_last;
+    if (!ads.NoAdsHasBought() && last >= ads.interstitialAfterLevel() &&
+        ads.interstitialAdTime() >= ads.secondsNeededForNextInterstitial())
+        ads.ShowInterstitial();
+    RatingGate& rating = rateUs_script ? *rateUs_script : RatingGate::None();
+    if (rating.RateUs_Availability(false)) {
+        if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::rateUs);
+    } else {
+        StartReset();
+        const int bannerStartLevel = ads.bannerStartLevel();
+        engine::Log::Info("<<<<<< bannerStartLevel:" + std::to_string(bannerStartLevel));
+        if (bannerStartLevel > 0 && last >= bannerStartLevel && !ads.NoAdsHasBought()) ads.ShowBanner();
+        if (event_GoToNextLevel) event_GoToNextLevel->Raise();
+    }
+    SecondAnalytics::Instance().NewDesignEvent("Play:NextLevelBtn");
+    MainAnalytics::Instance().LogEvent("NextLevelBtn");
+}
+
+}  // namespace tilefall

@@ -1,0 +1,23 @@
+#pragma once
+// One menu of ButtonManager: its scene object (may be empty) and the bar buttons it shows.
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "shell/ButtonEnum.h"
+#include "shell/MenuEnum.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace tilefall {
+
+struct MenuClass {
+    std::string Name;
+    MenuEnum menuCondition = MenuEnum::main;
+    engine::Ref<engine::GameObject> menu_object;
+    std::vector<buttonEnum> buttonConditions;
+};
+
+}  // namespace tilefall

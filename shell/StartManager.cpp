@@ -1,0 +1,108 @@
+#include "shell/StartManager.h"
+
+#include "engine/AppServices.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Text.h"
+#include "level/I2Helper.h"
+#include "level/LevelHolder.h"
+#include "level/LevelList.h"
+#include "play/DailyGameGate.h"
+#include "shell/ButtonManager.h"
+
+namespace tilefall {
+
+int StartManager::levelNum_last = 1;
+int StartManager::levelNum_current = 1;
+bool StartManager::isLastLevelChanged = false;
+
+void StartManager::ResetProcessState() {
+    levelNum_last = 1;
+    levelNum_current = 1;
+    isLastLevelChanged = false;
+}
+
+std::string StartManager::LastLevelKey() const {
+    return I2Helper::SavePrefTerm() + levelNumLast_baseString;
+}
+
+int StartManager::LevelNumlast() {
+    levelNum_last = engine::Preferences::Current().GetInt(LastLevelKey(), 1);
+    return levelNum_last;
+}
+
+void StartManager::LevelNumlast(int value) {
+    engine::Preferences::Current().SetInt(LastLevelKey(), value);
+    levelNum_last = value;
+    SetText_StartBtn(value);
+}
+
+void StartManager::LevelNumCurrent(int value) {
+    if (value > NormalLevelCount()) return;
+    levelNum_current = value;
+    if (LevelNumlast() < value) {
+        LevelNumlast(value);
+        isLastLevelChanged = true;
+    } else {
+        isLastLevelChanged = false;
+    }
+}
+
+int StartManager::NormalLevelCount() const {
+    return LevelList::Count(LevelType::Normal);
+}
+
+void StartManager::SetLevel() {
+    if (levelHolder) levelHolder->SetCurrentLevel(levelNum_current, LevelType::Normal);
+}
+
+void StartManager::ChooseLevel(int levelNum) {
+    LevelNumCurrent(levelNum);
+    SetLevel();
+    if (dailyGameInfo_object) dailyGameInfo_object->SetDailyGame(false);
+    if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::gameStart);
+}
+
+void StartManager::SetLevel_last() {
+    ChooseLevel(levelNum_last);
+}
+
+void StartManager::SetLevel_lastAfterVideo() {
+    auto action = [this] {
+        if (resetInterstitialTime) resetInterstitialTime();
+        SetLevel_last();
+    };
+    if (showStartVideo) {
+        showStartVideo(action);
+    } else {
+        action();
+    }
+}
+
+std::string StartManager::StartButtonCaption(int levelNum) const {
+    if (levelNum == 1) return I2Helper::FromTerm(startBtnString_first, false);
+    const std::string caption = I2Helper::FromTerm(startBtnString_WithLevel, false);
+    const std::string number = std::to_string(levelNum);
+    return I2Helper::IsRTL() ? number + " " + caption : caption + " " + number;
+}
+
+void StartManager::SetText_StartBtn(int levelNum) {
+    if (startBtn_text) startBtn_text->SetText(StartButtonCaption(levelNum));
+}
+
+void StartManager::Start() {
+    auto& app = engine::AppServices::Current();
+    app.SetTargetFrameRate(60);
+    LevelNumCurrent(LevelNumlast());
+    if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::main);
+    SetText_StartBtn(levelNum_current);
+    app.SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+    StartRoutine(OpenMainAgain());
+}
+
+engine::Routine StartManager::OpenMainAgain() {
+    co_await engine::Wait(0.2);
+    if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::main);
+}
+
+}  // namespace tilefall

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessAppServices.h"
+#include "engine/Preferences.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "level/I2Helper.h"
+#include "level/Level.h"
+#include "level/LevelHolder.h"
+#include "shell/ButtonManager.h"
+#include "shell/StartManager.h"
+#include "tests/support/GameContentFixture.h"
+
+namespace tilefall::test {
+namespace {
+
+class StartManagerTest : public ::testing::Test {
+  protected:
+    void Launch(const std::string& language, int storedLastLevel) {
+        ASSERT_TRUE(LoadGameContent(language));
+        if (storedLastLevel > 0) engine::Preferences::Current().SetInt(PrefixKey(), storedLastLevel);
+        engine::AppServices::Set(app);
+        engine.scenes().Register("Main", [this](engine::Scene& s) {
+            engine::GameObject* o = s.CreateObject("Managers");
+            buttons = o->AddComponent<ButtonManager>();
+            start = o->AddComponent<StartManager>();
+            for (int m = 0; m < kMenuCount; ++m)
+                buttons->menuList.push_back({"", static_cast<MenuEnum>(m), nullptr, {}});
+            start->buttonManager_script = buttons;
+            start->levelHolder = &holder;
+            start->startBtnString_first = "MenuSheet/StartFirst";
+            start->startBtnString_WithLevel = "MenuSheet/StartWithLevel";
+            start->startBtn_text = s.CreateObject("Caption", o)->AddComponent<engine::Text>();
+        });
+        engine.scenes().LoadScene("Main");
+        engine.Step(1.0 / 60);
+    }
+    static std::string PrefixKey() { return I2Helper::SavePrefTerm() + "levelNum_last"; }
+    std::string Caption() const { return start->startBtn_text->text(); }
+
+    std::shared_ptr<engine::HeadlessAppServices> app = std::make_shared<engine::HeadlessAppServices>();
+    engine::Engine engine;
+    LevelHolder holder;
+    ButtonManager* buttons = nullptr;
+    StartManager* start = nullptr;
+};
+
+TEST_F(StartManagerTest, StartMakesTheLastLevelCurrentAndOpensTheMainMenu) {
+    Launch("English", 7);
+    EXPECT_EQ(StartManager::levelNum_current, 7);
+    EXPECT_EQ(StartManager::levelNum_last, 7);
+    EXPECT_EQ(buttons->currentMenu, MenuEnum::main);
+    EXPECT_EQ(app->frameRate, 60);
+    EXPECT_EQ(app->sleep, engine::SleepTimeout::NeverSleep);
+    EXPECT_EQ(Caption(), "Level 7");
+}
+
+struct CaptionCase {
+    const char* language;
+    int level;
+    bool numberFirst;
+    const char* term;  // the caption's term, display-fixed as the button shows it
+};
+
+TEST_F(StartManagerTest, StartButtonCaptionPutsTheNumberOnTheLanguagesSide) {
+    const CaptionCase cases[] = {
+        {"English", 1, false, "MenuSheet/StartFirst"},
+        {"English", 12, false, "MenuSheet/StartWithLevel"},
+        {"Persian", 12, true, "MenuSheet/StartWithLevel"},
+    };
+    Launch("English", 0);
+    EXPECT_EQ(start->StartButtonCaption(12), "Level 12");
+    for (const CaptionCase& c : cases) {
+        ASSERT_TRUE(LoadGameContent(c.language));
+        const std::string word = I2Helper::FromTerm(c.term, false);
+        const std::string expected = c.level == 1 ? word : c.numberFirst ? "12 " + word : word + " 12";
+        EXPECT_EQ(start->StartButtonCaption(c.level), expected) << c.language << " " << c.level;
+    }
+}
+
+TEST_F(StartManagerTest, ChoosingLevelsMovesTheLastLevelOnlyForward) {
+    Launch("English", 5);
+    start->ChooseLevel(3);
+    EXPECT_EQ(StartManager::levelNum_current, 3);
+    EXPECT_EQ(StartManager::levelNum_last, 5);
+    EXPECT_FALSE(StartManager::isLastLevelChanged);
+    EXPECT_EQ(buttons->currentMenu, MenuEnum::gameStart);
+    EXPECT_EQ(Level::Instance().levelNumber, 3);
+
+    start->ChooseLevel(6);
+    EXPECT_EQ(StartManager::levelNum_last, 6);
+    EXPECT_TRUE(StartManager::isLastLevelChanged);
+    EXPECT_EQ(engine::Preferences::Current().GetInt(PrefixKey()), 6);
+    EXPECT_EQ(Caption(), "Level 6");
+}
+
+TEST_F(StartManagerTest, ALevelBeyondTheSheetsIsIgnored) {
+    Launch("English", 4);
+    const int count = start->NormalLevelCount();
+    ASSERT_GT(count, 4);
+    start->LevelNumCurrent(count + 1);
+    EXPECT_EQ(StartManager::levelNum_current, 4);
+    EXPECT_EQ(StartManager::levelNum_last, 4);
+    EXPECT_EQ(Caption(), "Level 4");
+}
+
+TEST_F(StartManagerTest, EachLanguageKeepsItsOwnLastLevel) {
+    Launch("English", 9);
+    ASSERT_TRUE(LoadGameContent("Persian"));
+    engine::Preferences::Current().SetInt("levelNum_last", 2);  // Persian keeps unprefixed keys
+    EXPECT_EQ(start->LevelNumlast(), 2);
+}
+
+}  // namespace
+}  // namespace tilefall::test

@@ -1,0 +1,57 @@
+#include "tests/support/GameLaunchFixture.h"
+
+#include "app/GameSession.h"
+#include "engine/AppServices.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "shell/StartManager.h"
+
+namespace tilefall::test {
+
+GameLaunchFixture::GameLaunchFixture() {
+    engine::AppServices::Set(app);
+}
+
+GameLaunchFixture::~GameLaunchFixture() {
+    engine::AppServices::Set(std::make_shared<engine::HeadlessAppServices>());
+}
+
+void GameLaunchFixture::Launch(const std::string& language) {
+    StartManager::ResetProcessState();
+    std::string error;
+    GameSession::Options options;
+    options.language = language;
+    options.useDataFolder = false;
+    ASSERT_TRUE(GameSession::Prepare(options, error)) << error;
+    GameSession::Launch(engine);
+}
+
+void GameLaunchFixture::LaunchToMainMenu(const std::string& language) {
+    Launch(language);
+    Run(2.2 + 0.3 + 0.6);  // loading bar, main menu opened again after 0.2 s, bar buttons' fade
+}
+
+engine::GameObject* GameLaunchFixture::Find(const std::string& name) {
+    for (engine::Scene* scene : {&engine.scenes().GetActiveScene(), &engine.scenes().persistentScene()})
+        if (engine::GameObject* o = scene->Find(name)) return o;
+    return nullptr;
+}
+
+std::string GameLaunchFixture::ActiveScene() {
+    return engine.scenes().GetActiveScene().name();
+}
+
+void GameLaunchFixture::Tap(engine::GameObject* object) {
+    ASSERT_NE(object, nullptr);
+    Tap(object->rect().TransformPoint(object->rect().rect().center()));
+}
+
+void GameLaunchFixture::Tap(engine::Vec2 p) {
+    engine.input().SetPointer(p, true);
+    engine.Step(1.0 / 60);
+    engine.input().SetPointer(p, false);
+    engine.Step(1.0 / 60);
+}
+
+}  // namespace tilefall::test

@@ -1,0 +1,52 @@
+#pragma once
+// The real game launched headless on the simulated clock: content in one language, preferences
+// in memory (or in a given folder), both scenes registered and the loading scene loaded.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/HeadlessAppServices.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace tilefall::test {
+
+class GameLaunchFixture : public ::testing::Test {
+  protected:
+    GameLaunchFixture();
+    ~GameLaunchFixture() override;
+
+    // Prepares the session and loads the loading scene.
+    void Launch(const std::string& language = "English");
+    // Launches and runs until the main menu has faded in.
+    void LaunchToMainMenu(const std::string& language = "English");
+
+    void Run(double seconds) { engine.RunFor(seconds); }
+    // A press and release at the centre of the object, through the engine's pointer path.
+    void Tap(engine::GameObject* object);
+    void Tap(engine::Vec2 canvasPoint);
+    engine::GameObject* Find(const std::string& name);
+    std::string ActiveScene();
+    template <class T>
+    T* FindComponent(const std::string& objectName);
+
+    std::shared_ptr<engine::HeadlessAppServices> app = std::make_shared<engine::HeadlessAppServices>();
+    engine::Engine engine;
+};
+
+}  // namespace tilefall::test
+
+#include "engine/GameObject.h"
+
+namespace tilefall::test {
+template <class T>
+T* GameLaunchFixture::FindComponent(const std::string& objectName) {
+    engine::GameObject* o = Find(objectName);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+}  // namespace tilefall::test
