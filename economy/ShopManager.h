@@ -1,0 +1,24 @@
+#pragma once
+// The shop's grant operation: hands out one reward item of any kind, coins (with their flight
+// to the counter) or free hints.
+#include "core/CurrencyEnum.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Vec2.h"
+
+namespace tilefall {
+
+class CoinInfo;
+class HelpButtonManager;
+
+class ShopManager : public engine::Component {
+  public:
+    engine::Ref<CoinInfo> coinInfo_script;
+    engine::Ref<HelpButtonManager> helpButtonManager_script;
+
+    // coin: count coins flying from pos; shuffle / topHelp / bottomHelp: count free uses of that
+    // hint; anything else: nothing.
+    void AddSoloItem(CurrencyEnum currency, int count, engine::Vec2 pos);
+};
+
+}  // namespace tilefall

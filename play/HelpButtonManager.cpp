@@ -1,0 +1,176 @@
+#include "play/HelpButtonManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "board/BoardAudio.h"
+#include "core/config/Gameplay_RemoteConfigData.h"
+#include "core/config/HelpButton_RemoteConfigData.h"
+#include "economy/CoinInfo.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Text.h"
+#include "play/HelpButtonEnable.h"
+#include "services/MainAnalytics.h"
+#include "services/SecondAnalytics.h"
+
+namespace tilefall {
+
+namespace {
+
+using Listener = GameEvent::Listener;
+using Fetch = RemoteConfigData<HelpButton_Remote>::Listener;
+
+constexpr const char* kDesignNames[HelpButtonManager::kHintCount] = {
+    "help:shuffle:", "help:topHelp:", "help:bottomHelp:"};
+constexpr const char* kEventNames[HelpButtonManager::kHintCount] = {"shuffle", "topHelp", "bottomHelp"};
+
+bool ValidHint(int hint) {
+    return hint >= 0 && hint < HelpButtonManager::kHintCount;
+}
+
+void ShowBadge(const engine::Ref<engine::Text>& text, bool show) {
+    if (!text) return;
+    engine::GameObject* badge = text->gameObject().parent();
+    (badge ? badge : &text->gameObject())->SetActive(show);
+}
+
+template <auto Handler>
+void Hear(GameEvent* event, HelpButtonManager* self, bool on) {
+    if (!event) return;
+    if (on)
+        event->RegisterListener(Listener::Make<Handler>(self));
+    else
+        event->UnRegisterListener(Listener::Make<Handler>(self));
+}
+
+}  // namespace
+
+int HelpButtonManager::Stock(int hint) const {
+    if (!ValidHint(hint)) return 0;
+    int fallback = 0;
+    if (helpButton_data) {
+        const auto& d = helpButton_data->data();
+        fallback = hint == 0 ? d.shuffle_Count : hint == 1 ? d.topHelp_Count : d.bottomHelp_Count;
+    }
+    return engine::Preferences::Current().GetInt(kStockKeys[hint], fallback);
+}
+
+void HelpButtonManager::SetStock(int hint, int value) {
+    if (ValidHint(hint)) engine::Preferences::Current().SetInt(kStockKeys[hint], value);
+}
+
+void HelpButtonManager::HelpButton_ChangeCount(int hint, int changeCount) {
+    if (!ValidHint(hint)) return;
+    // Grants saturate instead of wrapping to a negative stock.
+    const std::int64_t sum = static_cast<std::int64_t>(Stock(hint)) + changeCount;
+    SetStock(hint, static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                             std::numeric_limits<int>::max())));
+}
+
+void HelpButtonManager::FirstTimeCheck() {
+    if (!helpButton_data || pricesSubscribed_) return;
+    pricesSubscribed_ = true;
+    helpButton_data->dataAfterFetch(Fetch::Make<&HelpButtonManager::OnHelpButtonData>(this));
+}
+
+void HelpButtonManager::OnHelpButtonData(const HelpButton_Remote& data) {
+    helpCoins = {data.shuffle_Coin, data.topHelp_Coin, data.bottomHelp_Coin};
+}
+
+void HelpButtonManager::HelpButton_Start() {
+    for (int i = 0; i < kHintCount; i++) {
+        RefreshText(i);
+        if (coinText[i]) coinText[i]->SetText(std::to_string(helpCoins[i]));
+    }
+}
+
+void HelpButtonManager::RefreshText(int hint) {
+    if (!ValidHint(hint)) return;
+    const int stock = Stock(hint);
+    ShowBadge(countText[hint], stock > 0);
+    ShowBadge(coinText[hint], stock <= 0);
+    if (stock > 0 && countText[hint]) countText[hint]->SetText(std::to_string(stock));
+}
+
+void HelpButtonManager::Button_help(int hint) {
+    if (!ValidHint(hint)) return;
+    if (Stock(hint) < 1 && !(coinInfo_script && coinInfo_script->Coin_isEnough(helpCoins[hint]))) {
+        SecondAnalytics::Instance().NewDesignEvent("ShopOpen_lowCoin");
+        MainAnalytics::Instance().LogEvent("ShopOpen_lowCoin");
+        if (openShop) openShop();
+        return;
+    }
+    useHelp_int = hint;
+    switch (hint) {
+        case 0:
+            if (shuffleEvent) shuffleEvent->Raise();
+            UseHelp_Done(0);
+            if (audio) audio->Item_Play("game_shuffleBtn", 1.f);
+            break;
+        case 1:
+            if (topHelpEvent) topHelpEvent->Raise();
+            break;
+        default:
+            if (bottomHelpEvent) bottomHelpEvent->Raise();
+            break;
+    }
+}
+
+void HelpButtonManager::UseHelp_Event() {
+    UseHelp_Done(useHelp_int);
+}
+
+void HelpButtonManager::UseHelp_Done(int hint) {
+    if (!ValidHint(hint)) return;
+    const int stock = Stock(hint);
+    if (stock < 1) {
+        if (coinInfo_script) coinInfo_script->Coin_ChangeInstant(-helpCoins[hint]);
+    } else {
+        SetStock(hint, stock - 1);
+    }
+    SecondAnalytics::Instance().NewDesignEvent(kDesignNames[hint] + std::to_string(LevelCurrent()));
+    MainAnalytics::Instance().LogEvent(kEventNames[hint]);
+    RefreshText(hint);
+}
+
+void HelpButtonManager::BtnActivation_instagramStory() {
+    if (auto* b = helpButtonEnable_instagramStory_script.get()) b->SetEnable_instagramStoryEvent(true);
+}
+
+void HelpButtonManager::BtnActivatoin_WordsPotEvent() {
+    if (auto* b = helpButtonEnable_wordsPot_script.get()) b->SetEnable_wordsPotEvent(true);
+}
+
+int HelpButtonManager::LevelCurrent() const {
+    return levelNumCurrent ? levelNumCurrent() : 1;
+}
+int HelpButtonManager::LevelLast() const {
+    return levelNumLast ? levelNumLast() : Gameplay_RemoteConfigData::NormalLevelCounter();
+}
+
+void HelpButtonManager::Subscribe(bool on) {
+    Hear<&HelpButtonManager::UseHelp_Event>(topHelp_used_Event, this, on);
+    Hear<&HelpButtonManager::UseHelp_Event>(bottomHelp_used_Event, this, on);
+    Hear<&HelpButtonManager::BtnActivation_instagramStory>(enableInstagramBtn_Event, this, on);
+    Hear<&HelpButtonManager::BtnActivatoin_WordsPotEvent>(EnableWordsPot_Event, this, on);
+}
+
+void HelpButtonManager::OnEnable() {
+    HelpButton_Start();
+    Subscribe(true);
+}
+
+void HelpButtonManager::OnDisable() {
+    Subscribe(false);
+}
+
+void HelpButtonManager::OnDestroy() {
+    if (pricesSubscribed_ && helpButton_data)
+        helpButton_data->removeFromFetch(Fetch::Make<&HelpButtonManager::OnHelpButtonData>(this));
+    pricesSubscribed_ = false;
+}
+
+}  // namespace tilefall

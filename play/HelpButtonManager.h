@@ -1,0 +1,95 @@
+#pragma once
+// The three hint buttons of the play screen (shuffle, top-board letter, stack letter): each is
+// used from a stock of free uses first, then for coins. A top or stack hint is paid only when the
+// board confirms that it did something (the "used" events).
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/GameEvent.h"
+#include "core/config/HelpButton_Remote.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace tilefall {
+
+class BoardAudio;
+class CoinInfo;
+class Gameplay_RemoteConfigData;
+class HelpButtonEnable;
+class HelpButton_RemoteConfigData;
+
+class HelpButtonManager : public engine::Component {
+  public:
+    static constexpr int kHintCount = 3;
+    static constexpr const char* kStockKeys[kHintCount] = {"helpShuffle", "helpTop", "helpBottom"};
+    static constexpr const char* kWordsPotKey = "EnableWordsPot";
+
+    // ---- set when the scene is built ----
+    engine::Ref<CoinInfo> coinInfo_script;
+    // Opens the shop menu (the menu navigator's SetNextMenu(shop)).
+    std::function<void()> openShop;
+    engine::Ref<HelpButtonEnable> helpButtonEnable_instagramStory_script;
+    engine::Ref<HelpButtonEnable> helpButtonEnable_wordsPot_script;
+    std::array<engine::Ref<engine::Text>, kHintCount> countText;
+    std::array<engine::Ref<engine::Text>, kHintCount> coinText;
+    std::array<int, kHintCount> helpCoins{5, 2, 3};
+    HelpButton_RemoteConfigData* helpButton_data = nullptr;
+    const Gameplay_RemoteConfigData* gameplay_data = nullptr;
+    BoardAudio* audio = nullptr;
+    // The normal level being played (levelNum_current) and the last one reached (levelNum_last).
+    std::function<int()> levelNumCurrent;
+    std::function<int()> levelNumLast;
+    GameEvent* topHelp_used_Event = nullptr;
+    GameEvent* bottomHelp_used_Event = nullptr;
+    GameEvent* shuffleEvent = nullptr;
+    GameEvent* topHelpEvent = nullptr;
+    GameEvent* bottomHelpEvent = nullptr;
+    GameEvent* enableInstagramBtn_Event = nullptr;
+    GameEvent* EnableWordsPot_Event = nullptr;
+
+    // ---- state ----
+    int useHelp_int = 0;
+
+    // Prices from the configuration, now and after every fetch.
+    void FirstTimeCheck();
+    void HelpButton_Start();
+
+    // Free-use stocks (the configured free count while nothing is stored).
+    int helpShuffle_count() const { return Stock(0); }
+    int helpTop_count() const { return Stock(1); }
+    int helpBottom_count() const { return Stock(2); }
+    void helpShuffle_count(int value) { SetStock(0, value); }
+    void helpTop_count(int value) { SetStock(1, value); }
+    void helpBottom_count(int value) { SetStock(2, value); }
+    int Stock(int hint) const;
+    void SetStock(int hint, int value);
+
+    // Grants (or takes, when negative) free uses of hint 0, 1 or 2; the badges stay as they are.
+    void HelpButton_ChangeCount(int hint, int changeCount);
+    void Button_help(int hint);
+    void RefreshText(int hint);
+    // The board confirmed the waiting hint: pay for it.
+    void UseHelp_Event();
+    void UseHelp_Done(int hint);
+    void BtnActivation_instagramStory();
+    void BtnActivatoin_WordsPotEvent();
+
+    int LevelCurrent() const;
+    int LevelLast() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    void OnHelpButtonData(const HelpButton_Remote& data);
+    void Subscribe(bool on);
+    bool pricesSubscribed_ = false;
+};
+
+}  // namespace tilefall
