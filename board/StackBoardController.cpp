@@ -482,7 +482,8 @@ void StackBoardController::findVisibleWords() {
     } else if (!visibleWords.empty()) {
         autoReshuffles = 0;
     }
-    const std::string language = platform::LocalizationManager::Current().CurrentLanguage();
+    const std::string language =
+        languageName.empty() ? platform::LocalizationManager::Current().CurrentLanguage() : languageName;
     if (visibleWords.empty()) {
         lastVisibleWord[language] = "empty";
     } else {

@@ -60,6 +60,8 @@ class StackBoardController : public engine::Component {
     BoardAudio* audio = nullptr;
     std::vector<std::string> cellSelectAudioEffects;
     std::vector<std::string> cellDeselectAudioEffects;
+    // Language under which lastVisibleWord is kept; empty: the current interface language.
+    std::string languageName;
     AddPointsEvent* addTournamentPointsEvent = nullptr;
     GameEvent* WordFoundedEvent = nullptr;
     GameEvent* LevelCompletedEvent = nullptr;

@@ -32,14 +32,14 @@ class TopHint : public testing::Test {
     WordObject& Word(TopBoardProcess& process, const std::string& w) {
         if (!cellTemplate)
             cellTemplate =
-                StackCell::MakeTemplate(&process.uiColor);
+                StackCell::CreateTemplate(process.engine.scenes().GetActiveScene(), &process.uiColor);
         int index = 0;
-        return words.emplace_back(process.canvas, w, w, cellTemplate.get(), nullptr, index, true, false);
+        return words.emplace_back(process.canvas, w, w, cellTemplate, nullptr, index, true, false);
     }
 
     std::shared_ptr<engine::MemoryPreferences> store = std::make_shared<engine::MemoryPreferences>();
     UsedCounter used;
-    std::unique_ptr<PoolTemplate> cellTemplate;
+    const PoolTemplate* cellTemplate = nullptr;
     std::deque<WordObject> words;
 };
 

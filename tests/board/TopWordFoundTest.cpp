@@ -22,14 +22,14 @@ class TopWordFound : public testing::Test {
     void SetUp() override {
         p.events.addPoints.AddListener(AddPointsEvent::Listener::Make<&PointsRecorder::OnAddPoints>(&points));
         letterParent = p.engine.scenes().GetActiveScene().CreateObject("AnimatedLetters", p.canvas);
-        cellTemplate = StackCell::MakeTemplate(&p.uiColor);
+        cellTemplate = StackCell::CreateTemplate(p.engine.scenes().GetActiveScene(), &p.uiColor);
     }
     // Cells spelling `word` from (row, col) along (dRow, dCol), in selection order.
     std::vector<StackCell*> Cells(const std::u16string& word, int row, int col, int dRow, int dCol) {
         std::vector<StackCell*> cells;
         for (std::size_t i = 0; i < word.size(); ++i) {
             StackCell* cell =
-                StackCell::Create(cellTemplate.get(), p.canvas, word[i], nullptr, static_cast<int>(i));
+                StackCell::Create(cellTemplate, p.canvas, word[i], nullptr, static_cast<int>(i));
             GridCell& slot = slots.emplace_back();
             slot.row = row + dRow * static_cast<int>(i);
             slot.col = col + dCol * static_cast<int>(i);
@@ -47,7 +47,7 @@ class TopWordFound : public testing::Test {
     TopBoardProcess p{std::make_shared<engine::MemoryPreferences>()};
     PointsRecorder points;
     engine::GameObject* letterParent = nullptr;
-    std::unique_ptr<PoolTemplate> cellTemplate;
+    const PoolTemplate* cellTemplate = nullptr;
     std::deque<GridCell> slots;
 };
 

@@ -40,11 +40,11 @@ class StackLetterPulse : public testing::Test {
         for (int s : {select, settle, leave}) StackLetterAnimDriver::ReportEntries(*controller, s);
 
         engine::Scene& scene = engine.scenes().GetActiveScene();
-        cellTemplate = StackCell::MakeTemplate(&colors);
-        cell = StackCell::Create(cellTemplate.get(), scene.CreateObject("Board"), u'a', nullptr, 0);
+        const PoolTemplate* cellTemplate = StackCell::CreateTemplate(scene, &colors);
+        cell = StackCell::Create(cellTemplate, scene.CreateObject("Board"), u'a', nullptr, 0);
         engine::GameObject& object = cell->gameObject();
-        background = cell->background;
-        animator = cell->animator;
+        background = scene.CreateObject("Background", &object)->AddComponent<engine::Image>();
+        animator = object.AddComponent<engine::Animator>();
         animator->SetController(controller);
         driver = object.AddComponent<StackLetterAnimDriver>();
         driver->cell = cell;
@@ -58,7 +58,6 @@ class StackLetterPulse : public testing::Test {
     float Scale() const { return background->rectTransform().localScale().x; }
 
     UIColor colors;
-    std::unique_ptr<PoolTemplate> cellTemplate;
     engine::Engine engine;
     StackCell* cell = nullptr;
     engine::Image* background = nullptr;
