@@ -128,7 +128,7 @@ class StackBoardController : public engine::Component {
     void trackSelection();
     void computeSelection(engine::Vec2 pointer);
     void judgeSelection();
-    void acceptBoardWord(WordObject* word, const std::string& text);
+    void acceptBoardWord(WordObject* word);
     void acceptPotWord(const std::string& text);
     void completeLevel();
     void runTimers();
