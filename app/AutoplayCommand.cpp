@@ -51,7 +51,6 @@ class Autoplay {
     explicit Autoplay(const AutoplayOptions& o) : options_(o), game_([this] { AfterFrame(); }) {}
 
     int Run() {
-        const auto started = std::chrono::steady_clock::now();
         game_.Launch();
         // Every frame is drawn offscreen, as the window would draw it, for the draw-call figures; a
         // small target keeps that quick (the calls do not depend on the size). Shots are full size.
@@ -69,8 +68,7 @@ class Autoplay {
         game_.Tap(game_.Find("StartButton"));
         for (int i = 0; i < options_.levels; ++i)
             if (!PlayLevel()) return 1;
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        Summary(wall);
+        Summary();
         if (engine::Log::ErrorCount() > 0) {
             std::cerr << "autoplay: " << engine::Log::ErrorCount() << " error line(s) were logged\n";
             return 1;
@@ -79,16 +77,17 @@ class Autoplay {
     }
 
   private:
+    // False (after a message) when the level did not run to its end.
     bool PlayLevel() {
         const long long startFrame = game_.frames();
         const double limit = kLevelLimitSeconds;
         if (!game_.RunUntil([this] { return game_.InMenu(MenuEnum::game); }, limit))
-            return Fail("level " + std::to_string(StartManager::levelNum_current) + " did not start");
+            return LevelFailed("level " + std::to_string(StartManager::levelNum_current) + " did not start");
         const int level = Level::Instance().levelNumber;
         const int words = static_cast<int>(Level::Instance().stackWords.size());
         while (!game_.InMenu(MenuEnum::gameEnd)) {
             if (game_.gameSeconds() - startFrame * HeadlessGame::kFrame > limit)
-                return Fail("level " + std::to_string(level) + " did not complete within 10 minutes");
+                return LevelFailed("level " + std::to_string(level) + " did not complete within 10 minutes");
             StackBoardController* board = game_.Board();
             if (board && !board->visibleWords.empty()) {
                 const VisibleWord word = board->visibleWords.front();
@@ -103,7 +102,7 @@ class Autoplay {
                     return next && next->activeSelf();
                 },
                 30))
-            return Fail("the next-level button did not appear after level " + std::to_string(level));
+            return LevelFailed("the next-level button did not appear after level " + std::to_string(level));
         game_.RunFor(0.5);
         const long long frames = game_.frames() - startFrame;
         nlohmann::json line{{"level", level},
@@ -136,7 +135,7 @@ class Autoplay {
         shots_->Save(game_.engine(), std::filesystem::path(options_.shots) / name);
     }
 
-    void Summary(double) {
+    void Summary() {
         const auto& t = game_.logicMicros();
         double mean = 0, p99 = 0;
         if (!t.empty()) {
@@ -155,9 +154,14 @@ class Autoplay {
         std::cout << buf << std::endl;
     }
 
+    bool LevelFailed(const std::string& why) {
+        Fail(why);
+        return false;
+    }
+
     int Fail(const std::string& why) {
         std::cerr << "autoplay: " << why << "\n";
-        return 1 + 0 * static_cast<int>(why.size());
+        return 1;
     }
 
     const AutoplayOptions& options_;
