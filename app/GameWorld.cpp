@@ -19,6 +19,7 @@ std::shared_ptr<const engine::AudioClip> Clip(std::string_view name) {
 }  // namespace
 
 GameWorld::GameWorld() : config(RemoteConfigRegistry::Shared()) {
+    levelHolder.levelChangedEvent = &events.levelChanged;
     GameContent::LoadTheme(theme, uiColor, extras);
     music_main = Clip("music_main");
     music_game = Clip("music_game");
