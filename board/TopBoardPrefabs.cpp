@@ -51,8 +51,28 @@ engine::Text* AddText(engine::GameObject& object) {
     auto* text = object.AddComponent<engine::Text>();
     object.rect().Stretch();
     text->raycastTarget = false;
+    text->SetFont("bold");
     return text;
 }
+
+// A child filling `parent` but for `inset` (a fraction of the parent's size) on every side.
+engine::GameObject* Inset(engine::GameObject& parent, const char* name, float inset) {
+    engine::GameObject* child = Child(parent, name);
+    child->rect().SetAnchors({inset, inset}, {1.f - inset, 1.f - inset});
+    child->rect().SetSizeDelta(engine::Vec2::Zero());
+    child->rect().SetAnchoredPosition(engine::Vec2::Zero());
+    return child;
+}
+
+engine::Image* AddShape(engine::GameObject& object, const char* sprite) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->raycastTarget = false;
+    return image;
+}
+
+// The flying letter's tile: about the corner of a stack tile, whose size it leaves from.
+constexpr const char* kFlyingTileShape = "shape:round:20";
 
 }  // namespace
 
@@ -66,7 +86,12 @@ TopBoardPrefabs::TopBoardPrefabs(Wiring wiring)
 engine::GameObject* TopBoardPrefabs::BuildSlot(engine::GameObject& parent) const {
     engine::GameObject* root = Child(parent, "TopWordLetter");
     auto* slot = root->AddComponent<TopWordLetterController>();
-    root->AddComponent<engine::Image>();
+    // A gap of 8 % of the slot between neighbours (4 % on each side), and a thin rim of the back
+    // around the face. The corner radii and the letter size follow the slot's size.
+    engine::GameObject* back = Inset(*root, "Back", 0.04f);
+    slot->backImage = AddShape(*back, "shape:round:0");
+    slot->faceImage = AddShape(*Inset(*back, "Face", 0.055f), "shape:round:0");
+    slot->uiColor = wiring_.uiColor;
     engine::GameObject* letter = Child(*root, "Letter");
     slot->letterText = AddText(*letter);
     slot->letterImageObject = letter;
@@ -80,9 +105,15 @@ engine::GameObject* TopBoardPrefabs::BuildWord(engine::GameObject& parent) const
     engine::GameObject* root = Child(parent, "TopWord");
     auto* w = root->AddComponent<TopWordController>();
     engine::GameObject* complete = Child(*root, "Word");
-    complete->AddComponent<engine::Image>()->raycastTarget = false;
     complete->rect().Stretch();
     w->wordObject = complete;
+    // The found word: one pill over its slots; its insets follow the slot size.
+    engine::GameObject* pill = Child(*complete, "PillBack");
+    pill->rect().Stretch();
+    w->pillBackImage = AddShape(*pill, "shape:pill");
+    engine::GameObject* face = Child(*pill, "PillFace");
+    face->rect().Stretch();
+    w->pillFaceImage = AddShape(*face, "shape:pill");
     w->wordText = AddText(*Child(*complete, "Text"));
     w->topWordLetterController = &letterSlot;
     w->animatedLetterTemplate = &flyingLetter;
@@ -108,11 +139,17 @@ engine::GameObject* TopBoardPrefabs::BuildFlyingLetter(engine::GameObject& paren
     auto* letter = root->AddComponent<AnimatedLetter>();
     engine::GameObject* background = Child(*root, "Background");
     background->rect().Stretch();
-    letter->backgroundImage = background->AddComponent<engine::Image>();
+    letter->backgroundImage = AddShape(*background, kFlyingTileShape);
+    // A faint sheen over the tile, never an opaque block over the letter's tile colour.
     engine::GameObject* light = Child(*root, "Light");
     light->rect().Stretch();
-    letter->lightImage = light->AddComponent<engine::Image>();
-    letter->letterText = AddText(*Child(*root, "Text"));
+    letter->lightImage = AddShape(*light, kFlyingTileShape);
+    letter->lightImage->SetColor(engine::Color{1.f, 1.f, 1.f, 0.2f});
+    // The letter keeps to the middle 70 % of the tile whatever size the tile has on its way.
+    letter->letterText = AddText(*Inset(*root, "Text", 0.15f));
+    letter->letterText->rectTransform().SetAnchoredPosition(engine::Vec2::Zero());
+    letter->letterText->SetAutoSize(true);
+    letter->letterText->SetFontSizeRange(8.f, 160.f);
     letter->uiColor = wiring_.uiColor;
     return root;
 }

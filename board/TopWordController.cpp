@@ -1,6 +1,8 @@
 #include "board/TopWordController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "board/BoardLetters.h"
 #include "board/StackCell.h"
@@ -65,6 +67,7 @@ TopWordController* TopWordController::Create(const PoolTemplate& poolTemplate, e
         slot.SetAnchoredPosition({5.f + (static_cast<float>(n - 1 - k) + 0.5f) * slotSize, -0.5f * slotSize});
     }
     if (c->wordText) c->wordText->SetText(word);
+    c->ApplySize();
     c->mainWord = stackWord;
     if (c->wordObject) c->wordObject->SetActive(founded);
     if (c->animator) c->animator->SetBool("founded", founded);
@@ -106,8 +109,30 @@ void TopWordController::Reset() {
     destroyedAnimatedLetters = 0;
 }
 
+void TopWordController::ApplySize() {
+    // The pill leaves the same gap around it as the slots do (4 % of a slot on each side, inside
+    // the word's 5-unit margins), and the back shows as a thin rim around the face.
+    const float gap = 0.08f * size, rim = 0.05f * size;
+    // Its corners are the slots' own, so that it covers them exactly.
+    const float radius = 0.2f * size;
+    if (pillBackImage) {
+        pillBackImage->rectTransform().SetSizeDelta({-(10.f + gap), -gap});
+        pillBackImage->SetSprite("shape:round:" + std::to_string(std::lround(radius)));
+    }
+    if (pillFaceImage) {
+        pillFaceImage->rectTransform().SetSizeDelta({-2.f * rim, -2.f * rim});
+        pillFaceImage->SetSprite("shape:round:" + std::to_string(std::lround(radius - rim)));
+    }
+    if (wordText) wordText->SetFontSize(std::max(1.f, 0.6f * size));
+}
+
 void TopWordController::OnUIColorChanged() {
-    if (wordText && uiColor) wordText->SetColor(ThemeColor(uiColor->textColor));
+    if (!uiColor) return;
+    if (wordText) wordText->SetColor(ThemeColor(uiColor->textColor));
+    if (pillBackImage) pillBackImage->SetColor(ThemeColor(uiColor->wordHolder_LayerBack));
+    if (pillFaceImage) pillFaceImage->SetColor(ThemeColor(uiColor->wordHolder_LayerTop));
+    for (TopWordLetterController* letter : letters)
+        if (letter) letter->ApplyLook();
 }
 
 void TopWordController::OnWordFounded(const EventArgs& parameters) {

@@ -7,6 +7,7 @@
 #include "core/GameEvent.h"
 #include "core/PooledComponent.h"
 #include "engine/Animator.h"
+#include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
 #include "engine/Vec2.h"
@@ -24,6 +25,8 @@ class TopWordController : public PooledComponent {
     const PoolTemplate* topWordLetterController = nullptr;  // slot template
     engine::GameObject* wordObject = nullptr;               // the complete word
     engine::Text* wordText = nullptr;
+    engine::Image* pillBackImage = nullptr;  // the found word's pill
+    engine::Image* pillFaceImage = nullptr;
     GameEvent* WordFoundedEvent = nullptr;
     GameEvent* UIColorEvent = nullptr;
     const PoolTemplate* animatedLetterTemplate = nullptr;
@@ -62,6 +65,8 @@ class TopWordController : public PooledComponent {
     void OnUIColorChanged();
 
   private:
+    // Sizes the found word's pill and text to the slots.
+    void ApplySize();
     void StartLetter(StackCell& cell, int slotIndex, int posIndex, engine::Vec2 bottomPos);
     void OnLetterLanded(int slotIndex);
     engine::Routine ShowFoundWord();

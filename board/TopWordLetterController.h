@@ -4,10 +4,13 @@
 
 #include "core/PooledComponent.h"
 #include "engine/Animator.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Vec2.h"
 
 namespace tilefall {
+
+class UIColor;
 
 class TopWordLetterController : public PooledComponent {
   public:
@@ -16,6 +19,9 @@ class TopWordLetterController : public PooledComponent {
     engine::Animator* animator = nullptr;
     engine::GameObject* letterImageObject = nullptr;  // the visible letter
     engine::GameObject* particleObject2 = nullptr;
+    engine::Image* backImage = nullptr;  // the rounded slot
+    engine::Image* faceImage = nullptr;  // its inner face, behind the letter
+    UIColor* uiColor = nullptr;
 
     // A slot from the template's pool under `parent`, size x size, showing `letter` once revealed,
     // placed before its siblings.
@@ -31,8 +37,14 @@ class TopWordLetterController : public PooledComponent {
     void setLetterWithParticle();
 
     bool letterShown() const;
+    // Colours the slot for its state from the theme: a pale face while empty, the theme's face
+    // once the letter shows, the hint colour for a letter the hint revealed.
+    void ApplyLook();
 
   private:
+    // Corner radii and letter size follow the slot's size.
+    void ApplySize(float size);
+
     bool _TopGuide = false;
 };
 
