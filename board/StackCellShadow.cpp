@@ -17,6 +17,7 @@ engine::GameObject* BuildStrip(engine::GameObject& parent) {
     r.SetSize({0.f, 0.f});
     auto* image = object->AddComponent<engine::Image>();
     image->raycastTarget = false;
+    image->SetSprite("shape:round:24");  // a soft ground under the stack, not a hard band
     object->AddComponent<StackCellShadow>()->image = image;
     return object;
 }

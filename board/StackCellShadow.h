@@ -20,7 +20,7 @@ class StackCellShadow : public PooledComponent {
     float color_dt = 0.f;
     float move_dt = 10.f;
     UIColor::Color startColor{1.f, 1.f, 1.f, 0.f};
-    UIColor::Color endColor{0.f, 0.f, 0.f, 0.25f};
+    UIColor::Color endColor{0.f, 0.f, 0.f, 0.12f};
     UIColor::Color color;
     engine::Vec2 startPosition, endPosition;
     engine::Vec2 startSize, endSize;
