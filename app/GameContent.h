@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "shell/BackgroundInfoClass.h"
 
 namespace tilefall {

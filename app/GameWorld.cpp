@@ -3,6 +3,9 @@
 #include <string>
 
 #include "core/config/RemoteConfigRegistry.h"
+#include "engine/Preferences.h"
+#include "shell/BackgroundCatalog.h"
+#include "shell/BackgroundManager.h"
 
 namespace tilefall {
 
@@ -14,9 +17,21 @@ std::shared_ptr<const engine::AudioClip> Clip(std::string_view name) {
 
 GameWorld::GameWorld() : config(RemoteConfigRegistry::Shared()) {
     GameContent::LoadTheme(theme, uiColor, extras);
+    backgrounds.backgroundList = BackgroundCatalog::Load();
+    backgrounds.backgroundRemote_data = &config.background;
+    UseStoredTheme();
     music_main = Clip("music_main");
     music_game = Clip("music_game");
     for (int i = 0; i < kItemCount; ++i) sounds[i] = Clip(ItemName(static_cast<ItemEnum>(i)));
+}
+
+void GameWorld::UseStoredTheme() {
+    const int index = engine::Preferences::Current().GetInt(BackgroundManager::kIndexKey, 0);
+    if (const BackgroundClass* entry = backgrounds.At(index); entry && entry->script) {
+        theme = *entry->script;
+        extras.letterColor = theme.letterColor;
+        uiColor.SetColor(theme);
+    }
 }
 
 GameWorld& GameWorld::Instance() {

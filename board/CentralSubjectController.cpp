@@ -2,7 +2,7 @@
 
 #include "board/BoardAudio.h"
 #include "board/ThemeColor.h"
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "engine/Animator.h"
 #include "engine/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/Text.h"

@@ -7,7 +7,7 @@
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
 #include "board/StackCellShadow.h"
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "core/PoolTemplate.h"
 #include "core/RandomXor32.h"
 #include "core/config/Gameplay_RemoteConfigData.h"

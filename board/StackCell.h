@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "core/PooledComponent.h"
 #include "engine/PointerHandlers.h"
 #include "engine/Routine.h"

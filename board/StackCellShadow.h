@@ -3,7 +3,7 @@
 // bottom row whenever the board changes.
 #include <memory>
 
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "core/PooledComponent.h"
 #include "engine/Vec2.h"
 

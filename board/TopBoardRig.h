@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/TopBoardPrefabs.h"
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "core/Events.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "level/Level.h"

@@ -6,7 +6,7 @@
 #include "board/StackCell.h"
 #include "board/ThemeColor.h"
 #include "board/TopWordLetterController.h"
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "engine/GameObject.h"
 #include "play/AnimatedLetter.h"
 

@@ -4,7 +4,7 @@
 
 #include "board/BoardLetters.h"
 #include "board/ThemeColor.h"
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"

@@ -1,6 +1,6 @@
 #include "play/GamePlayManager.h"
 
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "core/GameEvent.h"
 #include "engine/Image.h"
 #include "play/ThemeColor.h"

@@ -1,7 +1,7 @@
 #include "play/GamePlayToastBackgroundManager.h"
 
 #include "board/ThemeColor.h"
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "engine/Image.h"
 
 namespace tilefall {

@@ -1,6 +1,6 @@
 #pragma once
 // The theme's colour set stores its own colour type; the interface draws engine colours.
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "engine/Color.h"
 
 namespace tilefall {

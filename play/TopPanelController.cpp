@@ -1,6 +1,6 @@
 #include "play/TopPanelController.h"
 
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "core/GameEvent.h"
 #include "engine/Animator.h"
 #include "engine/Text.h"

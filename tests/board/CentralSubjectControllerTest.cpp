@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/CentralSubjectController.h"
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "core/Events.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"

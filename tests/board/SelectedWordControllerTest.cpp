@@ -2,7 +2,7 @@
 
 #include "board/SelectedWordController.h"
 #include "board/ThemeColor.h"
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "core/Events.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"

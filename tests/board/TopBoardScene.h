@@ -12,7 +12,7 @@
 #include "board/TopBoardRig.h"
 #include "board/TopWordController.h"
 #include "board/TopWordLetterController.h"
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "core/Events.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "engine/Engine.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/TopBoardPrefabs.h"
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "core/Events.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

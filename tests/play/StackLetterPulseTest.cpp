@@ -2,7 +2,7 @@
 
 #include "board/StackCell.h"
 #include "board/ThemeColor.h"
-#include "board/UIColor.h"
+#include "shell/UIColor.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
