@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/BoardBuilder.h"
 #include "app/Commands.h"
 #include "board/BoardLetters.h"
 #include "board/StackBoardController.h"
@@ -81,29 +82,6 @@ std::string ParseRect(const std::string& text, float& w, float& h) {
     return {};
 }
 
-std::string LoadGameplay(const std::string& file, Gameplay_RemoteConfigData& gameplay) {
-    const std::filesystem::path builtIn = RemoteConfigRegistry::DefaultConfigDir() / "Gameplay.json";
-    std::ifstream in(builtIn);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string builtInText = text.str();
-    if (!in || !gameplay.LoadBuiltIn(&builtInText, builtIn.string()))
-        return "cannot read the built-in gameplay values " + builtIn.string();
-    if (file.empty()) return {};
-    std::ifstream over(file);
-    if (!over) return "--gameplay: cannot read " + file;
-    std::stringstream overText;
-    overText << over.rdbuf();
-    const std::string merged = overText.str();
-    if (!nlohmann::json::accept(merged) || !nlohmann::json::parse(merged).is_object())
-        return "--gameplay: " + file + " is not a JSON object";
-    const std::size_t errors = engine::Log::ErrorCount();
-    gameplay.UpdateFromText(merged);
-    if (engine::Log::ErrorCount() != errors)
-        return "--gameplay: " + file + " does not fit the gameplay values";
-    return {};
-}
-
 int Fail(const std::string& error) {
     std::cerr << "tilefall board: " << error << "\n";
     return 2;
@@ -122,14 +100,10 @@ int Run() {
     if (!error.empty()) return Fail(error);
 
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    Gameplay_RemoteConfigData gameplay{"Gameplay", "gameplay_config"};
-    if (error = LoadGameplay(o.gameplayFile, gameplay); !error.empty()) return Fail(error);
-
-    StackBoardRig rig({width, height}, &gameplay, o.levelCounter);
-    rig.SetLevel(words, words);
-    RandomXor32::setState(seed);
-    rig.BuildLikeLevelStart();
-    std::cout << (o.format == "text" ? rig.Text() : rig.Json()) << "\n";
+    BoardBuilder builder;
+    if (error = builder.LoadGameplay(o.gameplayFile); !error.empty()) return Fail(error);
+    const auto rig = builder.Build(words, seed, {width, height}, o.levelCounter);
+    std::cout << (o.format == "text" ? rig->Text() : rig->Json()) << "\n";
     return 0;
 }
 

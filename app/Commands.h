@@ -10,6 +10,7 @@ int& CommandExitCode();
 void AddPlayCommand(CLI::App& app);
 void AddLevelCommand(CLI::App& app);
 void AddTopBoardCommand(CLI::App& app);
+void AddLintCommand(CLI::App& app);
 void AddConfigCommand(CLI::App& app);
 void AddBoardCommand(CLI::App& app);
 // Runs the game when no subcommand was given.

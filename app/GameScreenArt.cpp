@@ -7,6 +7,7 @@
 #include "app/GameWorld.h"
 #include "app/LetterTileArt.h"
 #include "app/MainSceneParts.h"
+#include "app/StackShadowBinder.h"
 #include "app/Ui.h"
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
@@ -31,7 +32,7 @@
 
 namespace tilefall {
 
-void GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world,
+void GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObject* canvas, GameWorld& world,
                                     MainSceneParts& parts) {
     engine::GameObject* screen = Ui::Fill(s, canvas, "GamePlay");
     parts.gamePlayObject = screen;
@@ -61,7 +62,7 @@ void GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObject* canvas
     BuildAfterGame(s, screen, world, parts);
 }
 
-void GameScreenArt::BuildStackBoard(engine::Scene& s, const GameWorld& world, MainSceneParts& parts) {
+void GameScreenArt::BuildStackBoard(engine::Scene& s, GameWorld& world, MainSceneParts& parts) {
     engine::GameObject* board = s.CreateObject("StackBoard", parts.boardArea);
     engine::RectTransform& r = board->rect();
     r.SetAnchors({0.f, 0.f}, {0.f, 0.f});
@@ -70,14 +71,11 @@ void GameScreenArt::BuildStackBoard(engine::Scene& s, const GameWorld& world, Ma
     r.SetAnchoredPosition({0.f, 0.f});
     parts.stackBoard = board->AddComponent<StackBoardController>();
     parts.stackBoard->boardRectTransform = &r;
-    GameWorld& shared = const_cast<GameWorld&>(world);
-    if (!shared.stackCellTemplate) {
-        shared.stackCellTemplate = StackCell::MakeTemplate(&shared.uiColor, &BoardAudioBridge::Instance());
-        shared.stackCellShadowTemplate = StackCellShadow::MakeTemplate();
-    }
-    parts.stackBoard->stackCellShadow = StackCellShadow::Create(*shared.stackCellShadowTemplate, board);
-    parts.stackBoard->cellTemplate = shared.stackCellTemplate.get();
+    parts.stackBoard->cellTemplate = world.stackCellTemplate.get();
     parts.stackBoard->animatedLetterParent = board;
+    // Pooled pieces come from pools of the active scene: the strip under the tiles is taken when
+    // the main scene has become the active one.
+    board->AddComponent<StackShadowBinder>()->shadowTemplate = world.stackShadowTemplate.get();
 }
 
 void GameScreenArt::BuildTopPanel(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,

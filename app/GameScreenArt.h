@@ -15,13 +15,13 @@ class GameScreenArt {
   public:
     static constexpr int kCongratSlots = 7;
 
-    static void BuildGameScreen(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world,
+    static void BuildGameScreen(engine::Scene& s, engine::GameObject* canvas, GameWorld& world,
                                 MainSceneParts& parts);
 
   private:
     static void BuildTopPanel(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
                               MainSceneParts& parts);
-    static void BuildStackBoard(engine::Scene& s, const GameWorld& world, MainSceneParts& parts);
+    static void BuildStackBoard(engine::Scene& s, GameWorld& world, MainSceneParts& parts);
     static void BuildAfterGame(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
                                MainSceneParts& parts);
 };

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "app/BoardAudioBridge.h"
+#include "board/StackCell.h"
+#include "board/StackCellShadow.h"
+#include "core/PoolTemplate.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "engine/Preferences.h"
 #include "shell/BackgroundCatalog.h"
@@ -23,6 +27,8 @@ GameWorld::GameWorld() : config(RemoteConfigRegistry::Shared()) {
     music_main = Clip("music_main");
     music_game = Clip("music_game");
     for (int i = 0; i < kItemCount; ++i) sounds[i] = Clip(ItemName(static_cast<ItemEnum>(i)));
+    stackCellTemplate = StackCell::MakeTemplate(&uiColor, &BoardAudioBridge::Instance());
+    stackShadowTemplate = StackCellShadow::MakeTemplate();
 }
 
 void GameWorld::UseStoredTheme() {
@@ -33,6 +39,8 @@ void GameWorld::UseStoredTheme() {
         uiColor.SetColor(theme);
     }
 }
+
+GameWorld::~GameWorld() = default;
 
 GameWorld& GameWorld::Instance() {
     static GameWorld world;

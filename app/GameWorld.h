@@ -17,10 +17,12 @@
 
 namespace tilefall {
 
+class PoolTemplate;
 class RemoteConfigRegistry;
 
 struct GameWorld {
     GameWorld();
+    ~GameWorld();
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
 
@@ -33,13 +35,14 @@ struct GameWorld {
     LevelHolder levelHolder;
     RemoteConfigRegistry& config;
 
+    // Templates of the board's pooled pieces.
+    std::unique_ptr<PoolTemplate> stackCellTemplate;
+    std::unique_ptr<PoolTemplate> stackShadowTemplate;
+
     std::shared_ptr<const engine::AudioClip> music_main;
     std::shared_ptr<const engine::AudioClip> music_game;
     std::array<std::shared_ptr<const engine::AudioClip>, kItemCount> sounds;
 
-    // Pooled tile templates; pools are keyed by template, so they live as long as the process.
-    std::unique_ptr<PoolTemplate> stackCellTemplate;
-    std::unique_ptr<PoolTemplate> stackCellShadowTemplate;
 
     // Takes the theme of the background stored as current (scenes built afterwards use it).
     void UseStoredTheme();

@@ -55,7 +55,7 @@ void Icon(engine::Scene& s, engine::GameObject* button, const std::string& sprit
 
 }  // namespace
 
-void MainMenuArt::BuildMainMenu(engine::Scene& s, engine::GameObject* canvas, const GameWorld& /*world*/,
+void MainMenuArt::BuildMainMenu(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world,
                                 MainSceneParts& parts) {
     parts.mainObject = Ui::Fill(s, canvas, "MainMenu");
     parts.mainMenu = parts.mainObject->AddComponent<MainMenu>();
@@ -69,8 +69,13 @@ void MainMenuArt::BuildMainMenu(engine::Scene& s, engine::GameObject* canvas, co
                                                       kNameTile, kNameTile * LetterTileArt::kHeightFactor);
         cellObject->rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         cellObject->rect().SetPivot({0.5f, 0.5f});
-        LetterTileParts tile = LetterTileArt::Dress(s, cellObject, kNameTile, "", GameNamePack::StoredColor(),
-                                                    engine::Color::White());
+        // The tile is drawn a little smaller than its cell so that neighbours keep a gap.
+        engine::GameObject* art = Ui::Centered(s, cellObject, "Art", kNameTile / 2,
+                                               kNameTile * LetterTileArt::kHeightFactor / 2, kNameTile - 12,
+                                               (kNameTile - 12) * LetterTileArt::kHeightFactor);
+        // The theme writes its tile colour as the name colour (ButtonManager::ColorController).
+        LetterTileParts tile =
+            LetterTileArt::Dress(s, art, kNameTile - 12, "", world.theme.btnGameColor, world.extras.letterColor);
         auto* cell = cellObject->AddComponent<GameNameCell>();
         cell->alphabetText = tile.letter;
         cell->objectRect = &cellObject->rect();
@@ -154,7 +159,7 @@ void MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canvas, 
 
     BarButtonParts back = MakeBarButton(s, layer, "BackButton", buttonEnum::back, colorEnum::light, 90, 80,
                                         120, 120, 60, world.theme.btnGameColor);
-    Icon(s, back.object, "icon_back", 64, world.extras.letterColor);
+    Icon(s, back.object, "icon_back", 64, world.theme.textColor);
     parts.bar.push_back(back);
 
     // The name tiles fade with the main menu too (never recoloured as a button).

@@ -160,6 +160,11 @@ void WireMainScene(MainSceneParts& p, GameWorld& world) {
     WirePresses(p);
     WireAnimationHooks(p);
 
+    // The built-in theme colours the buttons, images and the name tiles, as a background change
+    // does; the menu buttons start in the menu colour.
+    p.buttons->ColorController(world.theme);
+    p.buttons->Color_SetStart(world.theme.btnMenuColor, world.theme.btnGameColor);
+
     // Start-up and level numbers.
     p.start->buttonManager_script = p.buttons;
     p.start->levelHolder = &world.levelHolder;

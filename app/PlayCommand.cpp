@@ -43,6 +43,7 @@ PlayOptions& Options() {
     return o;
 }
 
+#ifdef TILEFALL_WITH_SDL
 // "WxH" with both sides between 64 and 8192 pixels.
 bool ParseSize(const std::string& text, int& width, int& height) {
     char x = 0, extra = 0;
@@ -51,7 +52,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
 }
 
-#ifdef TILEFALL_WITH_SDL
 int RunPlay(const PlayOptions& options) {
     int width = 0, height = 0;
     if (!ParseSize(options.size, width, height)) {

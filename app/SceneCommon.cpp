@@ -1,5 +1,7 @@
 #include "app/SceneCommon.h"
 
+#include <string>
+
 #include "app/GameWorld.h"
 #include "app/Ui.h"
 #include "engine/AudioSource.h"
@@ -15,9 +17,13 @@ engine::GameObject* SceneCommon::BuildBackground(engine::Scene& s, engine::GameO
     engine::GameObject* background = Ui::Fill(s, parent, "Background");
     background->SetSiblingIndex(0);
     Ui::Paint(background, world.extras.backgroundBottom);
-    // A lighter sky in the upper half and two large soft discs give the flat picture some depth.
-    engine::GameObject* sky = Ui::Box(s, background, "Sky", 0, 0, 1080, 1100);
-    Ui::Paint(sky, world.extras.backgroundTop.WithAlpha(0.55f));
+    // A lighter sky fading out towards the middle and two large soft discs give the flat picture
+    // some depth. The fade is a stack of thin bands, each adding a little of the sky colour.
+    constexpr int kBands = 16;
+    for (int i = 0; i < kBands; ++i) {
+        engine::GameObject* band = Ui::Box(s, background, "Sky" + std::to_string(i), 0, 0, 1080, 80.f * (i + 1));
+        Ui::Paint(band, world.extras.backgroundTop.WithAlpha(0.07f));
+    }
     engine::GameObject* discA = Ui::Centered(s, background, "DiscA", 920, 260, 760, 760);
     Ui::Paint(discA, engine::Color::White().WithAlpha(0.06f), 380);
     engine::GameObject* discB = Ui::Centered(s, background, "DiscB", 120, 1640, 900, 900);

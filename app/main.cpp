@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     tilefall::AddPlayCommand(app);
     tilefall::AddLevelCommand(app);
     tilefall::AddTopBoardCommand(app);
+    tilefall::AddLintCommand(app);
     tilefall::AddConfigCommand(app);
     tilefall::AddBoardCommand(app);
     CLI11_PARSE(app, argc, argv);

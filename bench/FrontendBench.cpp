@@ -1,5 +1,6 @@
 // Drawing cost of a play-like screen: sixty tiles (face, front edge, letter), a board, a title,
-// drawn offscreen through the engine's UI tree at the default window size.
+// drawn offscreen through the engine's UI tree at the default window size. Builds with SDL only.
+#ifdef TILEFALL_WITH_SDL
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -84,3 +85,5 @@ void BM_MeasureText(benchmark::State& state) {
 BENCHMARK(BM_MeasureText);
 
 }  // namespace
+
+#endif  // TILEFALL_WITH_SDL

@@ -310,10 +310,12 @@ void MGrid::AddVerticalWord(WordObject* word, StackCell* target, int type) {
     word->orientation = WordOrientation::Vertical;
     GridCell* base = target->gridCell;
     const int n = static_cast<int>(word->cells.size());
-    if (type == 1)
-        base->MoveColumnRight();
-    else
-        base->MoveColumnTop(n);
+    // At the grid's edge a new column cannot open: the word goes into the target's column instead.
+    const bool room = (type == 1 && base->MoveColumnRight()) || base->MoveColumnTop(n);
+    if (!room) {
+        engine::Log::Error("Board grid is full; \"" + word->stackWord + "\" cannot be placed");
+        return;
+    }
     for (int k = 0; k < n; ++k) {
         GridCell* slot = base->TopCell(k);
         if (!slot) break;

@@ -5,6 +5,7 @@
 
 #include "board/BoardAudio.h"
 #include "board/BoardLetters.h"
+#include "board/BoardPotLetters.h"
 #include "board/BoardSelectionDisplay.h"
 #include "board/BoardTutorial.h"
 #include "board/BoardWordsPot.h"
@@ -15,6 +16,7 @@
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/LayoutSystem.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -119,6 +121,7 @@ void StackBoardController::BuildBoard() {
         stackCellShadow->gameObject().SetActive(true);
     }
     visibleWords.clear();
+    engine::LayoutSystem::ForceRebuild();
     cancelSelection();
     autoReshuffles = 0;
     Level& lv = level();
@@ -339,7 +342,10 @@ void StackBoardController::acceptPotWord(const std::string& text) {
     }
     wrongCounts = 0;
     play("game_podWord");
-    for (StackCell* cell : touchedWord) cell->OnOneLetter();
+    for (StackCell* cell : touchedWord) {
+        if (potLetters) potLetters->FlyToPot(*cell, *button);
+        cell->OnOneLetter();
+    }
     wordsPotHolder->AddWord(text);
     StartRoutine(raisePotEventsLater());
 }

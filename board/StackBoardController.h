@@ -26,6 +26,7 @@ namespace tilefall {
 
 class AddPointsEvent;
 class BoardAudio;
+class BoardPotLetters;
 class BoardTutorial;
 class BoardWordsPot;
 class Gameplay_RemoteConfigData;
@@ -54,6 +55,8 @@ class StackBoardController : public engine::Component {
     StackCellShadow* stackCellShadow = nullptr;
     BoardWordsPot* wordsPotHolder = nullptr;
     engine::GameObject* animatedLetterParent = nullptr;
+    // Makes the flying letters of words-pot words (the letter animations).
+    BoardPotLetters* potLetters = nullptr;
     BoardAudio* audio = nullptr;
     std::vector<std::string> cellSelectAudioEffects;
     std::vector<std::string> cellDeselectAudioEffects;

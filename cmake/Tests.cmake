@@ -45,3 +45,7 @@ if(bench_srcs AND EXISTS ${CMAKE_SOURCE_DIR}/bench/BenchMain.cpp)
   add_test(NAME bench.smoke COMMAND tilefall_bench --benchmark_min_time=0.01)
   set_tests_properties(bench.smoke PROPERTIES LABELS bench)
 endif()
+
+# The shipped content passes the content linter (every sheet of every language, and its boards).
+add_test(NAME lint.content COMMAND tilefall lint --data ${CMAKE_SOURCE_DIR}/content)
+set_tests_properties(lint.content PROPERTIES LABELS unit)

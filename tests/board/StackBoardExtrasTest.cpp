@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "board/BoardPotLetters.h"
 #include "board/BoardSelectionDisplay.h"
 #include "board/BoardTutorial.h"
 #include "board/BoardWordsPot.h"
@@ -45,6 +46,15 @@ struct Display : BoardSelectionDisplay {
     void oneLetter() override { calls.push_back("one"); }
 };
 
+struct Letters : BoardPotLetters {
+    std::string flown;
+    engine::GameObject* to = nullptr;
+    void FlyToPot(const StackCell& cell, engine::GameObject& button) override {
+        flown += static_cast<char>(cell.letter);
+        to = &button;
+    }
+};
+
 struct Points {
     const engine::RectTransform* from = nullptr;
     int count = 0;
@@ -66,6 +76,7 @@ class StackBoardExtrasTest : public BoardFixture {
         board().tutorialManager = &tutorial;
         board().selectedWordController = &display;
         board().audio = &audio;
+        board().potLetters = &letters;
         if (withButton) {
             button = rig->boardObject().scene().CreateObject("WordsPotButton");
             button->tag = "wordspot";
@@ -76,6 +87,7 @@ class StackBoardExtrasTest : public BoardFixture {
     Pot pot;
     Tutorial tutorial;
     Display display;
+    Letters letters;
     engine::GameObject* button = nullptr;
 };
 
@@ -90,6 +102,8 @@ TEST_F(StackBoardExtrasTest, AWordsPotWordGoesToThePotAndRaisesItsEventsLater) {
     EXPECT_EQ(display.calls.back(), "correct");
     EXPECT_EQ(At(1, 3)->SelectedValue(), StackCell::kOneLetter);
     EXPECT_EQ(audio.Count("game_podWord"), 1);
+    EXPECT_EQ(letters.flown, "ta");
+    EXPECT_EQ(letters.to, button);
     EXPECT_TRUE(potEvent.raises.empty());
     rig->engine().RunFor(0.45);
     EXPECT_EQ(potEvent.raises.size(), 1u);
