@@ -59,11 +59,11 @@ void EconomyArt::BuildCoinCounter(engine::Scene& s, engine::GameObject* canvas, 
                                   EconomyParts& e) {
     engine::GameObject* root = Ui::Box(s, canvas, "CoinCounter", 790, 30, 260, 110);
     engine::GameObject* box = Ui::Box(s, root, "Box", 0, 0, 260, 110);
-    Ui::Paint(box, Ui::Darker(world.theme.btnMenuColor, 0.35f).WithAlpha(0.85f), 55);
+    e.counterBox = Ui::Paint(box, world.theme.btnMenuColor, 55);
     engine::GameObject* icon = Ui::Centered(s, root, "CoinIcon", 55, 55, 76, 76);
     Ui::Paint(icon, kCoinGold, 38);
     engine::GameObject* number = Ui::Box(s, box, "Number", 96, 0, 150, 110);
-    auto* text = Ui::Label(s, number, "Text", "", 46, engine::Color::White(), Ui::kBold);
+    auto* text = Ui::Label(s, number, "Text", "", 46, world.theme.textColor, Ui::kBold);
 
     engine::GameObject* fly = Ui::Centered(s, canvas, "CoinSplash", 540, 960, 80, 80);
     Ui::Paint(fly, kCoinGold, 40);
@@ -87,6 +87,8 @@ void EconomyArt::BuildCoinCounter(engine::Scene& s, engine::GameObject* canvas, 
 
 void EconomyArt::BuildHintBar(engine::Scene& s, GameWorld& world, MainSceneParts& parts, EconomyParts& e) {
     engine::GameObject* bar = Ui::Box(s, parts.gamePlayObject, "HintBar", 0, 1700, 1080, 170);
+    // Under the level-end screen, which covers the play screen.
+    bar->SetSiblingIndex(parts.afterGame->gameObject().GetSiblingIndex());
     e.hints = bar->AddComponent<HelpButtonManager>();
     const char* captions[3] = {"Mix", "A+", "Hint"};
     const HelpEnum kinds[3] = {HelpEnum::shuffle, HelpEnum::top, HelpEnum::bottom};
@@ -127,7 +129,8 @@ void EconomyArt::BuildRewardBars(engine::Scene& s, GameWorld& world, MainScenePa
     auto buildRow = [&](const std::string& name, float top, engine::Color color) {
         Row r{};
         engine::GameObject* track = Ui::Box(s, root, name + "Track", 150, top + 40, 700, 44);
-        Ui::Paint(track, engine::Color::White().WithAlpha(0.2f), 22);
+        // Light track, dark counter: the tile face and letter pair of the theme.
+        Ui::Paint(track, world.theme.btnGameColor, 22);
         engine::GameObject* fillObject = Ui::Fill(s, track, "Fill");
         r.fill = Ui::Paint(fillObject, color, 22);
         r.fill->SetType(engine::ImageType::Filled);
@@ -174,6 +177,7 @@ void EconomyArt::BuildRewardBars(engine::Scene& s, GameWorld& world, MainScenePa
 void EconomyArt::Wire(engine::Scene& s, MainSceneParts& parts, EconomyParts& e, GameWorld& world) {
     Events& ev = world.events;
     e.backgrounds->buttonManager_script = parts.buttons;
+    parts.buttons->otherImageList.push_back({"CoinCounter", e.counterBox, colorEnum::basic});
     e.coins->helpButton_data = &world.config.helpButton;
     e.shop->helpButtonManager_script = e.hints;
     HelpButtonManager* h = e.hints;

@@ -5,6 +5,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Scene;
 }  // namespace engine
 
@@ -19,6 +20,7 @@ struct GameWorld;
 struct MainSceneParts;
 
 struct EconomyParts {
+    engine::Image* counterBox = nullptr;
     BackgroundManager* backgrounds = nullptr;
     CoinInfo* coins = nullptr;
     HelpButtonManager* hints = nullptr;
