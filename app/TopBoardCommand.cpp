@@ -1,4 +1,5 @@
 // `tilefall topboard`: lays out an ordinary level's top board and prints where each word goes.
+#include <charconv>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -22,15 +23,20 @@ namespace tilefall {
 
 namespace {
 
+// The arguments as given; they are checked here so that every mistake gets one clear line.
+struct RawOptions {
+    std::string words, width, minSlot, maxSlot;
+};
+
 struct TopBoardOptions {
-    std::string words;
+    std::vector<std::string> words;
     double width = 0;
     int minSlot = 0;
     int maxSlot = 0;
 };
 
-TopBoardOptions& Options() {
-    static TopBoardOptions o;
+RawOptions& Raw() {
+    static RawOptions o;
     return o;
 }
 
@@ -47,7 +53,22 @@ std::string SplitWords(const std::string& text, std::vector<std::string>& out) {
     return {};
 }
 
-std::string Validate(const TopBoardOptions& o) {
+template <class T>
+std::string ParseNumber(const char* name, const std::string& text, T& out) {
+    if (text.empty()) return std::string(name) + " is required";
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if (ec != std::errc() || ptr != end) return std::string(name) + ": \"" + text + "\" is not a number";
+    return {};
+}
+
+std::string Parse(const RawOptions& raw, TopBoardOptions& o) {
+    if (raw.words.empty()) return "--words is required";
+    std::string error = SplitWords(raw.words, o.words);
+    if (error.empty()) error = ParseNumber("--width", raw.width, o.width);
+    if (error.empty()) error = ParseNumber("--min", raw.minSlot, o.minSlot);
+    if (error.empty()) error = ParseNumber("--max", raw.maxSlot, o.maxSlot);
+    if (!error.empty()) return error;
     if (!(o.width >= 1 && o.width <= 100000)) return "--width must be between 1 and 100000";
     if (o.minSlot < 1 || o.maxSlot < 1) return "--min and --max must be positive";
     if (o.minSlot > o.maxSlot) return "--min must not exceed --max";
@@ -66,10 +87,8 @@ std::string GameplayJson(const TopBoardOptions& o) {
 }
 
 int Run() {
-    const TopBoardOptions& o = Options();
-    std::vector<std::string> words;
-    std::string error = SplitWords(o.words, words);
-    if (error.empty()) error = Validate(o);
+    TopBoardOptions o;
+    const std::string error = Parse(Raw(), o);
     if (!error.empty()) {
         std::cerr << "tilefall topboard: " << error << "\n";
         return 2;
@@ -80,7 +99,7 @@ int Run() {
     LevelHolder::normalLevelCounter = [] { return 0; };  // no level in progress: no saved hints
     TopBoardRig rig(static_cast<float>(o.width), GameplayJson(o));
     // Stack words as the level loader makes them (no spaces); the display words as given.
-    rig.Build(Level::StackWordsOf(o.words), words, 1);
+    rig.Build(Level::StackWordsOf(Raw().words), o.words, 1);
     const TopBoardController& board = rig.board();
 
     nlohmann::json out;
@@ -103,10 +122,10 @@ int Run() {
 void AddTopBoardCommand(CLI::App& app) {
     CLI::App* cmd =
         app.add_subcommand("topboard", "Lay out an ordinary level's top board and print it as JSON");
-    cmd->add_option("--words", Options().words, "The level's words, comma-separated")->required();
-    cmd->add_option("--width", Options().width, "Board width in canvas units")->required();
-    cmd->add_option("--min", Options().minSlot, "Smallest slot size")->required();
-    cmd->add_option("--max", Options().maxSlot, "Largest slot size")->required();
+    cmd->add_option("--words", Raw().words, "The level's words, comma-separated (required)");
+    cmd->add_option("--width", Raw().width, "Board width in canvas units (required)");
+    cmd->add_option("--min", Raw().minSlot, "Smallest slot size (required)");
+    cmd->add_option("--max", Raw().maxSlot, "Largest slot size (required)");
     cmd->footer(
         "Prints {\"slot\", \"lines\" (number of lines), \"height\", \"words\": [{\"word\", \"x\", \"y\"}]}.");
     cmd->callback([] { CommandExitCode() = Run(); });

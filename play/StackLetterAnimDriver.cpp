@@ -1,5 +1,6 @@
 #include "play/StackLetterAnimDriver.h"
 
+#include "board/StackCell.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -9,33 +10,40 @@ namespace tilefall {
 
 StackLetterAnimDriver::~StackLetterAnimDriver() = default;
 
-void StackLetterAnimDriver::AddBehaviour(int state, std::unique_ptr<StackLetterStateBehaviour> behaviour) {
-    behaviours_[state] = std::move(behaviour);
+void StackLetterAnimDriver::AddBehaviour(const std::string& stateName,
+                                         std::unique_ptr<StackLetterStateBehaviour> behaviour) {
+    behaviours_[stateName] = std::move(behaviour);
 }
 
-void StackLetterAnimDriver::ReportEntries(engine::AnimatorController& controller, int state) {
-    controller.OnStateEnter(state, [state](engine::Animator& animator) {
-        if (auto* driver = animator.GetComponent<StackLetterAnimDriver>()) driver->Entered(state);
-    });
+engine::Animator* StackLetterAnimDriver::animator() const {
+    return cell ? cell->animator : nullptr;
 }
 
-void StackLetterAnimDriver::Entered(int state) {
-    currentState_ = state;
-    auto it = behaviours_.find(state);
-    current_ = it == behaviours_.end() ? nullptr : it->second.get();
-    if (current_) current_->OnStateEnter(*this);
+engine::Image* StackLetterAnimDriver::background() const {
+    return cell ? cell->background : nullptr;
 }
 
 void StackLetterAnimDriver::Update() {
-    if (!current_ || !animator || !animator->IsEnabled() || animator->currentState() != currentState_) return;
-    current_->OnStateUpdate(*this);
+    engine::Animator* a = animator();
+    if (!a || !a->IsEnabled() || a->currentState() < 0) return;
+    // A new state, or the same one started over (its time went back).
+    const bool entered = a->currentState() != lastState_ || a->stateTime() < lastTime_;
+    lastState_ = a->currentState();
+    lastTime_ = a->stateTime();
+    if (entered) {
+        auto it = behaviours_.find(a->currentStateName());
+        current_ = it == behaviours_.end() ? nullptr : it->second.get();
+        if (current_) current_->OnStateEnter(*this);
+    }
+    if (current_) current_->OnStateUpdate(*this);
 }
 
 float StackLetterAnimDriver::normalizedTime() const {
-    if (!animator || !animator->controller() || animator->currentState() < 0) return 0.f;
-    const auto& clip = animator->controller()->states()[animator->currentState()].clip;
+    engine::Animator* a = animator();
+    if (!a || !a->controller() || a->currentState() < 0) return 0.f;
+    const auto& clip = a->controller()->states()[a->currentState()].clip;
     const float length = clip ? clip->length() : 0.f;
-    return length > 0.f ? animator->stateTime() / length : animator->stateTime();
+    return length > 0.f ? a->stateTime() / length : a->stateTime();
 }
 
 }  // namespace tilefall

@@ -1,16 +1,16 @@
 #pragma once
-// Runs the behaviours attached to the states of a stack cell's animator: each behaviour hears
-// when its state is entered and, every frame while the state lasts, its normalized time.
-// Sits on the cell's object beside the Animator; the behaviours keep per-cell values, so each
-// cell has its own.
+// Runs the behaviours attached, by state name, to the states of a stack cell's animator: each
+// behaviour hears when its state is entered and, every frame while the state lasts, updates.
+// Sits on the cell's object after its Animator (so it sees this frame's state); the behaviours
+// keep per-cell values, so each cell has its own.
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
 
 namespace engine {
 class Animator;
-class AnimatorController;
 class Image;
 }  // namespace engine
 
@@ -23,25 +23,24 @@ class StackLetterAnimDriver : public engine::Component {
   public:
     // Set when the cell template is built.
     StackCell* cell = nullptr;
-    engine::Image* background = nullptr;
-    engine::Animator* animator = nullptr;
 
     ~StackLetterAnimDriver() override;
 
-    void AddBehaviour(int state, std::unique_ptr<StackLetterStateBehaviour> behaviour);
-    // Makes `state` of a controller being built report its entries to the drivers of the cells
-    // that play it.
-    static void ReportEntries(engine::AnimatorController& controller, int state);
+    void AddBehaviour(const std::string& stateName, std::unique_ptr<StackLetterStateBehaviour> behaviour);
 
-    void Entered(int state);
+    void OnEnable() override { lastState_ = -1; }
     void Update() override;
+
+    engine::Animator* animator() const;
+    engine::Image* background() const;
     // The current state's time as a fraction of its clip's length.
     float normalizedTime() const;
 
   private:
-    std::map<int, std::unique_ptr<StackLetterStateBehaviour>> behaviours_;
+    std::map<std::string, std::unique_ptr<StackLetterStateBehaviour>, std::less<>> behaviours_;
     StackLetterStateBehaviour* current_ = nullptr;
-    int currentState_ = -1;
+    int lastState_ = -1;
+    float lastTime_ = 0.f;
 };
 
 // What a state behaviour of a stack cell does.

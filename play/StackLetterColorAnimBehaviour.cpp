@@ -23,11 +23,11 @@ engine::Color StackLetterColorAnimBehaviour::ColorOf(const StackLetterAnimDriver
 void StackLetterColorAnimBehaviour::Enter(StackLetterAnimDriver& driver, int restartA, int restartB) {
     startColor = ColorOf(driver, _startColor);
     endColor = ColorOf(driver, _endColor);
-    if (!driver.background) return;
-    driver.background->SetColor(startColor);
-    engine::RectTransform& rect = driver.background->rectTransform();
+    if (!driver.background()) return;
+    driver.background()->SetColor(startColor);
+    engine::RectTransform& rect = driver.background()->rectTransform();
     startScale = rect.localScale();
-    const int selected = driver.animator ? driver.animator->GetInteger("Selected") : 0;
+    const int selected = driver.animator() ? driver.animator()->GetInteger("Selected") : 0;
     if (selected == 0) rect.SetLocalScale(engine::Vec2::One());
     if (driver.cell && (selected == restartA || selected == restartB)) driver.cell->scale_dt = 0.f;
 }
@@ -37,10 +37,10 @@ void StackLetterColorAnimBehaviour::OnStateEnter(StackLetterAnimDriver& driver) 
 }
 
 void StackLetterColorAnimBehaviour::OnStateUpdate(StackLetterAnimDriver& driver) {
-    if (!driver.cell || !driver.background) return;
+    if (!driver.cell || !driver.background()) return;
     float& t = driver.cell->scale_dt;
     t += 4.f * engine::Time::fixedDeltaTime();
-    engine::RectTransform& rect = driver.background->rectTransform();
+    engine::RectTransform& rect = driver.background()->rectTransform();
     if (t < 0.5f) {
         rect.SetLocalScale(engine::Vec2::Lerp(startScale, endScale, 2.f * t));
     } else if (t <= 1.5f) {
@@ -48,7 +48,7 @@ void StackLetterColorAnimBehaviour::OnStateUpdate(StackLetterAnimDriver& driver)
             engine::Vec2::Lerp(endScale, engine::Vec2::One(), std::min(1.f, 2.f * (t - 0.5f))));
     }
     if (_startColor != _endColor)
-        driver.background->SetColor(
+        driver.background()->SetColor(
             engine::Color::Lerp(startColor, endColor, std::min(1.f, driver.normalizedTime())));
 }
 

@@ -11,7 +11,7 @@ void StackLetterColorAnimBehaviour2::OnStateEnter(StackLetterAnimDriver& driver)
 
 void StackLetterColorAnimBehaviour2::OnStateUpdate(StackLetterAnimDriver& driver) {
     dt = driver.normalizedTime() - startDt;
-    if (dt > 0.5f && driver.animator) driver.animator->SetEnabled(false);
+    if (dt > 0.5f && driver.animator()) driver.animator()->SetEnabled(false);
 }
 
 }  // namespace tilefall

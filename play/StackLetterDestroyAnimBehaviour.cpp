@@ -10,11 +10,12 @@
 namespace tilefall {
 
 void StackLetterDestroyAnimBehaviour::OnStateUpdate(StackLetterAnimDriver& driver) {
-    if (!driver.cell || !driver.background) return;
+    if (!driver.cell || !driver.background()) return;
     float& t = driver.cell->scale_dt;
     t += 4.f * engine::Time::fixedDeltaTime();
-    if (t <= 1.f) driver.background->rectTransform().SetLocalScale(endScale);
-    driver.background->SetColor(engine::Color::Lerp(startColor, startColor.WithAlpha(0.f), std::min(1.f, t)));
+    if (t <= 1.f) driver.background()->rectTransform().SetLocalScale(endScale);
+    driver.background()->SetColor(
+        engine::Color::Lerp(startColor, startColor.WithAlpha(0.f), std::min(1.f, t)));
 }
 
 }  // namespace tilefall

@@ -30,9 +30,7 @@ class TopHint : public testing::Test {
         process.events.topBoardGuideData.Raise({&list});
     }
     WordObject& Word(TopBoardProcess& process, const std::string& w) {
-        if (!cellTemplate)
-            cellTemplate =
-                StackCell::MakeTemplate(&process.uiColor);
+        if (!cellTemplate) cellTemplate = StackCell::MakeTemplate(&process.uiColor);
         int index = 0;
         return words.emplace_back(process.canvas, w, w, cellTemplate.get(), nullptr, index, true, false);
     }
@@ -66,7 +64,7 @@ TEST_F(TopHint, RevealedLettersSurviveARestart) {
         Hint(p, {"horse"});
         EXPECT_TRUE(store->HasKey(TopBoardController::keyName()));
         words.clear();
-        cellTemplate = nullptr;
+        cellTemplate.reset();
     }
     TopBoardProcess again{store};
     Start(again);

@@ -44,10 +44,10 @@ class TopWordFound : public testing::Test {
         p.events.wordFounded.Raise({word, &cells, letterParent});
     }
 
+    std::unique_ptr<PoolTemplate> cellTemplate;  // outlives the engine and the pool it feeds
     TopBoardProcess p{std::make_shared<engine::MemoryPreferences>()};
     PointsRecorder points;
     engine::GameObject* letterParent = nullptr;
-    std::unique_ptr<PoolTemplate> cellTemplate;
     std::deque<GridCell> slots;
 };
 
