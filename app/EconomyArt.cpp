@@ -13,17 +13,25 @@
 #include "economy/ShopManager.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/Image.h"
+#include "engine/RectMask.h"
 #include "engine/Scene.h"
+#include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "play/AfterGame.h"
 #include "play/HelpButtonEnable.h"
 #include "play/HelpButtonManager.h"
 #include "play/ProgressBar.h"
 #include "shell/BackgroundFadeController.h"
+#include "shell/BackgroundList.h"
 #include "shell/BackgroundManager.h"
+#include "shell/BackgroundPack.h"
+#include "shell/ButtonController.h"
 #include "shell/ButtonManager.h"
+#include "shell/SingleBackground.h"
 #include "shell/StartManager.h"
 
 namespace tilefall {
@@ -47,12 +55,116 @@ void EconomyArt::BuildBackgrounds(engine::Scene& s, engine::GameObject* canvas, 
                                   EconomyParts& e) {
     engine::GameObject* holder = Ui::Fill(s, canvas, "Backgrounds");
     holder->SetSiblingIndex(0);
-    e.backgrounds = holder->AddComponent<BackgroundManager>();
-    e.backgrounds->backgroundList_object = &world.backgrounds;
-    e.backgrounds->background_parent = holder;
-    e.backgrounds->backgroundFadeController_script = holder->AddComponent<BackgroundFadeController>();
-    e.backgrounds->uiColor = &world.uiColor;
-    e.backgrounds->colorEvent = &world.events.colorThemeChanged;
+    holder->AddComponent<BackgroundFadeController>();
+    e.backgroundHolder = holder;
+    (void)world;
+}
+
+namespace {
+
+constexpr float kRowWidth = 1080.f;
+constexpr float kRowHeight = 600.f;  // the row's width over 1.8
+
+BackgroundPack* BuildPack(engine::GameObject& parent, const GameWorld& world, BackgroundManager* manager) {
+    engine::Scene& s = parent.scene();
+    engine::GameObject* row = Ui::Fill(s, &parent, "Pack");
+    auto* pack = row->AddComponent<BackgroundPack>();
+    pack->backgroundManager_script = manager;
+    for (int i = 0; i < 3; i++) {
+        engine::GameObject* slotObject = s.CreateObject("Slot" + std::to_string(i), row);
+        slotObject->rect().SetAnchors({i / 3.f, 0.f}, {(i + 1) / 3.f, 1.f});
+        slotObject->rect().SetSizeDelta({-40.f, -40.f});
+        Ui::Paint(slotObject, world.theme.btnGameColor, 24, true);
+        auto* slot = slotObject->AddComponent<SingleBackground>();
+        engine::GameObject* picture = Ui::Box(s, slotObject, "Picture", 39, 14, 242, 430);
+        slot->backgroundImage = Ui::Paint(picture, engine::Color::White());
+        slot->blackSprite = "";
+        engine::GameObject* name = Ui::Box(s, slotObject, "Name", 0, 458, 320, 70);
+        slot->nameText = Ui::Label(s, name, "Text", "", 34, world.theme.letterColor, Ui::kBold);
+        engine::GameObject* lock = Ui::Box(s, slotObject, "Lock", 39, 14, 242, 430);
+        Ui::Paint(lock, engine::Color::Black().WithAlpha(0.55f));
+        slot->lockImage_object = lock;
+        slot->lockText = Ui::Label(s, lock, "Text", "", 40, engine::Color::White(), Ui::kBold);
+        slot->levelString = "MenuSheet/Level";
+        pack->singBackground_list.push_back(slot);
+        Ui::Clickable(slotObject, [pack, manager, i] { manager->SlotPressed(pack->packIndex, i); });
+    }
+    return pack;
+}
+
+}  // namespace
+
+void EconomyArt::BuildBackgroundMenu(engine::Scene& s, engine::GameObject* canvas, GameWorld& world,
+                                     MainSceneParts& parts, EconomyParts& e) {
+    engine::GameObject* menu = Ui::Fill(s, canvas, "BackgroundMenu");
+    menu->SetSiblingIndex(canvas->FindChild("BarButtons")->GetSiblingIndex());
+    Ui::Paint(menu, engine::Color::Black().WithAlpha(0.35f), 0, true);
+    engine::GameObject* viewport = Ui::Box(s, menu, "Viewport", 0, 180, 1080, 1500);
+    viewport->AddComponent<engine::RectMask>();
+    engine::GameObject* content = s.CreateObject("Content", viewport);
+    content->rect().SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    content->rect().SetPivot({0.5f, 1.f});
+    content->rect().SetSizeDelta({0.f, kRowHeight * static_cast<float>((world.backgrounds.Count() + 2) / 3)});
+    auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
+    column->childControlWidth = false;
+    column->childControlHeight = false;
+    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+    scroll->content = content;
+    scroll->viewport = viewport;
+
+    // The manager of the backgrounds lives on the menu: it lays the menu out the first time it opens
+    // and marks the current background each time.
+    BackgroundManager* manager = menu->AddComponent<BackgroundManager>();
+    engine::GameObject* holder = e.backgroundHolder;
+    manager->backgroundList_object = &world.backgrounds;
+    manager->background_parent = holder;
+    manager->backgroundFadeController_script = holder->GetComponent<BackgroundFadeController>();
+    manager->uiColor = &world.uiColor;
+    manager->colorEvent = &world.events.colorThemeChanged;
+    manager->list_parent = content;
+    manager->empty_pref = [](engine::GameObject& parent) {
+        engine::GameObject* row = parent.scene().CreateObject("Row", &parent);
+        row->rect().SetSizeDelta({kRowWidth, kRowHeight});
+        return row;
+    };
+    const GameWorld* w = &world;
+    manager->backgroundPack_pref = [w, manager](engine::GameObject& parent) {
+        return BuildPack(parent, *w, manager);
+    };
+    // The marking frame: four bars around the slot, in the theme's selection colour.
+    engine::GameObject* frame = s.CreateObject("Selected", content);
+    const engine::Vec2 edges[4][2] = {{{0.f, 0.f}, {1.f, 0.f}},
+                                      {{0.f, 1.f}, {1.f, 1.f}},
+                                      {{0.f, 0.f}, {0.f, 1.f}},
+                                      {{1.f, 0.f}, {1.f, 1.f}}};
+    for (int i = 0; i < 4; i++) {
+        engine::GameObject* bar = s.CreateObject("Edge" + std::to_string(i), frame);
+        bar->rect().SetAnchors(edges[i][0], edges[i][1]);
+        bar->rect().SetSizeDelta(i < 2 ? engine::Vec2{-20.f, 12.f} : engine::Vec2{12.f, -20.f});
+        Ui::Paint(bar, world.theme.btnGameColor_selected, 6)->raycastTarget = false;
+    }
+    manager->selectedImage_rect = frame;
+    e.backgrounds = manager;
+    e.backgroundMenu = menu;
+    menu->SetActive(false);
+
+    // The main menu's button that opens it, beside the settings button.
+    engine::GameObject* layer = canvas->FindChild("BarButtons");
+    BarButtonParts b;
+    b.name = "BackgroundButton";
+    b.which = buttonEnum::background;
+    b.color = colorEnum::basic;
+    b.object = Ui::Centered(s, layer, b.name, 330, 1720, 150, 150);
+    b.object->AddComponent<engine::CanvasGroup>();
+    Ui::Paint(b.object, world.theme.btnMenuColor, 75, true);
+    b.controller = s.CreateObject("Controller", b.object)->AddComponent<ButtonController>();
+    engine::GameObject* icon = Ui::Centered(s, b.object, "Icon", 75, 75, 84, 84);
+    engine::Image* iconImage = Ui::Paint(icon, world.theme.textColor);
+    iconImage->SetSprite("icon_backgrounds");
+    iconImage->raycastTarget = false;
+    ButtonManager* buttons = parts.buttons;
+    b.button = Ui::Clickable(b.object, [buttons] { buttons->SetNextMenu(MenuEnum::background); });
+    parts.bar.push_back(b);
 }
 
 void EconomyArt::BuildCoinCounter(engine::Scene& s, engine::GameObject* canvas, GameWorld& world,
@@ -177,6 +289,13 @@ void EconomyArt::BuildRewardBars(engine::Scene& s, GameWorld& world, MainScenePa
 void EconomyArt::Wire(engine::Scene& s, MainSceneParts& parts, EconomyParts& e, GameWorld& world) {
     Events& ev = world.events;
     e.backgrounds->buttonManager_script = parts.buttons;
+    for (MenuClass& m : parts.buttons->menuList) {
+        if (m.menuCondition == MenuEnum::main) m.buttonConditions.push_back(buttonEnum::background);
+        if (m.menuCondition == MenuEnum::background) {
+            m.menu_object = e.backgroundMenu;
+            m.buttonConditions = {buttonEnum::back};
+        }
+    }
     parts.buttons->otherImageList.push_back({"CoinCounter", e.counterBox, colorEnum::basic});
     e.coins->helpButton_data = &world.config.helpButton;
     e.shop->helpButtonManager_script = e.hints;

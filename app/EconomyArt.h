@@ -20,6 +20,8 @@ struct GameWorld;
 struct MainSceneParts;
 
 struct EconomyParts {
+    engine::GameObject* backgroundHolder = nullptr;
+    engine::GameObject* backgroundMenu = nullptr;
     engine::Image* counterBox = nullptr;
     BackgroundManager* backgrounds = nullptr;
     CoinInfo* coins = nullptr;
@@ -37,6 +39,9 @@ class EconomyArt {
     static void BuildHintBar(engine::Scene& s, GameWorld& world, MainSceneParts& parts, EconomyParts& e);
     // The reward bars inside the level-end screen (after it was built).
     static void BuildRewardBars(engine::Scene& s, GameWorld& world, MainSceneParts& parts, EconomyParts& e);
+    // The background menu and the main menu's button that opens it (before the menus are wired).
+    static void BuildBackgroundMenu(engine::Scene& s, engine::GameObject* canvas, GameWorld& world,
+                                    MainSceneParts& parts, EconomyParts& e);
     // The coin counter at the top right, above the screens.
     static void BuildCoinCounter(engine::Scene& s, engine::GameObject* canvas, GameWorld& world,
                                  EconomyParts& e);

@@ -36,6 +36,7 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     MainMenuArt::BuildMainMenu(s, canvas, world, parts);
     MainMenuArt::BuildSettings(s, canvas, world, parts);
     MainMenuArt::BuildBarButtons(s, canvas, world, parts);
+    EconomyArt::BuildBackgroundMenu(s, canvas, world, parts, economy);
     EconomyArt::BuildCoinCounter(s, canvas, world, economy);
 
     WireMainScene(parts, world);

@@ -19,6 +19,9 @@
 #include "level/I2Helper.h"
 #include "play/HelpButtonManager.h"
 #include "shell/BackgroundManager.h"
+#include "shell/BackgroundPack.h"
+#include "shell/ButtonManager.h"
+#include "shell/SingleBackground.h"
 #include "shell/StartManager.h"
 #include "tests/support/GameLaunchFixture.h"
 
@@ -66,6 +69,20 @@ TEST_P(BackgroundManagerScreensTest, TheStoredBackgroundAndItsThemeReachEveryScr
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->coin_text->text(), std::to_string(coins->coin_value));
     Shot("main");
+
+    auto* buttons = FindComponent<ButtonManager>("Managers");
+    buttons->SetNextMenu(MenuEnum::background);
+    Run(0.7);
+    auto* manager = FindComponent<BackgroundManager>("BackgroundMenu");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->empty_count, (world.backgrounds.Count() + 2) / 3);
+    EXPECT_EQ(manager->selectedImage_rect->parent(), manager->list_parent->GetChild(index / 3));
+    EXPECT_EQ(manager->packs[0]->singBackground_list[0]->nameText->text(),
+              I2Helper::FromTerm(world.backgrounds.backgroundList[0].script->nameString, false));
+    EXPECT_FALSE(manager->packs[0]->singBackground_list[0]->nameText->text().empty());
+    Shot("backgrounds");
+    buttons->BackMenu();
+    Run(0.7);
 
     FindComponent<StartManager>("Managers")->SetLevel_last();
     Run(3.0);
