@@ -281,7 +281,7 @@ void StackBoardController::judgeSelection() {
         if (selectedWordController) selectedWordController->wrongWord();
         for (StackCell* cell : touchedWord) cell->OnDuplicatedWord();
     } else if (w) {
-        acceptBoardWord(w, text);
+        acceptBoardWord(w);
     } else if (potValue && tutorialManager && tutorialManager->wordsPotEnabled()) {
         acceptPotWord(text);
     } else if (touchedWord.size() > 1) {
@@ -299,7 +299,7 @@ void StackBoardController::judgeSelection() {
     lastTouchedWord.clear();
 }
 
-void StackBoardController::acceptBoardWord(WordObject* w, const std::string& text) {
+void StackBoardController::acceptBoardWord(WordObject* w) {
     play("game_wordRight");
     if (selectedWordController) selectedWordController->correctWord();
     const std::string stackWord = w->stackWord;
@@ -321,7 +321,6 @@ void StackBoardController::acceptBoardWord(WordObject* w, const std::string& tex
     } else if (wordObjects) {
         wordObjects->update();
     }
-    (void)text;
 }
 
 void StackBoardController::completeLevel() {
@@ -482,7 +481,8 @@ void StackBoardController::findVisibleWords() {
     } else if (!visibleWords.empty()) {
         autoReshuffles = 0;
     }
-    const std::string language = platform::LocalizationManager::Current().CurrentLanguage();
+    const std::string language =
+        languageName.empty() ? platform::LocalizationManager::Current().CurrentLanguage() : languageName;
     if (visibleWords.empty()) {
         lastVisibleWord[language] = "empty";
     } else {

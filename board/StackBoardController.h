@@ -60,6 +60,8 @@ class StackBoardController : public engine::Component {
     BoardAudio* audio = nullptr;
     std::vector<std::string> cellSelectAudioEffects;
     std::vector<std::string> cellDeselectAudioEffects;
+    // Language under which lastVisibleWord is kept; empty: the current interface language.
+    std::string languageName;
     AddPointsEvent* addTournamentPointsEvent = nullptr;
     GameEvent* WordFoundedEvent = nullptr;
     GameEvent* LevelCompletedEvent = nullptr;
@@ -126,7 +128,7 @@ class StackBoardController : public engine::Component {
     void trackSelection();
     void computeSelection(engine::Vec2 pointer);
     void judgeSelection();
-    void acceptBoardWord(WordObject* word, const std::string& text);
+    void acceptBoardWord(WordObject* word);
     void acceptPotWord(const std::string& text);
     void completeLevel();
     void runTimers();

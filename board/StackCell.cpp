@@ -1,6 +1,8 @@
 #include "board/StackCell.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "board/BoardAudio.h"
 #include "board/BoardLetters.h"
@@ -68,6 +70,13 @@ std::unique_ptr<PoolTemplate> StackCell::MakeTemplate(UIColor* colors, BoardAudi
     return std::make_unique<PoolTemplate>(
         "StackCell", kInitialPoolSize,
         [colors, audio](engine::GameObject& parent) { return BuildTile(parent, colors, audio); });
+}
+
+const PoolTemplate* StackCell::CreateTemplate(engine::Scene&, UIColor* colors, BoardAudio* audio) {
+    static std::map<std::pair<UIColor*, BoardAudio*>, std::unique_ptr<PoolTemplate>> templates;
+    std::unique_ptr<PoolTemplate>& t = templates[{colors, audio}];
+    if (!t) t = MakeTemplate(colors, audio);
+    return t.get();
 }
 
 StackCell* StackCell::Create(const PoolTemplate* cellTemplate, engine::GameObject* parent, char16_t letter,

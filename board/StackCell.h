@@ -15,6 +15,7 @@ namespace engine {
 class Animator;
 class GameObject;
 class Image;
+class Scene;
 class Text;
 }  // namespace engine
 
@@ -70,6 +71,10 @@ class StackCell : public PooledComponent,
     // The tile template: a background that takes the pointer, the letter, the hint particle and
     // the animator of the "Selected" states.
     static std::unique_ptr<PoolTemplate> MakeTemplate(UIColor* colors, BoardAudio* audio = nullptr);
+    // The same template for a scene being built: one per colour set and sound sink, kept for the
+    // whole process (each scene gets its own pool of it when it first asks for a tile).
+    static const PoolTemplate* CreateTemplate(engine::Scene& scene, UIColor* colors,
+                                              BoardAudio* audio = nullptr);
     static engine::GameObject* BuildTile(engine::GameObject& parent, UIColor* colors, BoardAudio* audio);
     // A tile from the template's pool under `parent`, at the local origin, reset for `letter`.
     static StackCell* Create(const PoolTemplate* cellTemplate, engine::GameObject* parent, char16_t letter,

@@ -8,18 +8,28 @@
 
 namespace tilefall {
 
+namespace {
+engine::GameObject* BuildStrip(engine::GameObject& parent) {
+    engine::GameObject* object = parent.scene().CreateObject("StackCellShadow", &parent);
+    engine::RectTransform& r = object->rect();
+    r.SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    r.SetPivot({0.f, 0.f});
+    r.SetSize({0.f, 0.f});
+    auto* image = object->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    object->AddComponent<StackCellShadow>()->image = image;
+    return object;
+}
+}  // namespace
+
 std::unique_ptr<PoolTemplate> StackCellShadow::MakeTemplate() {
-    return std::make_unique<PoolTemplate>("StackCellShadow", 1, [](engine::GameObject& parent) {
-        engine::GameObject* object = parent.scene().CreateObject("StackCellShadow", &parent);
-        engine::RectTransform& r = object->rect();
-        r.SetAnchors({0.f, 0.f}, {0.f, 0.f});
-        r.SetPivot({0.f, 0.f});
-        r.SetSize({0.f, 0.f});
-        auto* image = object->AddComponent<engine::Image>();
-        image->raycastTarget = false;
-        object->AddComponent<StackCellShadow>()->image = image;
-        return object;
-    });
+    return std::make_unique<PoolTemplate>("StackCellShadow", 1, BuildStrip);
+}
+
+StackCellShadow* StackCellShadow::Create(engine::GameObject* parent) {
+    engine::GameObject* object = BuildStrip(*parent);
+    object->SetSiblingIndex(0);
+    return object->GetComponent<StackCellShadow>();
 }
 
 StackCellShadow* StackCellShadow::Create(const PoolTemplate& shadowTemplate, engine::GameObject* parent) {

@@ -27,6 +27,8 @@ class StackCellShadow : public PooledComponent {
     bool firstCreate = true;
 
     static std::unique_ptr<PoolTemplate> MakeTemplate();
+    // A strip built directly under `parent` (the board has one), drawn behind its siblings.
+    static StackCellShadow* Create(engine::GameObject* parent);
     // A strip from the template's pool under `parent`, drawn behind its siblings.
     static StackCellShadow* Create(const PoolTemplate& shadowTemplate, engine::GameObject* parent);
 

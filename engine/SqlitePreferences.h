@@ -1,6 +1,9 @@
 #pragma once
-// Preferences kept in an SQLite database in WAL mode. Every change is committed (and synced)
-// before the call returns. A damaged or unreadable file is moved aside and a fresh one is used.
+// Preferences kept in an SQLite database in WAL mode. Every change is committed before the call
+// returns, so it survives the process being killed at any moment. The write-ahead log is synced at
+// checkpoints rather than on every commit (a power cut can lose the last writes, never the file):
+// a synced commit costs milliseconds on a phone's flash, too much for a save on every tile move.
+// A damaged or unreadable file is moved aside and a fresh one is used.
 #include <filesystem>
 #include <memory>
 

@@ -139,9 +139,14 @@ TEST_F(StackBoardPlayTest, FindingTheLastWordCompletesTheLevelBeforeItsStateIsCl
     SetUpCatAt();
     struct Completion {
         StackBoardRig* rig;
+        engine::Preferences* prefs;
         int foundAtRaise = -1;
-        void OnCompleted() { foundAtRaise = rig->level().foundedWords.Count(); }
-    } completion{rig.get()};
+        bool savedAtRaise = false;
+        void OnCompleted() {
+            foundAtRaise = rig->level().foundedWords.Count();
+            savedAtRaise = prefs->HasKey(FoundedWordsArray::keyName());
+        }
+    } completion{rig.get(), prefs.get()};
     rig->events().levelCompleted.RegisterListener(
         GameEvent::Listener::Make<&Completion::OnCompleted>(&completion));
     Drag(At(0, 0), At(0, 2));
@@ -149,6 +154,7 @@ TEST_F(StackBoardPlayTest, FindingTheLastWordCompletesTheLevelBeforeItsStateIsCl
     rig->engine().RunFor(1.1);
     Drag(At(0, 0), At(1, 0));  // "at", moved into column 0
     EXPECT_EQ(completion.foundAtRaise, 2);
+    EXPECT_TRUE(completion.savedAtRaise);
     using K = WordObjectArray::WordObjectArraySavedData;
     EXPECT_FALSE(prefs->HasKey(K::keyName_words()));
     EXPECT_FALSE(prefs->HasKey(K::keyName_rows()));
@@ -157,6 +163,10 @@ TEST_F(StackBoardPlayTest, FindingTheLastWordCompletesTheLevelBeforeItsStateIsCl
         GameEvent::Listener::Make<&Completion::OnCompleted>(&completion));
     rig->engine().RunFor(1.1);
     EXPECT_FALSE(rig->shadow().gameObject().activeSelf());  // no tile left
+    // With nothing left to read, the idle prompts stay quiet.
+    EventSpy help(rig->events().showWordHelp);
+    rig->engine().RunFor(31.0);
+    EXPECT_TRUE(help.raises.empty());
 }
 
 TEST_F(StackBoardPlayTest, ALevelWithAnEmptyWordStillCompletes) {
