@@ -219,5 +219,25 @@ TEST_F(ProgressBarTest, ReachingALockLevelUnlocksThatBackgroundAndRecolours) {
     EXPECT_EQ(backgroundManager->gameObject().GetChild(0)->name, "Background_" + theme.Name);
 }
 
+TEST_F(ProgressBarTest, TheSpanRunsFromThePreviousLockLevelAndTheLastBackgroundRepeats) {
+    list.backgroundList.resize(3);
+    list.backgroundList[0].levelLock = 0;
+    list.backgroundList[1].levelLock = 5;
+    list.backgroundList[2].levelLock = 12;
+    Complete(12, true);
+    EXPECT_EQ(bars->background_counterText->text(), "6 / 7");
+    EXPECT_EQ(RunUntilStopped(), AnimEnum::backgroundWaiting);
+    bars->RewardMenu_button();
+    EXPECT_EQ(engine::Preferences::Current().GetInt(BackgroundManager::kIndexKey), 2);
+
+    // Beyond the last lock level the bar keeps counting in steps of the last span.
+    afterGame->Deactive();
+    Complete(19, true);
+    EXPECT_EQ(bars->background_counterText->text(), "6 / 7");
+    EXPECT_TRUE(bars->background_transform->activeSelf()) << "the taken icon is back";
+    EXPECT_EQ(RunUntilStopped(), AnimEnum::backgroundWaiting);
+    EXPECT_EQ(bars->backgroundIndex, 2);
+}
+
 }  // namespace
 }  // namespace tilefall::test
