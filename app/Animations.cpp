@@ -1,6 +1,7 @@
 #include "app/Animations.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
@@ -45,10 +46,75 @@ std::shared_ptr<const engine::AnimatorController> Animations::TopPanel() {
     return c;
 }
 
+std::shared_ptr<const engine::AnimatorController> Animations::SubjectBanner() {
+    auto present = std::make_shared<engine::AnimationClip>("Present");
+    present->Alpha("Card",
+                   {{0.f, 0.f}, {0.25f, 1.f, Ease::OutQuad}, {1.15f, 1.f}, {1.45f, 0.f, Ease::InQuad}});
+    present->Scale("Card", {{0.f, engine::Vec2{0.7f, 0.7f}},
+                            {0.35f, engine::Vec2{1, 1}, Ease::OutBack},
+                            {1.15f, engine::Vec2{1, 1}},
+                            {1.45f, engine::Vec2{0.9f, 0.9f}, Ease::InQuad}});
+    present->Position("Card", {{0.f, engine::Vec2{0, -40}},
+                               {0.35f, engine::Vec2{0, 0}, Ease::OutQuad},
+                               {1.15f, engine::Vec2{0, 0}},
+                               {1.45f, engine::Vec2{0, 260}, Ease::InQuad}});
+    present->Hook(0.4f, "StartLevel");
+    present->Hook(1.3f, "StartShowWords");
+    present->SetLength(1.5f);
+
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddTrigger("start");
+    const int idle = c->AddState("Idle");
+    const int shown = c->AddState("Present", present);
+    c->SetDefaultState(shown);
+    c->AddTransition(shown, idle, {}, 1.f);
+    c->AddAnyStateTransition(shown, {{"start"}}, true);
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> Animations::Selection() {
+    auto shown = std::make_shared<engine::AnimationClip>("Shown");
+    shown->Position("Pill", {{0.f, engine::Vec2{400, -50}}});
+    shown->Scale("Pill", {{0.f, engine::Vec2{0.92f, 0.92f}}, {0.12f, engine::Vec2{1, 1}, Ease::OutBack}});
+    shown->Alpha("Pill", {{0.f, 1.f}});
+
+    // A wrong word: the pill wiggles sideways three times and fades.
+    auto wrong = std::make_shared<engine::AnimationClip>("Wrong");
+    std::vector<engine::AnimationKey> wiggle{{0.f, engine::Vec2{400, -50}}};
+    for (int i = 0; i < 6; ++i)
+        wiggle.push_back(
+            {0.05f * (i + 1), engine::Vec2{400.f + (i % 2 == 0 ? 24.f : -24.f), -50}, Ease::OutQuad});
+    wiggle.push_back({0.35f, engine::Vec2{400, -50}, Ease::OutQuad});
+    wrong->Position("Pill", std::move(wiggle));
+    wrong->Alpha("Pill", {{0.f, 1.f}, {0.3f, 1.f}, {0.45f, 0.f, Ease::InQuad}});
+    wrong->Hook(0.45f, "AnimationEnd");
+
+    // A found word: a quick happy pop, then away.
+    auto right = std::make_shared<engine::AnimationClip>("Right");
+    right->Scale("Pill", {{0.f, engine::Vec2{1, 1}},
+                          {0.12f, engine::Vec2{1.15f, 1.15f}, Ease::OutQuad},
+                          {0.3f, engine::Vec2{1, 1}, Ease::OutBack}});
+    right->Alpha("Pill", {{0.f, 1.f}, {0.3f, 1.f}, {0.45f, 0.f, Ease::InQuad}});
+    right->Hook(0.45f, "AnimationEnd");
+
+    auto single = std::make_shared<engine::AnimationClip>("OneLetter");
+    single->Alpha("Pill", {{0.f, 1.f}, {0.2f, 0.f, Ease::InQuad}});
+    single->Hook(0.2f, "AnimationEnd");
+
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddInt("state", 0);
+    const int states[4] = {c->AddState("Shown", shown), c->AddState("Wrong", wrong),
+                           c->AddState("Right", right), c->AddState("OneLetter", single)};
+    c->SetDefaultState(states[0]);
+    for (int i = 0; i < 4; ++i)
+        c->AddAnyStateTransition(states[i], {{"state", Mode::Equals, static_cast<float>(i)}});
+    return c;
+}
+
 std::shared_ptr<const engine::AnimatorController> Animations::AfterGame(engine::GameObject* nextButton,
                                                                         int letters) {
     auto start = std::make_shared<engine::AnimationClip>("AfterGame_start");
-    start->Alpha("Scrim", {{0.f, 0.f}, {0.3f, 0.62f, Ease::OutQuad}});
+    start->Alpha("Scrim", {{0.f, 0.f}, {0.3f, 0.72f, Ease::OutQuad}});
     start->Scale("Card", {{0.f, engine::Vec2{0.85f, 0.85f}}, {0.35f, engine::Vec2{1, 1}, Ease::OutBack}});
     start->Alpha("Card", {{0.f, 0.f}, {0.2f, 1.f, Ease::OutQuad}});
     for (int i = 0; i < letters; ++i) {

@@ -16,6 +16,16 @@ class Animations {
     // an opacity group).
     static std::shared_ptr<const engine::AnimatorController> TopPanel();
 
+    // The subject banner: its default state "Present" plays whenever the game screen opens and
+    // again on the trigger "start": the card pops in, the hook StartLevel builds the boards, the
+    // card rises away and the hook StartShowWords shows them. Animates the child "Card".
+    static std::shared_ptr<const engine::AnimatorController> SubjectBanner();
+
+    // The selection display, driven by its integer "state": 0 shown, 1 wrong (a shake), 2 right
+    // (a flash), 3 a single letter (a fade). The verdicts end with the hook "AnimationEnd".
+    // Animates the child "Pill".
+    static std::shared_ptr<const engine::AnimatorController> Selection();
+
     // The level-end screen: "AfterGame_start" (default: scrim, card and congratulation letters pop
     // in; hooks CanvasLayerActivation and SetNextLevel), then, without the progress bars
     // ("isLastLevelChanged" false), "AfterGame_button": the next button bounces in (hooks

@@ -8,6 +8,8 @@ namespace tilefall {
 int& CommandExitCode();
 
 void AddPlayCommand(CLI::App& app);
+void AddShotCommand(CLI::App& app);
+void AddAutoplayCommand(CLI::App& app);
 void AddLevelCommand(CLI::App& app);
 void AddTopBoardCommand(CLI::App& app);
 void AddLintCommand(CLI::App& app);

@@ -31,16 +31,16 @@ void Defaults(BackgroundInfoClass& info, UIColor& colors, ThemeExtras& extras) {
     auto c = [](unsigned v) {
         return engine::Color{((v >> 16) & 0xFF) / 255.f, ((v >> 8) & 0xFF) / 255.f, (v & 0xFF) / 255.f, 1.f};
     };
-    info.Name = "Lagoon";
-    info.btnMenuColor = c(0x1F7A8C);
-    info.btnGameColor = c(0xFFF8EC);
-    info.btnGameColor_selected = c(0xFFB454);
-    info.gameplayColor_Background = c(0x0F3B47);
-    info.gameplayColor_Foreground = c(0x15505E);
-    info.wordHolder_background = c(0x0B2E38);
-    info.textColor = c(0xFFFFFF);
-    colors.stackLetter_fade = ToThemeColor(c(0x8FB3BA));
-    colors.guideColor = ToThemeColor(c(0x7FE0A8));
+    info.Name = "Morning";
+    info.btnMenuColor = c(0xFFBE55);
+    info.btnGameColor = c(0xFFFFFF);
+    info.btnGameColor_selected = c(0xFFBE55);
+    info.gameplayColor_Background = c(0xBBDCD4);
+    info.gameplayColor_Foreground = c(0xD3EAE4);
+    info.wordHolder_background = c(0x1E4B55);
+    info.textColor = c(0x173A42);
+    colors.stackLetter_fade = ToThemeColor(c(0xC9D6D3));
+    colors.guideColor = ToThemeColor(c(0x8FE0B4));
     extras = ThemeExtras{};
     GameContent::ApplyTheme(info, colors);
 }

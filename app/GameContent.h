@@ -10,9 +10,9 @@ namespace tilefall {
 
 // The colours of the built-in theme that have no place in the theme record.
 struct ThemeExtras {
-    engine::Color letterColor{0.09f, 0.2f, 0.23f, 1.f};
-    engine::Color backgroundTop{0.11f, 0.44f, 0.5f, 1.f};
-    engine::Color backgroundBottom{0.05f, 0.2f, 0.25f, 1.f};
+    engine::Color letterColor = engine::Color::Hex(0x173A42);
+    engine::Color backgroundTop = engine::Color::Hex(0xFFF3DE);
+    engine::Color backgroundBottom = engine::Color::Hex(0xDDEFEA);
 };
 
 class GameContent {

@@ -9,9 +9,13 @@
 #include "app/MainSceneParts.h"
 #include "app/StackShadowBinder.h"
 #include "app/Ui.h"
+#include "board/CentralSubjectController.h"
+#include "board/SelectedWordController.h"
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
 #include "board/StackCellShadow.h"
+#include "board/TopBoardController.h"
+#include "board/TopBoardPrefabs.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -20,7 +24,6 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
-#include "level/I2Helper.h"
 #include "play/AfterGame.h"
 #include "play/ConfettiBurst.h"
 #include "play/Congrat.h"
@@ -52,12 +55,10 @@ void GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObject* canvas
     parts.subjectArea = Ui::Fill(s, screen, "SubjectArea");
 
     BuildStackBoard(s, world, parts);
+    BuildTopBoard(s, world, parts);
+    BuildSelection(s, world, parts);
     BuildTopPanel(s, screen, world, parts);
-
-    // Shown while the next button is (a soft halo under the level-end screen's button).
-    parts.nextContent = Ui::Centered(s, screen, "NextHalo", 540, 1290, 760, 250);
-    Ui::Paint(parts.nextContent, world.theme.btnGameColor_selected.WithAlpha(0.25f), 125);
-    parts.nextContent->SetActive(false);
+    BuildSubjectBanner(s, world, parts);
 
     BuildAfterGame(s, screen, world, parts);
 }
@@ -76,6 +77,56 @@ void GameScreenArt::BuildStackBoard(engine::Scene& s, GameWorld& world, MainScen
     // Pooled pieces come from pools of the active scene: the strip under the tiles is taken when
     // the main scene has become the active one.
     board->AddComponent<StackShadowBinder>()->shadowTemplate = world.stackShadowTemplate.get();
+}
+
+void GameScreenArt::BuildTopBoard(engine::Scene& s, GameWorld& world, MainSceneParts& parts) {
+    // The board keeps the area's width and grows downwards from the area's top edge.
+    engine::GameObject* board = s.CreateObject("TopBoard", parts.topBoardArea);
+    engine::RectTransform& r = board->rect();
+    r.SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
+    r.SetPivot({0.5f, 1.f});
+    r.SetSize({parts.topBoardArea->rect().size().x, parts.topBoardArea->rect().size().y});
+    r.SetAnchoredPosition({0.f, -10.f});
+    engine::GameObject* words = Ui::Fill(s, board, "Words");
+    parts.topBoard = board->AddComponent<TopBoardController>();
+    parts.topBoard->wordTemplate = &world.topBoardPrefabs->word;
+    parts.topBoard->sentenceTemplate = &world.topBoardPrefabs->sentencePiece;
+    parts.topBoard->wordsHolderRectTransform = &words->rect();
+    parts.topBoard->mainCanvas = &parts.topBoardArea->rect();
+}
+
+void GameScreenArt::BuildSelection(engine::Scene& s, GameWorld& world, MainSceneParts& parts) {
+    // The letters being dragged, on a pill between the two boards.
+    engine::GameObject* area = parts.selectionArea;
+    parts.selection = area->AddComponent<SelectedWordController>();
+    parts.selectionAnimator = area->AddComponent<engine::Animator>();
+    parts.selectionAnimator->SetController(Animations::Selection());
+    engine::GameObject* pill = Ui::Centered(s, area, "Pill", 400, 50, 560, 96);
+    engine::GameObject* back = Ui::Fill(s, pill, "Back");
+    parts.selection->wordHolderBackLayer = Ui::Paint(back, world.theme.wordHolder_background, 48);
+    engine::GameObject* front = Ui::Box(s, pill, "Front", 6, 6, 548, 84);
+    parts.selection->wordHolderFrontLayer = Ui::Paint(front, world.theme.btnGameColor_selected, 42);
+    parts.selection->selectedWordText =
+        Ui::Label(s, pill, "Text", "", 60, world.extras.letterColor, Ui::kBold);
+    parts.selection->selectedWordObject = pill;
+    pill->SetActive(false);
+}
+
+void GameScreenArt::BuildSubjectBanner(engine::Scene& s, GameWorld& world, MainSceneParts& parts) {
+    // The subject comes in over the screen, then rises away as the boards appear.
+    engine::GameObject* banner = Ui::Centered(s, parts.subjectArea, "SubjectBanner", 540, 900, 860, 240);
+    parts.subject = banner->AddComponent<CentralSubjectController>();
+    banner->AddComponent<engine::Animator>()->SetController(Animations::SubjectBanner());
+    parts.subject->animator = banner->GetComponent<engine::Animator>();
+    engine::GameObject* card = Ui::Fill(s, banner, "Card");
+    card->AddComponent<engine::CanvasGroup>()->SetAlpha(0.f);
+    engine::GameObject* edge = Ui::Box(s, card, "Edge", 0, 24, 860, 240);
+    Ui::Paint(edge, Ui::Darker(world.theme.btnMenuColor, 0.2f), 60);
+    engine::GameObject* face = Ui::Box(s, card, "Face", 0, 0, 860, 240);
+    Ui::Paint(face, world.theme.btnMenuColor, 60);
+    engine::GameObject* subject = Ui::Box(s, face, "Subject", 40, 30, 780, 180);
+    parts.subject->centralSubjectText =
+        Ui::Label(s, subject, "Text", "", 96, world.theme.textColor, Ui::kBold);
 }
 
 void GameScreenArt::BuildTopPanel(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
@@ -103,7 +154,7 @@ void GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObject* screen,
     parts.afterGame->topLayer_canvas = layer;
 
     engine::GameObject* scrim = Ui::Fill(s, root, "Scrim");
-    Ui::Paint(scrim, engine::Color::Black().WithAlpha(0.62f), 0, true);
+    Ui::Paint(scrim, world.theme.wordHolder_background.WithAlpha(0.8f), 0, true);
 
     engine::GameObject* card = Ui::Fill(s, root, "Card");
     card->AddComponent<engine::CanvasGroup>();
@@ -137,6 +188,12 @@ void GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObject* screen,
         text->rectTransform().SetAnchoredPosition({0, tile * LetterTileArt::kEdgeFactor / 2});
     }
 
+    // Shown while the next button is: a soft halo behind it. The button keeps its own active flag
+    // after the screen closes, so the halo lives inside the screen and closes with it.
+    parts.nextContent = Ui::Centered(s, root, "NextHalo", 540, 1290, 760, 250);
+    Ui::Paint(parts.nextContent, world.theme.btnGameColor_selected.WithAlpha(0.3f), 125);
+    parts.nextContent->SetActive(false);
+
     // The next-level button; it comes in with the button state of the screen's animation.
     parts.nextButtonObject = Ui::Centered(s, root, "NextButton", 540, 1290, 680, 180);
     engine::GameObject* next = parts.nextButtonObject;
@@ -154,7 +211,7 @@ void GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObject* screen,
     daily->SetActive(false);
     parts.afterGame->dailyLayer_object = daily;
 
-    const std::vector<engine::Color> colors{world.theme.btnGameColor_selected, world.theme.btnMenuColor,
+    const std::vector<engine::Color> colors{world.theme.btnGameColor_selected, engine::Color::Hex(0x3FA7B5),
                                             ToEngineColor(world.uiColor.guideColor), world.theme.btnGameColor,
                                             engine::Color::Hex(0xFF6B8B)};
     for (int i = 0; i < 2; ++i) {

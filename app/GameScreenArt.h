@@ -22,6 +22,9 @@ class GameScreenArt {
     static void BuildTopPanel(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
                               MainSceneParts& parts);
     static void BuildStackBoard(engine::Scene& s, GameWorld& world, MainSceneParts& parts);
+    static void BuildTopBoard(engine::Scene& s, GameWorld& world, MainSceneParts& parts);
+    static void BuildSelection(engine::Scene& s, GameWorld& world, MainSceneParts& parts);
+    static void BuildSubjectBanner(engine::Scene& s, GameWorld& world, MainSceneParts& parts);
     static void BuildAfterGame(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
                                MainSceneParts& parts);
 };

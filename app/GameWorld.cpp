@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/BoardAudioBridge.h"
+#include "app/TileArt.h"
 #include "board/StackCell.h"
 #include "board/StackCellShadow.h"
+#include "board/TopBoardPrefabs.h"
 #include "core/PoolTemplate.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "engine/Preferences.h"
@@ -27,8 +29,10 @@ GameWorld::GameWorld() : config(RemoteConfigRegistry::Shared()) {
     music_main = Clip("music_main");
     music_game = Clip("music_game");
     for (int i = 0; i < kItemCount; ++i) sounds[i] = Clip(ItemName(static_cast<ItemEnum>(i)));
-    stackCellTemplate = StackCell::MakeTemplate(&uiColor, &BoardAudioBridge::Instance());
+    stackCellTemplate = TileArt::StackCellTemplate(&uiColor, &BoardAudioBridge::Instance());
     stackShadowTemplate = StackCellShadow::MakeTemplate();
+    topBoardPrefabs = std::make_unique<TopBoardPrefabs>(
+        TopBoardPrefabs::Wiring{&events.wordFounded, &events.colorThemeChanged, &events.addPoints, &uiColor});
 }
 
 void GameWorld::UseStoredTheme() {

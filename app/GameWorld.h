@@ -18,6 +18,7 @@
 namespace tilefall {
 
 class PoolTemplate;
+class TopBoardPrefabs;
 class RemoteConfigRegistry;
 
 struct GameWorld {
@@ -38,6 +39,7 @@ struct GameWorld {
     // Templates of the board's pooled pieces.
     std::unique_ptr<PoolTemplate> stackCellTemplate;
     std::unique_ptr<PoolTemplate> stackShadowTemplate;
+    std::unique_ptr<TopBoardPrefabs> topBoardPrefabs;
 
     std::shared_ptr<const engine::AudioClip> music_main;
     std::shared_ptr<const engine::AudioClip> music_game;

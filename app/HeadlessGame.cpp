@@ -16,12 +16,15 @@ HeadlessGame::HeadlessGame(std::function<void()> afterFrame) : afterFrame_(std::
     logicMicros_.reserve(1 << 18);
 }
 
-void HeadlessGame::Launch_() { GameSession::Launch(engine_); }
+void HeadlessGame::Launch_() {
+    GameSession::Launch(engine_);
+}
 
 void HeadlessGame::Frame() {
     const auto start = std::chrono::steady_clock::now();
     engine_.Step(kFrame);
-    logicMicros_.push_back(std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - start).count());
+    logicMicros_.push_back(
+        std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - start).count());
     frames_++;
     if (afterFrame_) afterFrame_();
 }

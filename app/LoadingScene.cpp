@@ -42,7 +42,7 @@ void BuildLoadingScene(engine::Scene& s, GameWorld& world) {
     }
 
     engine::GameObject* track = Ui::Box(s, canvas, "ProgressTrack", 240, 1480, 600, 32);
-    Ui::Paint(track, engine::Color::White().WithAlpha(0.18f), 16);
+    Ui::Paint(track, world.theme.textColor.WithAlpha(0.12f), 16);
     engine::GameObject* fill = Ui::Fill(s, track, "ProgressFill");
     engine::Image* bar = Ui::Paint(fill, world.theme.btnGameColor_selected, 16);
     bar->SetType(engine::ImageType::Filled);

@@ -70,12 +70,12 @@ void MainMenuArt::BuildMainMenu(engine::Scene& s, engine::GameObject* canvas, co
         cellObject->rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         cellObject->rect().SetPivot({0.5f, 0.5f});
         // The tile is drawn a little smaller than its cell so that neighbours keep a gap.
-        engine::GameObject* art = Ui::Centered(s, cellObject, "Art", kNameTile / 2,
-                                               kNameTile * LetterTileArt::kHeightFactor / 2, kNameTile - 12,
-                                               (kNameTile - 12) * LetterTileArt::kHeightFactor);
+        engine::GameObject* art =
+            Ui::Centered(s, cellObject, "Art", kNameTile / 2, kNameTile * LetterTileArt::kHeightFactor / 2,
+                         kNameTile - 12, (kNameTile - 12) * LetterTileArt::kHeightFactor);
         // The theme writes its tile colour as the name colour (ButtonManager::ColorController).
-        LetterTileParts tile =
-            LetterTileArt::Dress(s, art, kNameTile - 12, "", world.theme.btnGameColor, world.extras.letterColor);
+        LetterTileParts tile = LetterTileArt::Dress(s, art, kNameTile - 12, "", world.theme.btnGameColor,
+                                                    world.extras.letterColor);
         auto* cell = cellObject->AddComponent<GameNameCell>();
         cell->alphabetText = tile.letter;
         cell->objectRect = &cellObject->rect();

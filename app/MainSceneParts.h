@@ -31,7 +31,10 @@ class GameNamePack;
 class GamePlayManager;
 class MainMenu;
 class Setting;
+class CentralSubjectController;
+class SelectedWordController;
 class StackBoardController;
+class TopBoardController;
 class StartManager;
 class StartUp;
 class TopPanelController;
@@ -75,6 +78,10 @@ struct MainSceneParts {
     VirtualNextBtn* virtualNext = nullptr;
     engine::GameObject* boardArea = nullptr;  // where the stack board goes
     StackBoardController* stackBoard = nullptr;
+    TopBoardController* topBoard = nullptr;
+    SelectedWordController* selection = nullptr;
+    engine::Animator* selectionAnimator = nullptr;
+    CentralSubjectController* subject = nullptr;
     engine::GameObject* topBoardArea = nullptr;  // where the top board goes
     engine::GameObject* selectionArea = nullptr;
     engine::GameObject* subjectArea = nullptr;

@@ -7,7 +7,10 @@
 #include "app/GameWorld.h"
 #include "app/MainScene.h"
 #include "app/MainSceneParts.h"
+#include "board/CentralSubjectController.h"
+#include "board/SelectedWordController.h"
 #include "board/StackBoardController.h"
+#include "board/TopBoardController.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
@@ -74,6 +77,17 @@ void WireEvents(MainSceneParts& p, Events& e) {
     b.ShowWordHelpEvent = &e.showWordHelp;
     b.ShowInstagramTutorialEvent = &e.showInstagramTutorial;
     b.addTournamentPointsEvent = &e.addPoints;
+    // The top board builds with the boards, shows with the words and serves the top hint.
+    TopBoardController& t = *p.topBoard;
+    t.CreateStackBoardEvent = &e.createStackBoard;
+    t.showWordsEvent = &e.showWords;
+    t.topBoardGuideDataEvent = &e.topBoardGuideData;
+    t.TopBoardGuideUsedEvent = &e.topBoardGuideUsed;
+    // The subject banner starts each level.
+    p.subject->CreateStackBoardEvent = &e.createStackBoard;
+    p.subject->showWordsEvent = &e.showWords;
+    p.subject->gotoNextLevelEvent = &e.goToNextLevel;
+    p.selection->UIColorEvent = &e.colorThemeChanged;
     // Colour theme changed.
     p.gamePlay->UIColorEvent = &e.colorThemeChanged;
     p.topPanel->UIColorEvent = &e.colorThemeChanged;
@@ -192,7 +206,17 @@ void WireMainScene(MainSceneParts& p, GameWorld& world) {
     p.afterGame->startManager_script = p.start;
     p.afterGame->gameplayRemoteData = &world.config.gameplay;
 
-    // The stack board.
+    // The boards, the selection display and the subject banner.
+    p.topBoard->normalLevelsHolder = &world.levelHolder;
+    p.topBoard->gameplayRemoteData = &world.config.gameplay;
+    p.topBoard->audio = &BoardAudioBridge::Instance();
+    p.selection->uiColor = &world.uiColor;
+    p.stackBoard->selectedWordController = p.selection;
+    SelectedWordController* selection = p.selection;
+    p.selectionAnimator->SetHook("AnimationEnd", [selection] { selection->AnimationEnd(); });
+    p.subject->levelHolder = &world.levelHolder;
+    p.subject->uiColor = &world.uiColor;
+    p.subject->audio = &BoardAudioBridge::Instance();
     p.stackBoard->gameplay_remote = &world.config.gameplay;
     p.stackBoard->normalLevelsHolder = &world.levelHolder;
     p.stackBoard->audio = &BoardAudioBridge::Instance();

@@ -12,7 +12,8 @@
 
 #include <memory>
 
-#include "app/LoadingSceneBuilder.h"
+#include "app/GameSession.h"
+#include "app/WindowAppServices.h"
 #include "engine/AudioOutput.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
@@ -36,6 +37,8 @@ namespace {
 struct PlayOptions {
     double quitAfter = -1;
     std::string size = "540x960";
+    std::string lang;
+    std::string data;
     std::string screenshot;
 };
 PlayOptions& Options() {
@@ -75,8 +78,16 @@ int RunPlay(const PlayOptions& options) {
     SdlInput input;
     SdlFrameLoop loop(window, canvas, input);
 
-    engine.scenes().Register(kLoadingSceneName, BuildLoadingScene);
-    engine.scenes().LoadScene(kLoadingSceneName);
+    GameSession::Options session;
+    session.language = options.lang;
+    if (!options.data.empty()) session.dataDir = options.data;
+    std::string error;
+    if (!GameSession::Prepare(session, error)) {
+        std::cerr << "tilefall play: " << error << "\n";
+        return 1;
+    }
+    engine::AppServices::Set(std::make_shared<WindowAppServices>());
+    GameSession::Launch(engine);
 
     engine::DrawList drawList;
     FrameHooks hooks;
@@ -137,6 +148,9 @@ void AddPlayCommand(CLI::App& app) {
     CLI::App* play = app.add_subcommand("play", "Play the game in a window");
     play->add_option("--quit-after", Options().quitAfter, "Close the game cleanly after S seconds");
     play->add_option("--size", Options().size, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
+    play->add_option("--lang", Options().lang, "Interface language (name or code; default the first)");
+    play->add_option("--data", Options().data,
+                     "Data folder (default $XDG_DATA_HOME/tilefall or ~/.local/share/tilefall)");
     play->add_option("--screenshot", Options().screenshot,
                      "Write the last frame shown to this PNG file on exit");
     play->callback([] { CommandExitCode() = RunDefaultPlay(); });

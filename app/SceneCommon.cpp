@@ -21,13 +21,14 @@ engine::GameObject* SceneCommon::BuildBackground(engine::Scene& s, engine::GameO
     // some depth. The fade is a stack of thin bands, each adding a little of the sky colour.
     constexpr int kBands = 16;
     for (int i = 0; i < kBands; ++i) {
-        engine::GameObject* band = Ui::Box(s, background, "Sky" + std::to_string(i), 0, 0, 1080, 80.f * (i + 1));
+        engine::GameObject* band =
+            Ui::Box(s, background, "Sky" + std::to_string(i), 0, 0, 1080, 80.f * (i + 1));
         Ui::Paint(band, world.extras.backgroundTop.WithAlpha(0.07f));
     }
     engine::GameObject* discA = Ui::Centered(s, background, "DiscA", 920, 260, 760, 760);
-    Ui::Paint(discA, engine::Color::White().WithAlpha(0.06f), 380);
+    Ui::Paint(discA, engine::Color::White().WithAlpha(0.35f), 380);
     engine::GameObject* discB = Ui::Centered(s, background, "DiscB", 120, 1640, 900, 900);
-    Ui::Paint(discB, engine::Color::Black().WithAlpha(0.08f), 450);
+    Ui::Paint(discB, world.theme.gameplayColor_Background.WithAlpha(0.35f), 450);
     return background;
 }
 

@@ -7,6 +7,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Tilefall: a word puzzle of falling tiles"};
     app.require_subcommand(0, 1);
     tilefall::AddPlayCommand(app);
+    tilefall::AddShotCommand(app);
+    tilefall::AddAutoplayCommand(app);
     tilefall::AddLevelCommand(app);
     tilefall::AddTopBoardCommand(app);
     tilefall::AddLintCommand(app);

@@ -15,18 +15,25 @@ constexpr size_t kMaxOpenFonts = 96;
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 1024;
 
-// Decodes one UTF-8 sequence at i (advancing i); invalid bytes read as U+FFFD.
-char32_t NextCodepoint(std::string_view s, size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i++]);
-    if (b < 0x80) return b;
-    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-    if (extra < 0) return 0xFFFD;
-    char32_t cp = b & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+const SDL_Color kWhite{255, 255, 255, 255};
+
+SDL_Surface* ToArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
+// Calls f for each '\n'-separated line of the text.
+template <class F>
+void ForEachLine(std::string_view text, F&& f) {
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        f(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) return;
+        start = end + 1;
     }
-    return cp;
 }
 }  // namespace
 
@@ -44,13 +51,26 @@ SdlFontService::~SdlFontService() {
 }
 
 bool SdlFontService::HasArabicScript(std::string_view utf8) {
-    for (size_t i = 0; i < utf8.size();) {
-        const char32_t c = NextCodepoint(utf8, i);
-        if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
-            (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
-            return true;
-    }
+    for (size_t i = 0; i < utf8.size();)
+        if (ScriptRuns::IsArabic(ScriptRuns::NextCodepoint(utf8, i))) return true;
     return false;
+}
+
+SdlFontService::Faces SdlFontService::FacesFor(FontWeight weight, int pixelSize) const {
+    if (!ok()) return {};
+    pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    // Both faces are opened together so that making room for one never closes the other.
+    const int w = static_cast<int>(weight);
+    const bool cached = fonts_.count({w, false, pixelSize}) && fonts_.count({w, true, pixelSize});
+    if (!cached && fonts_.size() + 2 > kMaxOpenFonts) {
+        for (auto& [k, font] : fonts_) TTF_CloseFont(font);
+        fonts_.clear();
+    }
+    Faces f{Font(weight, false, pixelSize), Font(weight, true, pixelSize)};
+    // A face that failed to open is stood in for by the other.
+    if (!f.latin) f.latin = f.arabic;
+    if (!f.arabic) f.arabic = f.latin;
+    return f;
 }
 
 TTF_Font* SdlFontService::Font(FontWeight weight, bool arabic, int pixelSize) const {
@@ -90,26 +110,68 @@ const char* SdlFontService::Terminated(std::string_view text) const {
     return buffer_.c_str();
 }
 
+TTF_Font* SdlFontService::SingleFace(std::string_view text, const Faces& faces) const {
+    TTF_Font* face = nullptr;
+    bool mixed = false;
+    ForEachLine(text, [&](std::string_view line) {
+        for (const TextRun& run : runs_.Split(line, faces.latin, faces.arabic)) {
+            TTF_Font* f = faces.For(run);
+            if (face && f != face) mixed = true;
+            face = f;
+        }
+    });
+    return mixed ? nullptr : face ? face : faces.latin;
+}
+
+SdlFontService::LineBox SdlFontService::MeasureRuns(std::string_view line, const Faces& faces) const {
+    LineBox box;
+    int below = 0;
+    for (const TextRun& run : runs_.Split(line, faces.latin, faces.arabic)) {
+        TTF_Font* font = faces.For(run);
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, Terminated(run.text), &w, &h) != 0) continue;
+        const int ascent = TTF_FontAscent(font);
+        box.width += w;
+        box.ascent = std::max(box.ascent, ascent);
+        below = std::max(below, h - ascent);
+    }
+    box.height = box.ascent + below;
+    return box;
+}
+
+int SdlFontService::MixedLineSkip(const Faces& faces) {
+    return std::max(TTF_FontLineSkip(faces.latin), TTF_FontLineSkip(faces.arabic));
+}
+
 TextExtent SdlFontService::MeasureText(std::string_view text, FontWeight weight, float size) const {
     const int pixelSize = static_cast<int>(std::lround(size));
-    TTF_Font* font = Font(weight, HasArabicScript(text), pixelSize);
-    if (!font) {
+    const Faces faces = FacesFor(weight, pixelSize);
+    if (!faces.latin) {
         // No font at all: a rough estimate keeps layout working.
         return TextExtent{0.55f * size * static_cast<float>(text.size()), 1.36f * size};
     }
-    int widest = 0, lines = 0;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find('\n', start);
-        const std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
-        int w = 0, h = 0;
-        if (!line.empty() && TTF_SizeUTF8(font, Terminated(line), &w, &h) == 0) widest = std::max(widest, w);
-        ++lines;
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
     const float scale = size / static_cast<float>(std::max(pixelSize, 1));
-    const int height = TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font);
+    int widest = 0, height = 0;
+    if (TTF_Font* font = SingleFace(text, faces)) {
+        int lines = 0;
+        ForEachLine(text, [&](std::string_view line) {
+            int w = 0, h = 0;
+            if (!line.empty() && TTF_SizeUTF8(font, Terminated(line), &w, &h) == 0)
+                widest = std::max(widest, w);
+            ++lines;
+        });
+        height = TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font);
+    } else {
+        // Lines of runs, laid out exactly as RenderMixed sets them.
+        const int skip = MixedLineSkip(faces);
+        int top = 0;
+        ForEachLine(text, [&](std::string_view line) {
+            const LineBox box = MeasureRuns(line, faces);
+            widest = std::max(widest, box.width);
+            height = std::max(height, top + box.height);
+            top += skip;
+        });
+    }
     return TextExtent{widest * scale, height * scale};
 }
 
@@ -130,7 +192,7 @@ float SdlFontService::LineHeight(const std::string& font, float size) const {
 
 float SdlFontService::LineSkip(FontWeight weight, float size) const {
     const int pixelSize = std::max(1, static_cast<int>(std::lround(size)));
-    TTF_Font* font = Font(weight, false, pixelSize);
+    TTF_Font* font = FacesFor(weight, pixelSize).latin;
     if (!font) return 1.36f * size;
     return TTF_FontLineSkip(font) * size / static_cast<float>(pixelSize);
 }
@@ -138,21 +200,75 @@ float SdlFontService::LineSkip(FontWeight weight, float size) const {
 SDL_Surface* SdlFontService::RenderWhite(std::string_view text, FontWeight weight, int pixelSize,
                                          int wrapWidth, TextAlignX align) const {
     if (text.empty()) return nullptr;
-    TTF_Font* font = Font(weight, HasArabicScript(text), pixelSize);
-    if (!font) return nullptr;
+    const Faces faces = FacesFor(weight, pixelSize);
+    if (!faces.latin) return nullptr;
+    TTF_Font* font = SingleFace(text, faces);
+    if (!font) return RenderMixed(text, faces, wrapWidth, align);
     TTF_SetFontWrappedAlign(font, align == TextAlignX::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == TextAlignX::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                : TTF_WRAPPED_ALIGN_CENTER);
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, Terminated(text), white,
-                                                    static_cast<Uint32>(std::max(wrapWidth, 0)));
-    if (!s) return nullptr;
-    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(s);
-        s = converted;
+    return ToArgb(TTF_RenderUTF8_Blended_Wrapped(font, Terminated(text), kWhite,
+                                                 static_cast<Uint32>(std::max(wrapWidth, 0))));
+}
+
+void SdlFontService::WrapLines(std::string_view text, int wrapWidth, const Faces& faces,
+                               std::vector<std::string_view>& lines) const {
+    ForEachLine(text, [&](std::string_view line) {
+        if (wrapWidth <= 0) {
+            lines.push_back(line);
+            return;
+        }
+        // Greedy breaks at spaces; a word wider than the limit stands on a line of its own.
+        size_t start = 0;
+        while (true) {
+            size_t end = std::min(line.find(' ', start), line.size());
+            while (end < line.size()) {
+                const size_t next = std::min(line.find(' ', end + 1), line.size());
+                if (MeasureRuns(line.substr(start, next - start), faces).width > wrapWidth) break;
+                end = next;
+            }
+            lines.push_back(line.substr(start, end - start));
+            if (end >= line.size()) return;
+            start = end + 1;
+        }
+    });
+}
+
+SDL_Surface* SdlFontService::RenderMixed(std::string_view text, const Faces& faces, int wrapWidth,
+                                         TextAlignX align) const {
+    // Rasterisation happens once per cached text, so these small vectors are not per frame.
+    std::vector<std::string_view> lines;
+    WrapLines(text, wrapWidth, faces, lines);
+    std::vector<LineBox> boxes;
+    const int skip = MixedLineSkip(faces);
+    int widest = 0, height = 0;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        boxes.push_back(MeasureRuns(lines[k], faces));
+        widest = std::max(widest, boxes.back().width);
+        height = std::max(height, static_cast<int>(k) * skip + boxes.back().height);
     }
-    return s;
+    if (widest <= 0 || height <= 0) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, widest, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const LineBox& box = boxes[k];
+        int x = align == TextAlignX::Left    ? 0
+                : align == TextAlignX::Right ? widest - box.width
+                                             : (widest - box.width) / 2;
+        const int baseline = static_cast<int>(k) * skip + box.ascent;
+        for (const TextRun& run : runs_.Split(lines[k], faces.latin, faces.arabic)) {
+            TTF_Font* font = faces.For(run);
+            SDL_Surface* piece = ToArgb(TTF_RenderUTF8_Blended(font, Terminated(run.text), kWhite));
+            if (!piece) continue;
+            // Runs sit side by side without overlapping: copy them as they are.
+            SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
+            SDL_Rect at{x, baseline - TTF_FontAscent(font), piece->w, piece->h};
+            SDL_BlitSurface(piece, nullptr, out, &at);
+            x += piece->w;
+            SDL_FreeSurface(piece);
+        }
+    }
+    return out;
 }
 
 }  // namespace tilefall

@@ -1,7 +1,8 @@
 #pragma once
 // Fonts through SDL_ttf: measures texts for layout and renders them for the renderer. Works
-// without a window (TTF_Init needs none). A text with Arabic-script letters uses Noto Sans
-// Arabic; right-to-left text arrives already in display order and is drawn as given. Font names
+// without a window (TTF_Init needs none). Each line is split into runs by script: Arabic-script
+// runs use Noto Sans Arabic, the others Noto Sans, set side by side on a common baseline.
+// Right-to-left text arrives already in display order and is drawn as given. Font names
 // of the engine's texts choose the weight: a name containing "bold" is bold, any other regular.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -10,10 +11,12 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/FontService.h"
 #include "frontend/DrawTypes.h"
 #include "frontend/FontFiles.h"
+#include "frontend/ScriptRuns.h"
 
 namespace tilefall {
 
@@ -42,8 +45,27 @@ class SdlFontService final : public engine::FontService {
     static FontWeight WeightOf(const std::string& fontName);
 
   private:
+    // One line set from runs: its size and the baseline's distance from its top, in pixels.
+    struct LineBox {
+        int width = 0, height = 0, ascent = 0;
+    };
+    // The Latin and Arabic faces of one weight and size; both null without fonts.
+    struct Faces {
+        TTF_Font* latin = nullptr;
+        TTF_Font* arabic = nullptr;
+        TTF_Font* For(const TextRun& run) const { return run.arabic ? arabic : latin; }
+    };
     TTF_Font* Font(FontWeight weight, bool arabic, int pixelSize) const;
+    Faces FacesFor(FontWeight weight, int pixelSize) const;
     const char* Terminated(std::string_view text) const;
+    // The face every run of every line uses, or null when the text mixes faces.
+    TTF_Font* SingleFace(std::string_view text, const Faces& faces) const;
+    LineBox MeasureRuns(std::string_view line, const Faces& faces) const;
+    static int MixedLineSkip(const Faces& faces);
+    void WrapLines(std::string_view text, int wrapWidth, const Faces& faces,
+                   std::vector<std::string_view>& lines) const;
+    SDL_Surface* RenderMixed(std::string_view text, const Faces& faces, int wrapWidth,
+                             TextAlignX align) const;
 
     FontFiles files_;
     bool ttfReady_ = false;
@@ -51,6 +73,7 @@ class SdlFontService final : public engine::FontService {
     mutable std::map<std::string, std::string> fileData_;
     mutable std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
     mutable std::string buffer_;
+    mutable ScriptRuns runs_;
 };
 
 }  // namespace tilefall

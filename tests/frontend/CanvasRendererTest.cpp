@@ -105,6 +105,27 @@ TEST_F(CanvasRendererTest, TextsOccupyPixelsInLatinAndArabicScript) {
     }
 }
 
+// A Persian label with Latin letters and digits; TILEFALL_TEST_SHOTS names a folder to keep a PNG.
+TEST_F(CanvasRendererTest, AMixedScriptLabelIsRasterisedOnceWithInkInEveryRun) {
+    const std::string salam = "\xEF\xBB\xA1\xEF\xBB\xBC\xEF\xBA\xB3";
+    const std::string label = salam + " 12 ABC";
+    for (int frame = 0; frame < 2; ++frame) {
+        canvas.Begin(kWhite);
+        canvas.Text(Placement::Box(40, 800, 1000, 200), label,
+                    TextStyle{FontWeight::Bold, 120.f, TextAlignX::Left}, kInk);
+        canvas.End();
+        EXPECT_EQ(canvas.stats().textsRasterised, frame == 0 ? 1 : 0);
+    }
+    const float arabicWidth = fonts.MeasureText(salam + " 12 ", FontWeight::Bold, 120.f).width;
+    const float latinWidth = fonts.MeasureText("ABC", FontWeight::Bold, 120.f).width;
+    EXPECT_GT(CountUnlike(40, 800, arabicWidth, 200, kWhite), 500) << "Arabic word and digits";
+    EXPECT_GT(CountUnlike(40 + arabicWidth, 800, latinWidth, 200, kWhite), 500) << "Latin letters";
+    EXPECT_EQ(CountUnlike(40 + arabicWidth + latinWidth + 4, 800, 200, 200, kWhite), 0);
+    if (const char* dir = std::getenv("TILEFALL_TEST_SHOTS")) {
+        EXPECT_TRUE(out.SavePng(std::filesystem::path(dir) / "mixed_label.png"));
+    }
+}
+
 TEST_F(CanvasRendererTest, TextAlignmentMovesTheInkAcrossTheRectangle) {
     canvas.Begin(kWhite);
     canvas.Text(Placement::Box(0, 100, 1080, 150), "Left",

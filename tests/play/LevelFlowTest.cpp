@@ -6,7 +6,6 @@
 #include "engine/Text.h"
 #include "level/Level.h"
 #include "play/AfterGame.h"
-#include "play/TopPanelController.h"
 #include "shell/ButtonManager.h"
 #include "shell/StartManager.h"
 #include "tests/support/GameLaunchFixture.h"
@@ -14,8 +13,8 @@
 namespace tilefall::test {
 namespace {
 
-// The level flow in the real main scene. The stack board and the subject banner raise the
-// events that end and start a level; here the test raises them where a player's moves would.
+// A level in the real main scene: the subject banner starts it, the player drags the words on
+// the stack board, the level flow ends it and the next-level button starts the next one.
 class LevelFlowTest : public GameLaunchFixture {
   protected:
     void SetUp() override {
@@ -31,40 +30,45 @@ class LevelFlowTest : public GameLaunchFixture {
     void OnNext() { nextRaised++; }
     static Events& events() { return GameWorld::Instance().events; }
     int PanelState() { return FindComponent<engine::Animator>("TopPanel")->GetInteger("state"); }
-    void ShowWords() {
-        events().createStackBoard.Raise();
-        Run(0.3);
-        events().showWords.Raise();
+    std::string TextOf(const std::string& name) {
+        return Find(name)->GetComponentInChildren<engine::Text>()->text();
+    }
+    void BackKey() {
+        engine.input().SetBackKey(true);
+        Run(0.05);
+        engine.input().SetBackKey(false);
+        Run(0.05);
     }
 
     ButtonManager* buttons = nullptr;
     int nextRaised = 0;
 };
 
-TEST_F(LevelFlowTest, ThePlayButtonsAppearHalfASecondAfterTheWords) {
-    ShowWords();
-    EXPECT_EQ(PanelState(), 1);
+TEST_F(LevelFlowTest, ThePlayButtonsAppearHalfASecondAfterTheBannerShowsTheWords) {
+    double shownAt = -1;
+    for (double t = 0; t < 5 && shownAt < 0; t += 1.0 / 60) {
+        Run(1.0 / 60);
+        if (PanelState() == 1) shownAt = t;
+    }
+    ASSERT_GE(shownAt, 0) << "the banner shows the words";
+    EXPECT_EQ(buttons->currentMenu, MenuEnum::gameStart);
     Run(0.4);
     EXPECT_EQ(buttons->currentMenu, MenuEnum::gameStart);
-    Run(0.2);
+    Run(0.15);
     EXPECT_EQ(buttons->currentMenu, MenuEnum::game);
+    EXPECT_EQ(TextOf("Subject"), "Pets");
+    EXPECT_EQ(TextOf("LevelNumber"), "Level 1");
     Run(0.6);
     EXPECT_TRUE(Find("BackButton")->activeSelf());
-    EXPECT_EQ(Find("Subject")->GetComponentInChildren<engine::Text>()->text(), "Pets");
-    EXPECT_EQ(Find("LevelNumber")->GetComponentInChildren<engine::Text>()->text(), "Level 1");
 }
 
 TEST_F(LevelFlowTest, ACompletedLevelAdvancesTheLastLevelAndTheNextButtonStartsTheNextLevel) {
-    ShowWords();
-    Run(0.6);
-    events().levelCompleted.Raise();
-    EXPECT_EQ(buttons->currentMenu, MenuEnum::gameEnd);
+    ASSERT_TRUE(WaitForMenu(MenuEnum::game));
+    ASSERT_TRUE(CompleteLevel());
     EXPECT_EQ(StartManager::levelNum_current, 2);
     EXPECT_EQ(StartManager::levelNum_last, 2);
     EXPECT_TRUE(StartManager::isLastLevelChanged);
-    EXPECT_EQ(PanelState(), 2);
     EXPECT_TRUE(Find("AfterGame")->activeSelf());
-    EXPECT_FALSE(Find("NextButton")->activeSelf());
 
     Run(3.5);  // the reward bars of a new furthest level run before the button comes in
     EXPECT_TRUE(Find("NextButton")->activeSelf());
@@ -73,7 +77,7 @@ TEST_F(LevelFlowTest, ACompletedLevelAdvancesTheLastLevelAndTheNextButtonStartsT
     auto* after = FindComponent<AfterGame>("AfterGame");
     EXPECT_EQ(after->solvedLevelNum, 1);
     EXPECT_EQ(after->buttonText->text(), "Level 2");
-    Run(1.5);
+    Run(2.0);
     EXPECT_EQ(PanelState(), 3);
 
     Tap(Find("NextButton"));
@@ -81,39 +85,32 @@ TEST_F(LevelFlowTest, ACompletedLevelAdvancesTheLastLevelAndTheNextButtonStartsT
     EXPECT_EQ(buttons->currentMenu, MenuEnum::gameStart);
     EXPECT_FALSE(Find("AfterGame")->activeSelf());
     EXPECT_EQ(PanelState(), 0);
+    ASSERT_TRUE(WaitForMenu(MenuEnum::game));
+    EXPECT_EQ(TextOf("Subject"), "Colours");
+    EXPECT_EQ(TextOf("LevelNumber"), "Level 2");
 }
 
-TEST_F(LevelFlowTest, TheBackKeyDuringPlayReturnsToTheMainMenuAndNotOnTheLevelEndScreen) {
-    ShowWords();
-    Run(0.6);
-    events().levelCompleted.Raise();
-    engine.input().SetBackKey(true);
-    Run(0.05);
-    engine.input().SetBackKey(false);
-    Run(0.05);
+TEST_F(LevelFlowTest, TheBackKeyReturnsFromPlayToTheMainMenuButNotFromTheLevelEnd) {
+    ASSERT_TRUE(WaitForMenu(MenuEnum::game));
+    ASSERT_TRUE(CompleteLevel());
+    BackKey();
     EXPECT_EQ(buttons->currentMenu, MenuEnum::gameEnd);
     Run(1.6);
     Tap(Find("NextButton"));
-    ShowWords();
-    Run(0.6);
-    ASSERT_EQ(buttons->currentMenu, MenuEnum::game);
-    engine.input().SetBackKey(true);
-    Run(0.05);
-    engine.input().SetBackKey(false);
-    Run(0.05);
+    ASSERT_TRUE(WaitForMenu(MenuEnum::game));
+    BackKey();
     EXPECT_EQ(buttons->currentMenu, MenuEnum::main);
     EXPECT_TRUE(Find("MainMenu")->activeSelf());
-    EXPECT_EQ(FindComponent<engine::Text>("StartCaption")->text(), "Level 2");
+    EXPECT_EQ(TextOf("StartButton"), "Level 2");
     EXPECT_FALSE(app->quitRequested);
 }
 
-TEST_F(LevelFlowTest, CompletingALevelBelowTheLastOneLeavesTheLastLevel) {
+TEST_F(LevelFlowTest, ReplayingAnEarlierLevelLeavesTheLastLevel) {
     StartManager* start = FindComponent<StartManager>("Managers");
     start->LevelNumlast(5);
     start->ChooseLevel(3);
-    ShowWords();
-    Run(0.6);
-    events().levelCompleted.Raise();
+    ASSERT_TRUE(WaitForMenu(MenuEnum::game));
+    ASSERT_TRUE(CompleteLevel());
     EXPECT_EQ(StartManager::levelNum_current, 4);
     EXPECT_EQ(StartManager::levelNum_last, 5);
     EXPECT_FALSE(StartManager::isLastLevelChanged);

@@ -1,10 +1,13 @@
 #include "tests/support/GameLaunchFixture.h"
 
 #include "app/GameSession.h"
+#include "board/StackBoardController.h"
+#include "board/StackCell.h"
 #include "engine/AppServices.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "shell/ButtonManager.h"
 #include "shell/StartManager.h"
 
 namespace tilefall::test {
@@ -45,6 +48,36 @@ std::string GameLaunchFixture::ActiveScene() {
 void GameLaunchFixture::Tap(engine::GameObject* object) {
     ASSERT_NE(object, nullptr);
     Tap(object->rect().TransformPoint(object->rect().rect().center()));
+}
+
+bool GameLaunchFixture::WaitForMenu(MenuEnum menu, double maxSeconds) {
+    for (double t = 0; t < maxSeconds; t += 1.0 / 60) {
+        ButtonManager* buttons = FindComponent<ButtonManager>("Managers");
+        if (buttons && buttons->currentMenu == menu) return true;
+        engine.Step(1.0 / 60);
+    }
+    return false;
+}
+
+bool GameLaunchFixture::CompleteLevel(double maxSeconds) {
+    for (double t = 0; t < maxSeconds; t += 0.6) {
+        ButtonManager* buttons = FindComponent<ButtonManager>("Managers");
+        if (buttons && buttons->currentMenu == MenuEnum::gameEnd) return true;
+        auto* board = FindComponent<StackBoardController>("StackBoard");
+        if (board && !board->visibleWords.empty()) {
+            std::vector<engine::Vec2> points;
+            for (const StackCell* cell : board->visibleWords.front().visibleCells)
+                points.push_back(cell->center());
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                engine.input().SetPointer(points[i], true);
+                engine.Step(1.0 / 60);
+            }
+            engine.input().SetPointer(points.back(), false);
+            engine.Step(1.0 / 60);
+        }
+        Run(0.6);
+    }
+    return false;
 }
 
 void GameLaunchFixture::Tap(engine::Vec2 p) {

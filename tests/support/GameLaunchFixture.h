@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessAppServices.h"
 #include "engine/Vec2.h"
+#include "shell/MenuEnum.h"
 
 namespace engine {
 class GameObject;
@@ -30,6 +31,10 @@ class GameLaunchFixture : public ::testing::Test {
     // A press and release at the centre of the object, through the engine's pointer path.
     void Tap(engine::GameObject* object);
     void Tap(engine::Vec2 canvasPoint);
+    // Frames until the menu is shown; false after `maxSeconds` of game time.
+    bool WaitForMenu(MenuEnum menu, double maxSeconds = 30);
+    // Drags each readable word of the stack board across its tiles until the level ends.
+    bool CompleteLevel(double maxSeconds = 120);
     engine::GameObject* Find(const std::string& name);
     std::string ActiveScene();
     template <class T>

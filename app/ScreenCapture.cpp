@@ -1,0 +1,96 @@
+#include "app/ScreenCapture.h"
+
+#include "engine/Log.h"
+
+#ifdef TILEFALL_WITH_SDL
+#include <SDL.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/DrawList.h"
+#include "engine/Engine.h"
+#include "engine/FontService.h"
+#include "engine/Log.h"
+#include "frontend/CanvasRenderer.h"
+#include "frontend/OffscreenRenderer.h"
+#include "frontend/SdlFontService.h"
+#include "frontend/SpriteStore.h"
+#include "frontend/UiRenderer.h"
+#endif
+
+namespace tilefall {
+
+#ifdef TILEFALL_WITH_SDL
+namespace {
+std::shared_ptr<SdlFontService>& Fonts() {
+    static std::shared_ptr<SdlFontService> fonts;
+    return fonts;
+}
+}  // namespace
+
+void ScreenCapture::InstallFonts() {
+    if (!Fonts()) Fonts() = std::make_shared<SdlFontService>();
+    if (Fonts()->ok()) {
+        engine::FontService::Set(Fonts());
+    } else {
+        engine::Log::Warning("screen capture: no fonts found; texts are measured with fixed metrics");
+    }
+}
+
+ScreenCapture::ScreenCapture(int width, int height) {
+    InstallFonts();
+    target_ = std::make_unique<OffscreenRenderer>(width, height);
+    sprites_ = std::make_unique<SpriteStore>();
+    canvas_ = std::make_unique<CanvasRenderer>(target_->renderer(), *Fonts(), sprites_.get());
+    ui_ = std::make_unique<UiRenderer>(*canvas_);
+}
+
+ScreenCapture::~ScreenCapture() = default;
+
+bool ScreenCapture::Render(engine::Engine& engine) {
+    if (!target_->ok()) return false;
+    static thread_local engine::DrawList list;
+    list.Collect(engine.scenes());
+    canvas_->Begin(SDL_Color{0, 0, 0, 255});
+    ui_->Render(list);
+    canvas_->End();
+    lastDrawCalls_ = canvas_->stats().drawCalls;
+    maxDrawCalls_ = std::max(maxDrawCalls_, lastDrawCalls_);
+    return true;
+}
+
+bool ScreenCapture::Save(engine::Engine& engine, const std::filesystem::path& file) {
+    if (!Render(engine)) {
+        engine::Log::Error("screen capture: no offscreen renderer");
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (!target_->SavePng(file)) {
+        engine::Log::Error("screen capture: cannot write " + file.string());
+        return false;
+    }
+    return true;
+}
+
+#else
+// A build without SDL has no renderer: figures stay zero and no picture is written.
+class CanvasRenderer {};
+class OffscreenRenderer {};
+class SpriteStore {};
+class UiRenderer {};
+
+void ScreenCapture::InstallFonts() {}
+ScreenCapture::ScreenCapture(int, int) {}
+ScreenCapture::~ScreenCapture() = default;
+bool ScreenCapture::Render(engine::Engine&) {
+    return false;
+}
+bool ScreenCapture::Save(engine::Engine&, const std::filesystem::path&) {
+    engine::Log::Error("screen capture: this build has no renderer (built without SDL)");
+    return false;
+}
+#endif
+
+}  // namespace tilefall

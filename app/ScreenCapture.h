@@ -1,0 +1,44 @@
+#pragma once
+// Draws the game's UI tree offscreen with the real renderer: PNG screenshots for the tools, and
+// the draw-call figures of each frame.
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class Engine;
+}
+
+namespace tilefall {
+
+class CanvasRenderer;
+class OffscreenRenderer;
+class SpriteStore;
+class UiRenderer;
+
+class ScreenCapture {
+  public:
+    ScreenCapture(int width, int height);
+    ~ScreenCapture();
+    ScreenCapture(const ScreenCapture&) = delete;
+    ScreenCapture& operator=(const ScreenCapture&) = delete;
+
+    // Makes the real fonts measure the engine's texts (before the scenes are built).
+    static void InstallFonts();
+
+    // Draws the current frame; the figures go into the draw-call maximum.
+    bool Render(engine::Engine& engine);
+    // Draws the current frame and writes it as a PNG.
+    bool Save(engine::Engine& engine, const std::filesystem::path& file);
+    int lastDrawCalls() const { return lastDrawCalls_; }
+    int maxDrawCalls() const { return maxDrawCalls_; }
+
+  private:
+    std::unique_ptr<OffscreenRenderer> target_;
+    std::unique_ptr<SpriteStore> sprites_;
+    std::unique_ptr<CanvasRenderer> canvas_;
+    std::unique_ptr<UiRenderer> ui_;
+    int lastDrawCalls_ = 0;
+    int maxDrawCalls_ = 0;
+};
+
+}  // namespace tilefall

@@ -1,0 +1,129 @@
+// `tilefall shot`: runs the real game headless to one screen and saves it as a PNG.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "app/Commands.h"
+#include "app/GameSession.h"
+#include "app/HeadlessGame.h"
+#include "app/ScreenCapture.h"
+#include "board/StackBoardController.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "level/I2Helper.h"
+#include "level/LevelList.h"
+#include "shell/ButtonManager.h"
+
+namespace tilefall {
+
+namespace {
+
+struct ShotOptions {
+    std::string menu = "main";
+    std::string lang = "English";
+    int level = 1;
+    std::string size = "540x960";
+    std::string out;
+};
+ShotOptions& Options() {
+    static ShotOptions o;
+    return o;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &extra) != 3 || (x != 'x' && x != 'X'))
+        return false;
+    return width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
+
+int Fail(const std::string& why) {
+    std::cerr << "shot: " << why << "\n";
+    return 1;
+}
+
+bool ToMainMenu(HeadlessGame& game) {
+    const bool ok = game.RunUntil(
+        [&] {
+            return game.InMenu(MenuEnum::main) && game.Find("StartButton") &&
+                   game.Find("StartButton")->activeSelf();
+        },
+        30);
+    game.RunFor(1.0);
+    return ok;
+}
+
+bool ToGame(HeadlessGame& game) {
+    game.Tap(game.Find("StartButton"));
+    const bool ok = game.RunUntil([&] { return game.InMenu(MenuEnum::game); }, 60);
+    game.RunFor(1.0);
+    return ok;
+}
+
+bool ToGameEnd(HeadlessGame& game) {
+    const bool ok = game.RunUntil(
+        [&] {
+            StackBoardController* board = game.Board();
+            if (board && !board->visibleWords.empty()) {
+                const VisibleWord word = board->visibleWords.front();
+                game.Drag(word);
+                game.RunFor(0.6);
+            } else {
+                game.RunFor(0.2);
+            }
+            return game.InMenu(MenuEnum::gameEnd);
+        },
+        600);
+    game.RunFor(2.0);
+    return ok;
+}
+
+int RunShot() {
+    const ShotOptions& o = Options();
+    int width = 0, height = 0;
+    if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
+    if (o.out.empty()) return Fail("--out FILE.png is required");
+    if (o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" && o.menu != "setting")
+        return Fail("--menu is one of main, game, gameEnd, setting");
+
+    GameSession::Options session;
+    session.language = o.lang;
+    session.useDataFolder = false;  // a screenshot never touches the player's own progress
+    std::string error;
+    if (!GameSession::Prepare(session, error)) return Fail(error);
+    const int count = LevelList::Count(LevelType::Normal);
+    if (o.level < 1 || o.level > count)
+        return Fail("--level must lie between 1 and " + std::to_string(count));
+    engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", o.level);
+
+    ScreenCapture capture(width, height);
+    HeadlessGame game;
+    game.Launch();
+    bool ok = ToMainMenu(game);
+    if (ok && o.menu == "setting") {
+        game.Tap(game.Find("SettingButton"));
+        game.RunFor(0.8);
+        ok = game.InMenu(MenuEnum::setting);
+    }
+    if (ok && (o.menu == "game" || o.menu == "gameEnd")) ok = ToGame(game);
+    if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
+    if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
+    if (!capture.Save(game.engine(), o.out)) return 1;
+    std::cout << "shot: " << o.menu << " -> " << o.out << " (" << capture.lastDrawCalls() << " draw calls)\n";
+    return 0;
+}
+
+}  // namespace
+
+void AddShotCommand(CLI::App& app) {
+    CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
+    cmd->add_option("--menu", Options().menu, "main, game, gameEnd or setting");
+    cmd->add_option("--lang", Options().lang, "Interface language (name or code)");
+    cmd->add_option("--level", Options().level, "Level the player has reached");
+    cmd->add_option("--size", Options().size, "Picture size in pixels, WIDTHxHEIGHT (default 540x960)");
+    cmd->add_option("--out", Options().out, "PNG file to write")->required();
+    cmd->callback([] { CommandExitCode() = RunShot(); });
+}
+
+}  // namespace tilefall

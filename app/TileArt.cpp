@@ -1,0 +1,128 @@
+#include "app/TileArt.h"
+
+#include <string>
+#include <vector>
+
+#include "app/Ui.h"
+#include "board/StackCell.h"
+#include "core/PoolTemplate.h"
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+
+namespace tilefall {
+
+namespace {
+using engine::Ease;
+using Mode = engine::AnimatorCondition::Mode;
+
+constexpr float kEdgeShare = 0.1339f / 1.1339f;  // the front edge's share of the tile's height
+constexpr float kGap = 0.035f;                   // each side, as a share of the width
+constexpr float kRadius = 18.f;
+
+std::shared_ptr<engine::AnimationClip> Still(const char* name) {
+    auto clip = std::make_shared<engine::AnimationClip>(name);
+    clip->Scale("Face", {{0.f, engine::Vec2{1, 1}}});
+    clip->Position("Face", {{0.f, engine::Vec2{0, 0}}});
+    clip->Alpha("Face", {{0.f, 1.f}});
+    return clip;
+}
+
+std::shared_ptr<engine::AnimationClip> Wiggle(const char* name, float amplitude) {
+    auto clip = std::make_shared<engine::AnimationClip>(name);
+    std::vector<engine::AnimationKey> keys{{0.f, engine::Vec2{0, 0}}};
+    for (int i = 0; i < 6; ++i)
+        keys.push_back(
+            {0.05f * (i + 1), engine::Vec2{i % 2 == 0 ? amplitude : -amplitude, 0}, Ease::OutQuad});
+    keys.push_back({0.3f, engine::Vec2{0, 0}, Ease::OutQuad});
+    clip->Position("Face", std::move(keys));
+    clip->Scale("Face", {{0.f, engine::Vec2{1, 1}}});
+    return clip;
+}
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> TileArt::SelectedStates() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto select = std::make_shared<engine::AnimationClip>("Select");
+        select->Scale("Face",
+                      {{0.f, engine::Vec2{1, 1}}, {0.12f, engine::Vec2{1.06f, 1.06f}, Ease::OutBack}});
+        auto deselect = std::make_shared<engine::AnimationClip>("Deselect");
+        deselect->Scale("Face",
+                        {{0.f, engine::Vec2{1.06f, 1.06f}}, {0.12f, engine::Vec2{1, 1}, Ease::OutQuad}});
+        auto founded = std::make_shared<engine::AnimationClip>("Founded");
+        founded->Scale("Face", {{0.f, engine::Vec2{1.06f, 1.06f}},
+                                {0.12f, engine::Vec2{1.15f, 1.15f}, Ease::OutBack},
+                                {0.3f, engine::Vec2{0.6f, 0.6f}, Ease::InQuad}});
+        founded->Alpha("Face", {{0.f, 1.f}, {0.12f, 1.f}, {0.3f, 0.f, Ease::InQuad}});
+        auto single = std::make_shared<engine::AnimationClip>("OneLetter");
+        single->Scale("Face", {{0.f, engine::Vec2{1.06f, 1.06f}},
+                               {0.1f, engine::Vec2{0.94f, 0.94f}, Ease::OutQuad},
+                               {0.22f, engine::Vec2{1, 1}, Ease::OutBack}});
+
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddInt("Selected", 0);
+        c->AddState("Idle", Still("Idle"));
+        c->AddState("Select", select);
+        c->AddState("Deselect", deselect);
+        c->AddState("WrongVertical", Wiggle("WrongVertical", 7.f));
+        c->AddState("WrongHorizontal", Wiggle("WrongHorizontal", 7.f));
+        c->AddState("Duplicated", Wiggle("Duplicated", 5.f));
+        c->AddState("Founded", founded);
+        c->AddState("OneLetter", single);
+        for (int v = 1; v < 8; ++v)
+            c->AddAnyStateTransition(v, {{"Selected", Mode::Equals, static_cast<float>(v)}});
+        return c;
+    }();
+    return controller;
+}
+
+engine::GameObject* TileArt::BuildStackCell(engine::GameObject& parent, UIColor* colors, BoardAudio* audio) {
+    engine::GameObject* root = StackCell::BuildTile(parent, colors, audio);
+    auto* cell = root->GetComponent<StackCell>();
+    engine::Scene& s = root->scene();
+    // The root keeps a clear image as the pointer's target; the face below takes the colours.
+    auto* hit = root->GetComponent<engine::Image>();
+    hit->SetColor(engine::Color::Clear());
+
+    engine::GameObject* face = s.CreateObject("Face", root);
+    face->rect().SetAnchors({kGap, 0.f}, {1.f - kGap, 1.f});
+    face->rect().SetSizeDelta({0, -4});
+    auto* faceImage = Ui::Paint(face, engine::Color::White(), kRadius);
+    face->SetSiblingIndex(0);
+    engine::GameObject* shine = s.CreateObject("Shine", face);
+    shine->rect().SetAnchors({0.f, kEdgeShare}, {1.f, 1.f});
+    shine->rect().SetSizeDelta({0, 0});
+    Ui::Paint(shine, engine::Color::White().WithAlpha(0.35f), kRadius);
+    engine::GameObject* shade = s.CreateObject("Edge", face);
+    shade->rect().SetAnchors({0.f, 0.f}, {1.f, kEdgeShare * 2.f});
+    shade->rect().SetSizeDelta({0, 0});
+    Ui::Paint(shade, engine::Color::Black().WithAlpha(0.16f), kRadius);
+    shade->SetSiblingIndex(0);
+
+    // The letter sits on the face, above the front edge.
+    if (cell && cell->alphabetText) {
+        engine::GameObject& letter = cell->alphabetText->gameObject();
+        letter.SetParent(face);
+        letter.rect().SetAnchors({0.f, kEdgeShare}, {1.f, 1.f});
+        letter.rect().SetSizeDelta({0, 0});
+        letter.rect().SetAnchoredPosition({0, 0});
+        cell->alphabetText->SetFont(Ui::kBold);
+    }
+    if (cell) {
+        cell->background = faceImage;
+        if (cell->animator) cell->animator->SetController(SelectedStates());
+    }
+    return root;
+}
+
+std::unique_ptr<PoolTemplate> TileArt::StackCellTemplate(UIColor* colors, BoardAudio* audio) {
+    return std::make_unique<PoolTemplate>(
+        "StackCell", StackCell::kInitialPoolSize,
+        [colors, audio](engine::GameObject& parent) { return BuildStackCell(parent, colors, audio); });
+}
+
+}  // namespace tilefall

@@ -1,0 +1,41 @@
+#include "app/WindowAppServices.h"
+
+#ifdef TILEFALL_WITH_SDL
+#include <SDL.h>
+#endif
+
+#include "engine/Log.h"
+
+namespace tilefall {
+
+void WindowAppServices::OpenURL(const std::string& url) {
+    // Only web addresses: the address comes from configuration and goes to the system's opener.
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+        engine::Log::Warning("not opening a link that is no web address");
+        return;
+    }
+#ifdef TILEFALL_WITH_SDL
+    SDL_OpenURL(url.c_str());
+#endif
+}
+
+void WindowAppServices::Quit() {
+#ifdef TILEFALL_WITH_SDL
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+#endif
+}
+
+void WindowAppServices::SetSleepTimeout(int timeout) {
+    sleep_ = timeout;
+#ifdef TILEFALL_WITH_SDL
+    if (timeout == engine::SleepTimeout::NeverSleep) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+#endif
+}
+
+}  // namespace tilefall
