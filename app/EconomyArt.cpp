@@ -204,11 +204,22 @@ void EconomyArt::BuildHintBar(engine::Scene& s, GameWorld& world, MainSceneParts
     e.hints = bar->AddComponent<HelpButtonManager>();
     const char* captions[3] = {"Mix", "A+", "Hint"};
     const HelpEnum kinds[3] = {HelpEnum::shuffle, HelpEnum::top, HelpEnum::bottom};
+    const buttonEnum kBarButtons[3] = {buttonEnum::shuffle, buttonEnum::topHelp, buttonEnum::bottomHelp};
     for (int i = 0; i < 3; i++) {
         const float x = 180.f + 180.f * static_cast<float>(i);
-        engine::GameObject* holder = Ui::Centered(s, bar, std::string("Hint") + captions[i], x, 85, 150, 150);
+        // A bar button: the menu navigator fades the holder in on the play screen, and the
+        // button's visibility component then keeps it only from its tutorial level on.
+        BarButtonParts b;
+        b.name = std::string("Hint") + captions[i];
+        b.which = kBarButtons[i];
+        b.color = colorEnum::light;
+        b.object = Ui::Centered(s, bar, b.name, x, 85, 150, 150);
+        b.object->AddComponent<engine::CanvasGroup>();
+        Ui::Paint(b.object, world.theme.btnGameColor, 75);
+        b.controller = s.CreateObject("Controller", b.object)->AddComponent<ButtonController>();
+        engine::GameObject* holder = b.object;
         engine::GameObject* button = Ui::Fill(s, holder, "Button");
-        Ui::Paint(button, world.theme.btnGameColor, 75, true);
+        Ui::Paint(button, engine::Color::Clear(), 75, true);
         Ui::Label(s, button, "Caption", captions[i], 44, world.theme.letterColor, Ui::kBold);
         HelpButtonManager* hints = e.hints;
         Ui::Clickable(button, [hints, i] { hints->Button_help(i); });
@@ -221,6 +232,8 @@ void EconomyArt::BuildHintBar(engine::Scene& s, GameWorld& world, MainSceneParts
         Badge(s, button, "PriceBadge", 96, kCoinGold, price);
         e.hints->countText[static_cast<std::size_t>(i)] = count;
         e.hints->coinText[static_cast<std::size_t>(i)] = price;
+        b.button = button->GetComponent<engine::Button>();
+        parts.bar.push_back(b);
     }
 }
 
@@ -291,6 +304,9 @@ void EconomyArt::Wire(engine::Scene& s, MainSceneParts& parts, EconomyParts& e, 
     e.backgrounds->buttonManager_script = parts.buttons;
     for (MenuClass& m : parts.buttons->menuList) {
         if (m.menuCondition == MenuEnum::main) m.buttonConditions.push_back(buttonEnum::background);
+        if (m.menuCondition == MenuEnum::game)
+            for (buttonEnum b : {buttonEnum::shuffle, buttonEnum::topHelp, buttonEnum::bottomHelp})
+                m.buttonConditions.push_back(b);
         if (m.menuCondition == MenuEnum::background) {
             m.menu_object = e.backgroundMenu;
             m.buttonConditions = {buttonEnum::back};

@@ -156,7 +156,7 @@ void ProgressBar::FillMove() {
                     (background_fillAmount_end - background_fillAmount_start) * tc);
             if (!phaseOver) break;
             if (background_step_current + 1.f >= background_step_max) {
-                engine::Log::Error(" ** Background is Ready **  ");
+                engine::Log::Warning(" ** Background is Ready **  ");
                 Enter(AnimEnum::backgroundReady);
             } else {
                 Enter(AnimEnum::showNextButton);

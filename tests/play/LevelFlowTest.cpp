@@ -95,7 +95,7 @@ TEST_F(LevelFlowTest, TheBackKeyReturnsFromPlayToTheMainMenuButNotFromTheLevelEn
     ASSERT_TRUE(CompleteLevel());
     BackKey();
     EXPECT_EQ(buttons->currentMenu, MenuEnum::gameEnd);
-    Run(1.6);
+    Run(3.5);  // the reward bars run first
     Tap(Find("NextButton"));
     ASSERT_TRUE(WaitForMenu(MenuEnum::game));
     BackKey();

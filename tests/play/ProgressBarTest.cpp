@@ -196,7 +196,7 @@ TEST_F(ProgressBarTest, ReachingALockLevelUnlocksThatBackgroundAndRecolours) {
     EXPECT_EQ(bars->backgroundImage->sprite(), theme.viewImage);
     EXPECT_EQ(RunUntilStopped(), AnimEnum::backgroundWaiting);
     EXPECT_EQ(bars->background_counterText->text(), Complete());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, " ** Background is Ready **  "));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, " ** Background is Ready **  "));
     EXPECT_EQ(bars->rewardMenu_btnImage->color(), board->colors().stackLetter_normal);
     bars->RewardMenu_button();
 
