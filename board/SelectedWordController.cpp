@@ -38,7 +38,7 @@ void SelectedWordController::OnUIColorChanged() {
     if (!uiColor) return;
     if (wordHolderBackLayer) wordHolderBackLayer->SetColor(ThemeColor(uiColor->wordHolder_LayerBack));
     if (wordHolderFrontLayer) wordHolderFrontLayer->SetColor(ThemeColor(uiColor->wordHolder_LayerTop));
-    if (selectedWordText) selectedWordText->SetColor(ThemeColor(uiColor->textColor));
+    if (selectedWordText) selectedWordText->SetColor(ThemeColor(uiColor->letterColor));
 }
 
 void SelectedWordController::SetState(int state) {

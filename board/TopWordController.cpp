@@ -107,7 +107,7 @@ void TopWordController::Reset() {
 }
 
 void TopWordController::OnUIColorChanged() {
-    if (wordText && uiColor) wordText->SetColor(ThemeColor(uiColor->textColor));
+    if (wordText && uiColor) wordText->SetColor(ThemeColor(uiColor->letterColor));
 }
 
 void TopWordController::OnWordFounded(const EventArgs& parameters) {

@@ -55,12 +55,12 @@ TEST_F(SelectedWordDisplay, HiddenUntilAWordIsShown) {
 }
 
 TEST_F(SelectedWordDisplay, ShowsTheTextAndEachVerdict) {
-    colors.textColor = {0.1f, 0.2f, 0.3f, 1.f};
+    colors.letterColor = {0.1f, 0.2f, 0.3f, 1.f};  // the text sits on the selection colour
     colors.wordHolder_LayerBack = {0.f, 1.f, 0.f, 1.f};
     sw->showWord("cat");
     EXPECT_TRUE(display->activeSelf());
     EXPECT_EQ(sw->selectedWordText->text(), "cat");
-    EXPECT_EQ(sw->selectedWordText->color(), ThemeColor(colors.textColor));
+    EXPECT_EQ(sw->selectedWordText->color(), ThemeColor(colors.letterColor));
     EXPECT_EQ(sw->wordHolderBackLayer->color(), ThemeColor(colors.wordHolder_LayerBack));
     struct Verdict {
         void (SelectedWordController::*call)();
