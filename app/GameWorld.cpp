@@ -22,6 +22,7 @@ std::shared_ptr<const engine::AudioClip> Clip(std::string_view name) {
 }  // namespace
 
 GameWorld::GameWorld() : config(RemoteConfigRegistry::Shared()) {
+    levelHolder.levelChangedEvent = &events.levelChanged;
     GameContent::LoadTheme(theme, uiColor, extras);
     backgrounds.backgroundList = BackgroundCatalog::Load();
     backgrounds.backgroundRemote_data = &config.background;

@@ -15,7 +15,7 @@ Level& LevelHolder::currentLevel() {
 
 void LevelHolder::set_currentLevel(Level& level) {
     _currentLevel = &level;
-    if (levelChangedEvent) levelChangedEvent();
+    if (levelChangedEvent) levelChangedEvent->Raise();
 }
 
 void LevelHolder::SetCurrentLevel(int levelNum_current, LevelType type) {

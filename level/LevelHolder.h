@@ -1,6 +1,8 @@
 #pragma once
 // The current level and the level type in play, and which level is the one in progress.
 #include <functional>
+
+#include "core/GameEvent.h"
 #include <string>
 
 #include "level/Level.h"
@@ -13,9 +15,8 @@ class LevelHolder {
   public:
     std::string HolderName = "Normal";
     LevelList allLevels;
-    // Raised (no arguments) whenever the current level is set.
-    // TODO(merge): becomes GameEvent* levelChangedEvent once core/GameEvent is on main.
-    std::function<void()> levelChangedEvent;
+    // Raised (no arguments) whenever the current level is set; may be left unset.
+    GameEvent* levelChangedEvent = nullptr;
 
     // The level in play. Before anything was set, loads normal level 1 and returns it without
     // keeping it.

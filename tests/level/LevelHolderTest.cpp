@@ -24,14 +24,21 @@ TEST(LevelHolderWrap, DailyCounterWrapsIntoTheSheetWithTheSignOfTheCounter) {
     }
 }
 
+struct RaiseCounter {
+    int count = 0;
+    void OnRaised(const EventArgs&) { ++count; }
+};
+
 class LevelHolderTest : public LevelFixture {};
 
 TEST_F(LevelHolderTest, SetsCountAndTypeBeforeLoadingSoTheLevelInProgressIsTheWrappedOne) {
     Table("DailyLevels", "Term,English\nLevelsCount,30\nLevel1,\"SUN,SEA\"\n");
     dailyCounter = 31;  // wraps to daily level 1
     LevelHolder holder;
-    int raised = 0;
-    holder.levelChangedEvent = [&] { raised++; };
+    GameEvent changed;
+    RaiseCounter raised;
+    changed.RegisterListener(GameEvent::Listener::Make<&RaiseCounter::OnRaised>(&raised));
+    holder.levelChangedEvent = &changed;
     holder.SetCurrentLevel(1, LevelType::Daily);
     EXPECT_EQ(LevelHolder::levelsCount, 30);
     EXPECT_EQ(LevelHolder::levelType, LevelType::Daily);
@@ -39,16 +46,18 @@ TEST_F(LevelHolderTest, SetsCountAndTypeBeforeLoadingSoTheLevelInProgressIsTheWr
     EXPECT_EQ(Prefs().GetString("EnglishDailyLevel_MainWords"), "SUN,SEA");
     EXPECT_EQ(&holder.currentLevel(), &Level::Instance());
     EXPECT_EQ(holder.currentLevel().levelType, LevelType::Daily);
-    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(raised.count, 1);
 }
 
 TEST_F(LevelHolderTest, ReadingWithoutALevelLoadsNormalLevelOneWithoutKeepingIt) {
     NormalLevel(1, "CAT,DOG");
     LevelHolder holder;
-    int raised = 0;
-    holder.levelChangedEvent = [&] { raised++; };
+    GameEvent changed;
+    RaiseCounter raised;
+    changed.RegisterListener(GameEvent::Listener::Make<&RaiseCounter::OnRaised>(&raised));
+    holder.levelChangedEvent = &changed;
     EXPECT_EQ(holder.currentLevel().stackWords, (std::vector<std::string>{"CAT", "DOG"}));
-    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(raised.count, 0);
 }
 
 TEST_F(LevelHolderTest, DefaultCountersReadTheSavedCounters) {
