@@ -47,7 +47,9 @@ void Defaults(BackgroundInfoClass& info, UIColor& colors, ThemeExtras& extras) {
 
 }  // namespace
 
-void GameContent::ApplyTheme(const BackgroundInfoClass& info, UIColor& colors) { colors.SetColor(info); }
+void GameContent::ApplyTheme(const BackgroundInfoClass& info, UIColor& colors) {
+    colors.SetColor(info);
+}
 
 std::filesystem::path GameContent::Folder() {
     if (const char* dir = std::getenv("TILEFALL_CONTENT_DIR"); dir && *dir) return dir;

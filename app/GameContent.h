@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/UIColor.h"
 #include "shell/BackgroundInfoClass.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 

@@ -45,7 +45,6 @@ struct GameWorld {
     std::shared_ptr<const engine::AudioClip> music_game;
     std::array<std::shared_ptr<const engine::AudioClip>, kItemCount> sounds;
 
-
     // Takes the theme of the background stored as current (scenes built afterwards use it).
     void UseStoredTheme();
 

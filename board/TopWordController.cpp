@@ -6,9 +6,9 @@
 #include "board/StackCell.h"
 #include "board/ThemeColor.h"
 #include "board/TopWordLetterController.h"
-#include "shell/UIColor.h"
 #include "engine/GameObject.h"
 #include "play/AnimatedLetter.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 

@@ -2,7 +2,6 @@
 
 #include "board/SelectedWordController.h"
 #include "board/ThemeColor.h"
-#include "shell/UIColor.h"
 #include "core/Events.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -12,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "platform/LocalizationManager.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 namespace {

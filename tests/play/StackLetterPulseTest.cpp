@@ -3,7 +3,6 @@
 #include "board/StackCell.h"
 #include "board/ThemeColor.h"
 #include "core/PoolTemplate.h"
-#include "shell/UIColor.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -12,6 +11,7 @@
 #include "play/StackLetterColorAnimBehaviour.h"
 #include "play/StackLetterColorAnimBehaviour2.h"
 #include "play/StackLetterDestroyAnimBehaviour.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 namespace {
