@@ -141,13 +141,21 @@ std::shared_ptr<const engine::AnimatorController> Animations::AfterGame(engine::
                                   {1.4f, engine::Vec2{1, 1}, Ease::InOutQuad}});
     waiting->SetLoop(true);
 
+    // After the furthest level reached the reward bars come in; they bring the button when done.
+    auto gift = std::make_shared<engine::AnimationClip>("AfterGame_gift");
+    gift->Hook(0.f, "Gift_Active");
+    gift->Hook(0.2f, "Gift_startCoinBarMovement");
+    gift->SetLength(0.2f);
+
     auto c = std::make_shared<engine::AnimatorController>();
     c->AddBool("isLastLevelChanged", false);
     const int startState = c->AddState("AfterGame_start", start);
+    const int giftState = c->AddState("AfterGame_gift", gift);
     const int buttonState = c->AddState("AfterGame_button", button);
     const int waitingState = c->AddState("AfterGame_waiting", waiting);
     c->SetDefaultState(startState);
     c->AddTransition(startState, buttonState, {{"isLastLevelChanged", Mode::IfNot}}, 1.f);
+    c->AddTransition(startState, giftState, {{"isLastLevelChanged", Mode::If}}, 1.f);
     c->AddTransition(buttonState, waitingState, {}, 1.f);
     engine::Ref<engine::GameObject> button_ref(nextButton);
     c->OnStateEnter(startState, [button_ref](engine::Animator&) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayEconomy.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
@@ -48,7 +49,8 @@ double PeakRssMb() {
 
 class Autoplay {
   public:
-    explicit Autoplay(const AutoplayOptions& o) : options_(o), game_([this] { AfterFrame(); }) {}
+    explicit Autoplay(const AutoplayOptions& o)
+        : options_(o), game_([this] { AfterFrame(); }), economy_(game_) {}
 
     int Run() {
         game_.Launch();
@@ -85,10 +87,12 @@ class Autoplay {
             return LevelFailed("level " + std::to_string(StartManager::levelNum_current) + " did not start");
         const int level = Level::Instance().levelNumber;
         const int words = static_cast<int>(Level::Instance().stackWords.size());
+        economy_.BeginLevel();
         while (!game_.InMenu(MenuEnum::gameEnd)) {
             if (game_.gameSeconds() - startFrame * HeadlessGame::kFrame > limit)
                 return LevelFailed("level " + std::to_string(level) + " did not complete within 10 minutes");
             StackBoardController* board = game_.Board();
+            economy_.UseHintsDue();
             if (board && !board->visibleWords.empty()) {
                 const VisibleWord word = board->visibleWords.front();
                 game_.Drag(word);
@@ -98,6 +102,7 @@ class Autoplay {
         }
         if (!game_.RunUntil(
                 [this] {
+                    economy_.CollectRewards();
                     engine::GameObject* next = game_.Find("NextButton");
                     return next && next->activeSelf();
                 },
@@ -108,7 +113,10 @@ class Autoplay {
         nlohmann::json line{{"level", level},
                             {"words", words},
                             {"frames", frames},
-                            {"gameSeconds", frames * HeadlessGame::kFrame}};
+                            {"gameSeconds", frames * HeadlessGame::kFrame},
+                            {"coins", economy_.coins()},
+                            {"hintsPaid", economy_.hintsPaid()},
+                            {"background", economy_.background()}};
         std::cout << line.dump() << std::endl;
         game_.Tap(game_.Find("NextButton"));
         return true;
@@ -166,6 +174,7 @@ class Autoplay {
 
     const AutoplayOptions& options_;
     HeadlessGame game_;
+    AutoplayEconomy economy_;
     std::optional<ScreenCapture> capture_;
     std::optional<ScreenCapture> shots_;
     std::string lastMenu_;

@@ -48,14 +48,7 @@ void Defaults(BackgroundInfoClass& info, UIColor& colors, ThemeExtras& extras) {
 }  // namespace
 
 void GameContent::ApplyTheme(const BackgroundInfoClass& info, UIColor& colors) {
-    colors.btnMenuColor = ToThemeColor(info.btnMenuColor);
-    colors.stackLetter_normal = ToThemeColor(info.btnGameColor);
-    colors.stackLetter_selected = ToThemeColor(info.btnGameColor_selected);
-    colors.base_LayerBack = ToThemeColor(info.gameplayColor_Background);
-    colors.base_LayerTop = ToThemeColor(info.gameplayColor_Foreground);
-    colors.textColor = ToThemeColor(info.textColor);
-    colors.wordHolder_LayerBack = ToThemeColor(info.wordHolder_background);
-    colors.wordHolder_LayerTop = ToThemeColor(info.btnGameColor_selected);
+    colors.SetColor(info);
 }
 
 std::filesystem::path GameContent::Folder() {
@@ -107,6 +100,7 @@ void GameContent::LoadTheme(BackgroundInfoClass& info, UIColor& colors, ThemeExt
     colors.stackLetter_fade = ToThemeColor(fade);
     colors.guideColor = ToThemeColor(guide);
     color("letterColor", extras.letterColor);
+    info.letterColor = extras.letterColor;
     color("backgroundTop", extras.backgroundTop);
     color("backgroundBottom", extras.backgroundBottom);
     if (!ok) engine::Log::Warning("theme " + file.string() + ": some colours are missing or not RRGGBB");

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "board/UIColor.h"
 #include "shell/BackgroundInfoClass.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 

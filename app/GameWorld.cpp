@@ -9,6 +9,9 @@
 #include "board/TopBoardPrefabs.h"
 #include "core/PoolTemplate.h"
 #include "core/config/RemoteConfigRegistry.h"
+#include "engine/Preferences.h"
+#include "shell/BackgroundCatalog.h"
+#include "shell/BackgroundManager.h"
 
 namespace tilefall {
 
@@ -21,6 +24,9 @@ std::shared_ptr<const engine::AudioClip> Clip(std::string_view name) {
 GameWorld::GameWorld() : config(RemoteConfigRegistry::Shared()) {
     levelHolder.levelChangedEvent = &events.levelChanged;
     GameContent::LoadTheme(theme, uiColor, extras);
+    backgrounds.backgroundList = BackgroundCatalog::Load();
+    backgrounds.backgroundRemote_data = &config.background;
+    UseStoredTheme();
     music_main = Clip("music_main");
     music_game = Clip("music_game");
     for (int i = 0; i < kItemCount; ++i) sounds[i] = Clip(ItemName(static_cast<ItemEnum>(i)));
@@ -28,6 +34,15 @@ GameWorld::GameWorld() : config(RemoteConfigRegistry::Shared()) {
     stackShadowTemplate = StackCellShadow::MakeTemplate();
     topBoardPrefabs = std::make_unique<TopBoardPrefabs>(
         TopBoardPrefabs::Wiring{&events.wordFounded, &events.colorThemeChanged, &events.addPoints, &uiColor});
+}
+
+void GameWorld::UseStoredTheme() {
+    const int index = engine::Preferences::Current().GetInt(BackgroundManager::kIndexKey, 0);
+    if (const BackgroundClass* entry = backgrounds.At(index); entry && entry->script) {
+        theme = *entry->script;
+        extras.letterColor = theme.letterColor;
+        uiColor.SetColor(theme);
+    }
 }
 
 GameWorld::~GameWorld() = default;

@@ -6,13 +6,14 @@
 #include <memory>
 
 #include "app/GameContent.h"
-#include "board/UIColor.h"
-#include "core/PoolTemplate.h"
 #include "core/Events.h"
+#include "core/PoolTemplate.h"
 #include "engine/AudioClip.h"
 #include "level/LevelHolder.h"
 #include "shell/BackgroundInfoClass.h"
+#include "shell/BackgroundList.h"
 #include "shell/ItemEnum.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 
@@ -28,7 +29,9 @@ struct GameWorld {
 
     Events events;
     UIColor uiColor;
+    // The theme the scenes are built with: the stored background's (the built-in one without).
     BackgroundInfoClass theme;
+    BackgroundList backgrounds;
     ThemeExtras extras;
     LevelHolder levelHolder;
     RemoteConfigRegistry& config;
@@ -42,6 +45,8 @@ struct GameWorld {
     std::shared_ptr<const engine::AudioClip> music_game;
     std::array<std::shared_ptr<const engine::AudioClip>, kItemCount> sounds;
 
+    // Takes the theme of the background stored as current (scenes built afterwards use it).
+    void UseStoredTheme();
 
     // The process-wide world, made on first use.
     static GameWorld& Instance();

@@ -21,10 +21,13 @@ void BuildLoadingScene(engine::Scene& s, GameWorld& world) {
     // The stored background is created under this holder, behind everything else.
     engine::GameObject* backgrounds = Ui::Fill(s, canvas, "Backgrounds");
     auto* loading = backgrounds->AddComponent<LoadingManager>();
-    const GameWorld* w = &world;
+    GameWorld* w = &world;
     loading->backgroundList_object = [w](int index, engine::GameObject& parent) {
-        if (index != 0) return false;  // one built-in background until themes can be chosen
-        SceneCommon::BuildBackground(parent.scene(), &parent, *w);
+        w->backgrounds.ChangeOrder();
+        w->UseStoredTheme();
+        const BackgroundClass* entry = w->backgrounds.At(index);
+        if (!entry || !entry->object_pref) return false;
+        entry->object_pref(parent);
         return true;
     };
 

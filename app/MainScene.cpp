@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "app/EconomyArt.h"
 #include "app/GameScreenArt.h"
 #include "app/GameWorld.h"
 #include "app/MainMenuArt.h"
@@ -27,13 +28,19 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
 
     engine::GameObject* canvas = s.CreateObject("Canvas");
     canvas->rect().Stretch();
-    SceneCommon::BuildBackground(s, canvas, world);
+    EconomyParts economy;
+    EconomyArt::BuildBackgrounds(s, canvas, world, economy);
     GameScreenArt::BuildGameScreen(s, canvas, world, parts);
+    EconomyArt::BuildHintBar(s, world, parts, economy);
+    EconomyArt::BuildRewardBars(s, world, parts, economy);
     MainMenuArt::BuildMainMenu(s, canvas, world, parts);
     MainMenuArt::BuildSettings(s, canvas, world, parts);
     MainMenuArt::BuildBarButtons(s, canvas, world, parts);
+    EconomyArt::BuildBackgroundMenu(s, canvas, world, parts, economy);
+    EconomyArt::BuildCoinCounter(s, canvas, world, economy);
 
     WireMainScene(parts, world);
+    EconomyArt::Wire(s, parts, economy, world);
     SceneCommon::BuildAudioService(s, world);
 }
 

@@ -23,6 +23,7 @@ struct ShotOptions {
     std::string menu = "main";
     std::string lang = "English";
     int level = 1;
+    int background = 0;
     std::string size = "540x960";
     std::string out;
 };
@@ -96,6 +97,7 @@ int RunShot() {
     if (o.level < 1 || o.level > count)
         return Fail("--level must lie between 1 and " + std::to_string(count));
     engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", o.level);
+    engine::Preferences::Current().SetInt("backgroundIndex", o.background);
 
     ScreenCapture capture(width, height);
     HeadlessGame game;
@@ -121,6 +123,7 @@ void AddShotCommand(CLI::App& app) {
     cmd->add_option("--menu", Options().menu, "main, game, gameEnd or setting");
     cmd->add_option("--lang", Options().lang, "Interface language (name or code)");
     cmd->add_option("--level", Options().level, "Level the player has reached");
+    cmd->add_option("--background", Options().background, "Position of the background shown (0 first)");
     cmd->add_option("--size", Options().size, "Picture size in pixels, WIDTHxHEIGHT (default 540x960)");
     cmd->add_option("--out", Options().out, "PNG file to write")->required();
     cmd->callback([] { CommandExitCode() = RunShot(); });

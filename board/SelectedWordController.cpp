@@ -1,12 +1,12 @@
 #include "board/SelectedWordController.h"
 
 #include "board/ThemeColor.h"
-#include "board/UIColor.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 
@@ -38,7 +38,7 @@ void SelectedWordController::OnUIColorChanged() {
     if (!uiColor) return;
     if (wordHolderBackLayer) wordHolderBackLayer->SetColor(ThemeColor(uiColor->wordHolder_LayerBack));
     if (wordHolderFrontLayer) wordHolderFrontLayer->SetColor(ThemeColor(uiColor->wordHolder_LayerTop));
-    if (selectedWordText) selectedWordText->SetColor(ThemeColor(uiColor->textColor));
+    if (selectedWordText) selectedWordText->SetColor(ThemeColor(uiColor->letterColor));
 }
 
 void SelectedWordController::SetState(int state) {

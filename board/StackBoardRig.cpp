@@ -7,7 +7,6 @@
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
 #include "board/StackCellShadow.h"
-#include "board/UIColor.h"
 #include "core/PoolTemplate.h"
 #include "core/RandomXor32.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
@@ -15,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "level/FoundedWordsArray.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 

@@ -50,7 +50,7 @@ engine::GameObject* StackCell::BuildTile(engine::GameObject& parent, UIColor* co
     auto* text = letter->AddComponent<engine::Text>();
     text->raycastTarget = false;
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    if (colors) text->SetColor(colors->textColor);
+    if (colors) text->SetColor(colors->letterColor);
     engine::GameObject* particle = scene.CreateObject("GuideParticle", object);
     particle->rect().Stretch();
     particle->SetActive(false);
@@ -145,6 +145,9 @@ bool StackCell::particleOn() const {
 void StackCell::showBackground(UIColor::Color color) {
     backgroundColor_ = color;
     if (background && background->color() != color) background->SetColor(color);
+    // The letter follows the theme too (a theme chosen since the tile was made).
+    if (alphabetText && uiColor && alphabetText->color() != uiColor->letterColor)
+        alphabetText->SetColor(uiColor->letterColor);
 }
 
 UIColor::Color StackCell::normalColor() const {

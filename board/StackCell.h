@@ -5,11 +5,11 @@
 #include <functional>
 #include <memory>
 
-#include "board/UIColor.h"
 #include "core/PooledComponent.h"
 #include "engine/PointerHandlers.h"
 #include "engine/Routine.h"
 #include "engine/Vec2.h"
+#include "shell/UIColor.h"
 
 namespace engine {
 class Animator;

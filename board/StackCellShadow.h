@@ -3,9 +3,9 @@
 // bottom row whenever the board changes.
 #include <memory>
 
-#include "board/UIColor.h"
 #include "core/PooledComponent.h"
 #include "engine/Vec2.h"
+#include "shell/UIColor.h"
 
 namespace engine {
 class GameObject;

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "board/TopBoardPrefabs.h"
-#include "board/UIColor.h"
 #include "core/Events.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "level/Level.h"
 #include "level/LevelHolder.h"
+#include "shell/UIColor.h"
 
 namespace engine {
 class Engine;

@@ -8,9 +8,9 @@
 #include "board/StackCell.h"
 #include "board/ThemeColor.h"
 #include "board/TopWordLetterController.h"
-#include "board/UIColor.h"
 #include "engine/GameObject.h"
 #include "play/AnimatedLetter.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 

@@ -30,10 +30,12 @@ std::vector<fs::path> SpriteStore::DefaultFolders() {
     std::vector<fs::path> folders;
     if (char* base = SDL_GetBasePath()) {
         folders.push_back(fs::path(base) / "content" / "sprites");
+        folders.push_back(fs::path(base) / "content" / "backgrounds");
         SDL_free(base);
     }
 #ifdef TILEFALL_SOURCE_DIR
     folders.push_back(fs::path(TILEFALL_SOURCE_DIR) / "content" / "sprites");
+    folders.push_back(fs::path(TILEFALL_SOURCE_DIR) / "content" / "backgrounds");
 #endif
     return folders;
 }

@@ -20,7 +20,7 @@ class SpriteStore {
     SpriteStore(const SpriteStore&) = delete;
     SpriteStore& operator=(const SpriteStore&) = delete;
 
-    // content/sprites beside the executable and in the source tree.
+    // content/sprites and content/backgrounds beside the executable and in the source tree.
     static std::vector<std::filesystem::path> DefaultFolders();
 
     // The picture for drawing at about pixelWidth x pixelHeight; owned by the store and valid until

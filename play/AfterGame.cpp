@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "level/I2Helper.h"
 #include "play/DailyGameGate.h"
+#include "play/ProgressBar.h"
 #include "shell/AudioManager.h"
 #include "shell/StartManager.h"
 
@@ -40,8 +41,10 @@ void AfterGame::StartData() {
         if (buttonText)
             buttonText->SetText(ShowLevel() ? LevelCaption(solvedLevelNum)
                                             : I2Helper::FromTerm(continueString, false));
-        // The progress bars come with the level-end rewards; until then the next button comes in
-        // straight away, which is the animation's path without the bars.
+        if (StartManager::isLastLevelChanged) {
+            if (afterGame_animator) afterGame_animator->SetBool("isLastLevelChanged", true);
+            if (giftProgressBar_script) giftProgressBar_script->SetData(solvedLevelNum);
+        }
     }
     CanvasLayerActivation(true);
     for (auto& confetti : confetti_particles) {
@@ -49,6 +52,10 @@ void AfterGame::StartData() {
         confetti->SetActive(false);
         confetti->SetActive(true);
     }
+}
+
+void AfterGame::Start() {
+    if (giftProgressBar_script) giftProgressBar_script->SetPos_start();
 }
 
 void AfterGame::ObjectActivation(bool isActive) {
@@ -59,7 +66,12 @@ void AfterGame::Gift_Active() {
     if (giftProgressBar_object) giftProgressBar_object->SetActive(true);
 }
 
-void AfterGame::Gift_startCoinBarMovement() {}
+void AfterGame::Gift_startCoinBarMovement() {
+    if (giftProgressBar_script)
+        giftProgressBar_script->StartMovement();
+    else
+        Gift_ShowNextButton();  // no bars on this screen: the button comes in at once
+}
 
 void AfterGame::ChangeButtonText() {
     if (IsDaily() || !ShowLevel() || !buttonText) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The level-end screen: congratulates, throws confetti and brings in the next-level button, whose
-// caption names the next level. Its animation clips call the hooks below in order.
+// caption names the next level. After the furthest level reached it runs the reward bars first. Its animation
+// clips call the hooks below in order.
 #include <string>
 #include <vector>
 
@@ -18,11 +19,13 @@ namespace tilefall {
 
 class DailyGameGate;
 class Gameplay_RemoteConfigData;
+class ProgressBar;
 class StartManager;
 
 class AfterGame : public engine::Component {
   public:
     engine::Ref<StartManager> startManager_script;
+    engine::Ref<ProgressBar> giftProgressBar_script;
     std::string levelString_localize;        // term: the word "level"
     std::string dailyRewardString_localize;  // term: caption after a daily level
     std::string continueString;              // term: caption without a level number
@@ -33,10 +36,11 @@ class AfterGame : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> confetti_particles;
     DailyGameGate* dailyGameInfo_object = nullptr;
     engine::Ref<engine::GameObject> dailyLayer_object;
-    engine::Ref<engine::GameObject> giftProgressBar_object;  // the bars' object (hidden for now)
+    engine::Ref<engine::GameObject> giftProgressBar_object;  // the bars' object
     engine::Ref<engine::GameObject> nextLevelBtnParticle;
     const Gameplay_RemoteConfigData* gameplayRemoteData = nullptr;
 
+    void Start() override;
     void StartData();
     void ObjectActivation(bool isActive);
     void Deactive() { ObjectActivation(false); }

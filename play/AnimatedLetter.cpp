@@ -4,11 +4,11 @@
 
 #include "board/BoardLetters.h"
 #include "board/ThemeColor.h"
-#include "board/UIColor.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 

@@ -78,6 +78,14 @@ void HelpButtonManager::FirstTimeCheck() {
 
 void HelpButtonManager::OnHelpButtonData(const HelpButton_Remote& data) {
     helpCoins = {data.shuffle_Coin, data.topHelp_Coin, data.bottomHelp_Coin};
+    // The affordability check compares against the price's size; a negative price would pay the
+    // player for every hint, so it is charged as its size too.
+    for (int& price : helpCoins) {
+        if (price >= 0) continue;
+        engine::Log::Warning("hint price " + std::to_string(price) + " is negative; charging " +
+                             std::to_string(-static_cast<long long>(price)));
+        price = price == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -price;
+    }
 }
 
 void HelpButtonManager::HelpButton_Start() {

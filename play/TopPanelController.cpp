@@ -1,6 +1,5 @@
 #include "play/TopPanelController.h"
 
-#include "board/UIColor.h"
 #include "core/GameEvent.h"
 #include "engine/Animator.h"
 #include "engine/Text.h"
@@ -8,6 +7,7 @@
 #include "level/Level.h"
 #include "level/LevelHolder.h"
 #include "play/ThemeColor.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 

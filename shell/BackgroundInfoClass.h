@@ -17,6 +17,8 @@ struct BackgroundInfoClass {
     engine::Color gameplayColor_Foreground = engine::Color::White();
     engine::Color wordHolder_background = engine::Color::White();
     engine::Color textColor = engine::Color::White();
+    // The letters drawn on tiles and slots.
+    engine::Color letterColor{0.09f, 0.2f, 0.23f, 1.f};
     std::string viewImage;  // sprite name of the thumbnail
 };
 

@@ -38,7 +38,11 @@ void StartManager::LevelNumlast(int value) {
 }
 
 void StartManager::LevelNumCurrent(int value) {
-    if (value > NormalLevelCount()) return;
+    if (value > NormalLevelCount()) {
+        // Replaying the last level must not count as reaching a new one (no second reward).
+        isLastLevelChanged = false;
+        return;
+    }
     levelNum_current = value;
     if (LevelNumlast() < value) {
         LevelNumlast(value);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "board/CentralSubjectController.h"
-#include "board/UIColor.h"
 #include "core/Events.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
@@ -13,6 +12,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "level/LevelHolder.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 namespace {

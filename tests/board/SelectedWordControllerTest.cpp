@@ -2,7 +2,6 @@
 
 #include "board/SelectedWordController.h"
 #include "board/ThemeColor.h"
-#include "board/UIColor.h"
 #include "core/Events.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -12,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "platform/LocalizationManager.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 namespace {
@@ -55,12 +55,12 @@ TEST_F(SelectedWordDisplay, HiddenUntilAWordIsShown) {
 }
 
 TEST_F(SelectedWordDisplay, ShowsTheTextAndEachVerdict) {
-    colors.textColor = {0.1f, 0.2f, 0.3f, 1.f};
+    colors.letterColor = {0.1f, 0.2f, 0.3f, 1.f};  // the text sits on the selection colour
     colors.wordHolder_LayerBack = {0.f, 1.f, 0.f, 1.f};
     sw->showWord("cat");
     EXPECT_TRUE(display->activeSelf());
     EXPECT_EQ(sw->selectedWordText->text(), "cat");
-    EXPECT_EQ(sw->selectedWordText->color(), ThemeColor(colors.textColor));
+    EXPECT_EQ(sw->selectedWordText->color(), ThemeColor(colors.letterColor));
     EXPECT_EQ(sw->wordHolderBackLayer->color(), ThemeColor(colors.wordHolder_LayerBack));
     struct Verdict {
         void (SelectedWordController::*call)();

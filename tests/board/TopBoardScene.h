@@ -12,7 +12,6 @@
 #include "board/TopBoardRig.h"
 #include "board/TopWordController.h"
 #include "board/TopWordLetterController.h"
-#include "board/UIColor.h"
 #include "core/Events.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "engine/Engine.h"
@@ -25,6 +24,7 @@
 #include "engine/Scene.h"
 #include "level/LevelHolder.h"
 #include "platform/LocalizationManager.h"
+#include "shell/UIColor.h"
 
 namespace tilefall::test {
 

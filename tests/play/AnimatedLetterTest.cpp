@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "board/TopBoardPrefabs.h"
-#include "board/UIColor.h"
 #include "core/Events.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -9,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "play/AnimatedLetter.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 namespace {

@@ -127,6 +127,16 @@ TEST_F(HelpButtonManagerTest, PricesFollowTheConfigurationAndTheBadgeCatchesUpOn
     EXPECT_EQ(rig.priceTexts[2]->text(), "7");
 }
 
+TEST_F(HelpButtonManagerTest, ANegativeConfiguredPriceIsChargedByItsSize) {
+    UseUpFreeStocks();
+    rig.StartLevel();
+    engine::LogCapture log;
+    rig.config.helpButton.UpdateFromText(R"({"shuffle_Coin": -15})");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "hint price -15 is negative"));
+    rig.hints->Button_help(0);
+    EXPECT_EQ(rig.coins(), 235);
+}
+
 TEST_F(HelpButtonManagerTest, GrantsAddFreeUsesAndCoinsThroughTheShop) {
     rig.StartLevel();
     rig.shop->AddSoloItem(CurrencyEnum::shuffle, 3, {});

@@ -70,7 +70,7 @@ TEST_F(LevelFlowTest, ACompletedLevelAdvancesTheLastLevelAndTheNextButtonStartsT
     EXPECT_TRUE(StartManager::isLastLevelChanged);
     EXPECT_TRUE(Find("AfterGame")->activeSelf());
 
-    Run(1.6);
+    Run(3.5);  // the reward bars of a new furthest level run before the button comes in
     EXPECT_TRUE(Find("NextButton")->activeSelf());
     EXPECT_TRUE(Find("NextHalo")->activeSelf()) << "the game screen mirrors the next button";
     EXPECT_EQ(Level::Instance().levelNumber, 2) << "the next level is loaded before the press";
@@ -95,7 +95,7 @@ TEST_F(LevelFlowTest, TheBackKeyReturnsFromPlayToTheMainMenuButNotFromTheLevelEn
     ASSERT_TRUE(CompleteLevel());
     BackKey();
     EXPECT_EQ(buttons->currentMenu, MenuEnum::gameEnd);
-    Run(1.6);
+    Run(3.5);  // the reward bars run first
     Tap(Find("NextButton"));
     ASSERT_TRUE(WaitForMenu(MenuEnum::game));
     BackKey();

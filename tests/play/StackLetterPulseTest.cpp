@@ -2,7 +2,6 @@
 
 #include "board/StackCell.h"
 #include "board/ThemeColor.h"
-#include "board/UIColor.h"
 #include "core/PoolTemplate.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -12,6 +11,7 @@
 #include "play/StackLetterColorAnimBehaviour.h"
 #include "play/StackLetterColorAnimBehaviour2.h"
 #include "play/StackLetterDestroyAnimBehaviour.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 namespace {

@@ -106,6 +106,18 @@ TEST_F(StartManagerTest, ALevelBeyondTheSheetsIsIgnored) {
     EXPECT_EQ(Caption(), "Level 4");
 }
 
+// Completing the last level asks for the one after it, which is refused: that must not leave the
+// "new furthest level" flag of the first completion set, or every replay would pay again.
+TEST_F(StartManagerTest, ARefusedLevelClearsTheNewLastLevelFlag) {
+    Launch("English", 2);
+    const int count = start->NormalLevelCount();
+    start->LevelNumCurrent(count);
+    ASSERT_TRUE(StartManager::isLastLevelChanged);
+    start->LevelNumCurrent(count + 1);
+    EXPECT_FALSE(StartManager::isLastLevelChanged);
+    EXPECT_EQ(StartManager::levelNum_current, count);
+}
+
 TEST_F(StartManagerTest, EachLanguageKeepsItsOwnLastLevel) {
     Launch("English", 9);
     ASSERT_TRUE(LoadGameContent("Persian"));

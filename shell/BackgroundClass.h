@@ -1,0 +1,33 @@
+#pragma once
+// One entry of the background list: its name, the level at which it unlocks, the template that
+// builds its object, and its theme.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "shell/BackgroundInfoClass.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace tilefall {
+
+struct BackgroundClass {
+    // Builds the background's object (with a BackgroundInfo) as the last child of `parent`.
+    using Template = std::function<engine::GameObject*(engine::GameObject& parent)>;
+
+    std::string Name;
+    int levelLock = 0;
+    Template object_pref;
+    std::shared_ptr<const BackgroundInfoClass> script;
+
+    BackgroundClass() = default;
+    BackgroundClass(const BackgroundClass& other) = default;
+    BackgroundClass& operator=(const BackgroundClass& other) = default;
+    BackgroundClass(const BackgroundClass& other, int lockLevel) : BackgroundClass(other) {
+        levelLock = lockLevel;
+    }
+};
+
+}  // namespace tilefall

@@ -1,0 +1,42 @@
+#pragma once
+// One slot of the background menu: name and thumbnail when open; name, a dark picture and the
+// lock level when locked. Re-applies its data each time it becomes active.
+#include <optional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "shell/BackgroundButtonData.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace tilefall {
+
+class SingleBackground : public engine::Component {
+  public:
+    engine::Ref<engine::Text> nameText;
+    engine::Ref<engine::Image> backgroundImage;
+    engine::Ref<engine::GameObject> lockImage_object;
+    engine::Ref<engine::Text> lockText;
+    std::string levelString;  // term: the start of the lock caption
+    std::string blackSprite;
+    bool isOpen = false;
+    // The last reached normal level (StartManager.levelNum_last when not set).
+    int (*levelNumLast)() = nullptr;
+
+    // Shows `data` as slot number `slotNumber` (1-based); no data hides the slot.
+    void SetData(std::optional<BackgroundButtonData> data, int slotNumber);
+    int slotNumber() const { return slotNumber_; }
+
+    void OnEnable() override;
+
+  private:
+    void Apply();
+    std::optional<BackgroundButtonData> data_;
+    int slotNumber_ = 0;
+};
+
+}  // namespace tilefall
