@@ -131,6 +131,7 @@ engine::GameObject* TopBoardPrefabs::BuildSentencePiece(engine::GameObject& pare
     auto* piece = root->AddComponent<TopSentenceController>();
     piece->sentenceText = root->AddComponent<engine::Text>();
     piece->sentenceText->raycastTarget = false;
+    piece->uiColor = wiring_.uiColor;
     return root;
 }
 

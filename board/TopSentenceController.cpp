@@ -1,6 +1,7 @@
 #include "board/TopSentenceController.h"
 
 #include "board/BoardLetters.h"
+#include "board/ThemeColor.h"
 #include "board/TopWordController.h"
 #include "engine/FontService.h"
 #include "engine/GameObject.h"
@@ -20,6 +21,7 @@ TopSentenceController* TopSentenceController::Create(const PoolTemplate& poolTem
         t->SetFontSizeRange(piece->autoSizeMin, piece->autoSizeMax);
         if (fontSize != 0) t->SetFontSize(fontSize);
         t->SetText(text);
+        if (piece->uiColor) t->SetColor(ThemeColor(piece->uiColor->textColor));
         if (fontSize != 0) {
             piece->rectSize = {t->preferredWidth() + 60.f, t->preferredHeight()};
             piece->rectTransform().SetSizeDelta(piece->rectSize);

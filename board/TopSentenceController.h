@@ -6,6 +6,7 @@
 #include "core/PooledComponent.h"
 #include "engine/Text.h"
 #include "engine/Vec2.h"
+#include "shell/UIColor.h"
 
 namespace tilefall {
 
@@ -13,6 +14,8 @@ class TopSentenceController : public PooledComponent {
   public:
     // Set on the template.
     engine::Text* sentenceText = nullptr;
+    // The theme; the sentence text takes its text colour each time a piece is made.
+    const UIColor* uiColor = nullptr;
     float autoSizeMin = 10.f;
     float autoSizeMax = 150.f;
 
