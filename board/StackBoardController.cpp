@@ -118,7 +118,7 @@ void StackBoardController::OnCellTouchDown(StackCell* stackCell) {
 void StackBoardController::BuildBoard() {
     if (stackCellShadow) {
         stackCellShadow->Init();
-        stackCellShadow->gameObject().SetActive(true);
+        ShowShadow();
     }
     visibleWords.clear();
     engine::LayoutSystem::ForceRebuild();
@@ -512,9 +512,17 @@ void StackBoardController::reArrangeCells() {
         ++bottom;
         x = std::min(x, cell->endPosition.x);
     }
-    stackCellShadow->gameObject().SetActive(true);
+    ShowShadow();
     stackCellShadow->gameObject().SetSiblingIndex(0);
     stackCellShadow->setSizeAndPosition({x, 0.f}, static_cast<float>(bottom) * size.x, size.y);
+}
+
+void StackBoardController::ShowShadow() {
+    // Hiding the strip hands it back to its pool, which re-parents it under the pool object on the
+    // next frame; bring it back under the board before showing it, or it is drawn elsewhere.
+    engine::GameObject& strip = stackCellShadow->gameObject();
+    if (strip.parent() != &gameObject()) strip.SetParent(&gameObject(), false);
+    strip.SetActive(true);
 }
 
 void StackBoardController::updateBoard() {

@@ -125,6 +125,7 @@ class StackBoardController : public engine::Component {
     void Update() override;
 
   private:
+    void ShowShadow();
     void trackSelection();
     void computeSelection(engine::Vec2 pointer);
     void judgeSelection();

@@ -169,6 +169,20 @@ TEST_F(StackBoardPlayTest, FindingTheLastWordCompletesTheLevelBeforeItsStateIsCl
     EXPECT_TRUE(help.raises.empty());
 }
 
+TEST_F(StackBoardPlayTest, TheStripComesBackUnderTheBoardForTheNextLevel) {
+    SetUpCatAt();
+    Drag(At(0, 0), At(0, 2));
+    rig->engine().RunFor(1.1);
+    Drag(At(0, 0), At(1, 0));
+    rig->engine().RunFor(1.1);  // the hidden strip goes back to its pool, which re-parents it
+    ASSERT_FALSE(rig->shadow().gameObject().activeSelf());
+    rig->SetLevel({"dog", "go"}, {"dog", "go"});
+    rig->BuildLikeLevelStart();
+    Settle();
+    EXPECT_TRUE(rig->shadow().gameObject().activeSelf());
+    EXPECT_EQ(rig->shadow().gameObject().parent(), &board().gameObject());
+}
+
 TEST_F(StackBoardPlayTest, ALevelWithAnEmptyWordStillCompletes) {
     Restore({"cat", "at", ""}, kCatAt);
     Settle();
