@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
 #include "economy/CoinInfo.h"
@@ -84,9 +86,11 @@ TEST_F(HelpButtonManagerTest, HintWithNoVisibleWordChargesNothing) {
 TEST_F(HelpButtonManagerTest, StackHintStopsChargingOnceEveryVisibleCellIsMarked) {
     UseUpFreeStocks();
     rig.StartLevel();
-    int cells = 0;
+    // Visible words can share a tile; each tile takes the hint once.
+    std::set<const StackCell*> distinct;
     for (const VisibleWord& v : rig.board->board().visibleWords)
-        cells += static_cast<int>(v.visibleCells.size());
+        distinct.insert(v.visibleCells.begin(), v.visibleCells.end());
+    const int cells = static_cast<int>(distinct.size());
     for (int i = 0; i < cells + 3; i++) rig.hints->Button_help(2);
     EXPECT_EQ(GuidedCells(rig.board->board()), cells);
     EXPECT_EQ(rig.coins(), 250 - 30 * cells);
