@@ -9,6 +9,7 @@
 #include "app/MainSceneParts.h"
 #include "app/StackShadowBinder.h"
 #include "app/Ui.h"
+#include "app/ThemeTint.h"
 #include "board/CentralSubjectController.h"
 #include "board/SelectedWordController.h"
 #include "board/StackBoardController.h"
@@ -122,11 +123,15 @@ void GameScreenArt::BuildSubjectBanner(engine::Scene& s, GameWorld& world, MainS
     card->AddComponent<engine::CanvasGroup>()->SetAlpha(0.f);
     engine::GameObject* edge = Ui::Box(s, card, "Edge", 0, 24, 860, 240);
     Ui::Paint(edge, Ui::Darker(world.theme.btnMenuColor, 0.2f), 60);
+    ThemeTint::Add(*edge, world.uiColor, world.events.colorThemeChanged, &UIColor::btnMenuColor, 0.2f);
     engine::GameObject* face = Ui::Box(s, card, "Face", 0, 0, 860, 240);
     Ui::Paint(face, world.theme.btnMenuColor, 60);
+    ThemeTint::Add(*face, world.uiColor, world.events.colorThemeChanged, &UIColor::btnMenuColor);
     engine::GameObject* subject = Ui::Box(s, face, "Subject", 40, 30, 780, 180);
     parts.subject->centralSubjectText =
         Ui::Label(s, subject, "Text", "", 96, world.theme.textColor, Ui::kBold);
+    ThemeTint::Add(parts.subject->centralSubjectText->gameObject(), world.uiColor,
+                   world.events.colorThemeChanged, &UIColor::textColor);
 }
 
 void GameScreenArt::BuildTopPanel(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,

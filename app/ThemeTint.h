@@ -1,0 +1,33 @@
+#pragma once
+// Keeps one image or text in a colour of the current theme: set once it becomes active and again
+// on every colour-theme change. For artwork that the game's own components do not recolour
+// (the subject banner, the icons on round buttons).
+#include "core/GameEvent.h"
+#include "engine/Component.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "shell/UIColor.h"
+
+namespace tilefall {
+
+class ThemeTint : public engine::Component {
+  public:
+    // Which colour of the set, and how much darker (0 = as it is).
+    engine::Color UIColor::*colour = &UIColor::textColor;
+    float darken = 0.f;
+    const UIColor* uiColor = nullptr;
+    GameEvent* UIColorEvent = nullptr;
+
+    // Adds a tint to the object of `image` or `text` (either may be null).
+    static ThemeTint* Add(engine::GameObject& object, const UIColor& colors, GameEvent& changed,
+                          engine::Color UIColor::*colour, float darken = 0.f);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnColorChanged();
+
+  private:
+    void Apply();
+};
+
+}  // namespace tilefall
