@@ -13,13 +13,8 @@
 namespace tilefall {
 
 std::string BoardBuilder::LoadGameplay(const std::string& file) {
-    const std::filesystem::path builtIn = RemoteConfigRegistry::DefaultConfigDir() / "Gameplay.json";
-    std::ifstream in(builtIn);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string builtInText = text.str();
-    if (!in || !gameplay_.LoadBuiltIn(&builtInText, builtIn.string()))
-        return "cannot read the built-in gameplay values " + builtIn.string();
+    if (!RemoteConfigRegistry::LoadBuiltIn(gameplay_))
+        return "cannot read the built-in gameplay values in " + RemoteConfigRegistry::DefaultConfigDir().string();
     if (file.empty()) return {};
     std::ifstream over(file);
     if (!over) return "--gameplay: cannot read " + file;

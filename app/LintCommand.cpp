@@ -2,10 +2,8 @@
 // levels and errors per language and sheet with one line per error, and fails on any error.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,12 +40,7 @@ int Fail(const std::string& line) {
 // The lowest normal level at which daily levels are played: their boards get that level's limits.
 int DailyLevelCounter() {
     DailyGame_RemoteConfigData daily{"DailyGame", "dailygame_config"};
-    const auto file = RemoteConfigRegistry::DefaultConfigDir() / "DailyGame.json";
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string builtIn = text.str();
-    if (!in || !daily.LoadBuiltIn(&builtIn, file.string())) return 1;
+    if (!RemoteConfigRegistry::LoadBuiltIn(daily)) return 1;
     return std::max(1, daily.lockLevel());
 }
 

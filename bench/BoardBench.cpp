@@ -14,6 +14,7 @@
 #include "board/StackCell.h"
 #include "core/RandomXor32.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
+#include "core/config/RemoteConfigRegistry.h"
 #include "engine/Engine.h"
 #include "engine/MemoryPreferences.h"
 
@@ -43,23 +44,6 @@ namespace {
 
 using namespace tilefall;
 
-Gameplay_Remote Values() {
-    Gameplay_Remote g;
-    g.maxStackColumns = 8;
-    g.maxStackRows = 11;
-    g.maxStackColumns_start = 6;
-    g.maxStackRows_start = 8;
-    g.newMethod = true;
-    g.probabilities_startLevel = 10;
-    g.moveProbabilities_LastHor = {40, 40, 20};
-    g.moveProbabilities_LastHor_Start = {50, 30, 20};
-    g.moveProbabilities_LastVer = {30, 30, 20, 20};
-    g.moveProbabilities_LastVer_Start = {40, 30, 15, 15};
-    g.instagram_time = 45.f;
-    g.instagram_wrongCount = 6;
-    return g;
-}
-
 const std::vector<std::string> kWords = {"planet", "orbit", "comet",  "star",  "moon",  "sun",
                                          "galaxy", "nova",  "meteor", "lunar", "solar", "eclipse",
                                          "saturn", "pluto", "venus",  "mars"};
@@ -67,7 +51,7 @@ const std::vector<std::string> kWords = {"planet", "orbit", "comet",  "star",  "
 struct Board {
     explicit Board(std::size_t words, int counter = 12) {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
-        gameplay.SetData(Values());
+        RemoteConfigRegistry::LoadBuiltIn(gameplay);  // the shipped gameplay values
         rig = std::make_unique<StackBoardRig>(MGrid::BoardRect{1000, 800}, &gameplay, counter);
         std::vector<std::string> w(kWords.begin(), kWords.begin() + static_cast<long>(words));
         rig->SetLevel(w, w);

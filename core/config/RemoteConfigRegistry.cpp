@@ -23,12 +23,15 @@ RemoteConfigRegistry::RemoteConfigRegistry() = default;
 
 int RemoteConfigRegistry::LoadBuiltIns(const std::filesystem::path& configDir) {
     int failures = 0;
-    for (RemoteConfigData<>* group : holder.list) {
-        const std::filesystem::path file = configDir / (group->name() + ".json");
-        const std::optional<std::string> text = ReadFile(file);
-        if (!group->LoadBuiltIn(text ? &*text : nullptr, file.string())) failures++;
-    }
+    for (RemoteConfigData<>* group : holder.list)
+        if (!LoadBuiltIn(*group, configDir)) failures++;
     return failures;
+}
+
+bool RemoteConfigRegistry::LoadBuiltIn(RemoteConfigData<>& group, const std::filesystem::path& configDir) {
+    const std::filesystem::path file = configDir / (group.name() + ".json");
+    const std::optional<std::string> text = ReadFile(file);
+    return group.LoadBuiltIn(text ? &*text : nullptr, file.string());
 }
 
 RemoteConfigData<>* RemoteConfigRegistry::Find(std::string_view groupName) const {

@@ -36,6 +36,9 @@ class RemoteConfigRegistry {
     // Reads every group's built-in file from `configDir`. A missing or broken file logs an error
     // and leaves that group at its zero values. Returns the number of files that could not be used.
     int LoadBuiltIns(const std::filesystem::path& configDir = DefaultConfigDir());
+    // Gives one group the built-in values of its file <configDir>/<group name>.json; false (with
+    // the group's error line) when the file is missing or does not fit.
+    static bool LoadBuiltIn(RemoteConfigData<>& group, const std::filesystem::path& configDir = DefaultConfigDir());
 
     // The group with this asset name ("Ad", "Gameplay", ...), or null.
     RemoteConfigData<>* Find(std::string_view groupName) const;

@@ -32,8 +32,7 @@ class GoldenBoardTest : public BoardFixture, public ::testing::WithParamInterfac
 
 TEST_P(GoldenBoardTest, TheSameWordsAndSeedGiveTheRecordedBoard) {
     const GoldenCase& c = GetParam();
-    const std::string builtIn = ReadFile(RemoteConfigRegistry::DefaultConfigDir() / "Gameplay.json");
-    ASSERT_TRUE(gameplay.LoadBuiltIn(&builtIn, "Gameplay.json"));
+    ASSERT_TRUE(RemoteConfigRegistry::LoadBuiltIn(gameplay));
     rig = std::make_unique<StackBoardRig>(c.rect, &gameplay, c.counter);
     rig->SetLevel(c.words, c.words);
     RandomXor32::setState(c.seed);
