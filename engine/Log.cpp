@@ -24,7 +24,6 @@ struct LogState {
     std::shared_ptr<spdlog::logger> logger;
     std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console;
     std::atomic<std::size_t> errors{0};
-    bool consoleEnabled = true;
 };
 
 LogState& State() {
@@ -80,7 +79,6 @@ void Log::SetConsoleLevel(LogLevel level) { State().console->set_level(ToSpd(lev
 
 void Log::SetConsoleEnabled(bool enabled) {
     LogState& s = State();
-    s.consoleEnabled = enabled;
     s.console->set_level(enabled ? spdlog::level::info : spdlog::level::off);
 }
 
