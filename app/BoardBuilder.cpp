@@ -14,7 +14,8 @@ namespace tilefall {
 
 std::string BoardBuilder::LoadGameplay(const std::string& file) {
     if (!RemoteConfigRegistry::LoadBuiltIn(gameplay_))
-        return "cannot read the built-in gameplay values in " + RemoteConfigRegistry::DefaultConfigDir().string();
+        return "cannot read the built-in gameplay values in " +
+               RemoteConfigRegistry::DefaultConfigDir().string();
     if (file.empty()) return {};
     std::ifstream over(file);
     if (!over) return "--gameplay: cannot read " + file;

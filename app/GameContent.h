@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/BackgroundInfoClass.h"
-#include "shell/UIColor.h"
+#include "core/BackgroundInfoClass.h"
+#include "core/UIColor.h"
 
 namespace tilefall {
 

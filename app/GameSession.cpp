@@ -15,8 +15,8 @@
 #include "engine/SceneManager.h"
 #include "engine/SqlitePreferences.h"
 #include "level/LevelHolder.h"
-#include "services/MainAnalytics.h"
-#include "services/SecondAnalytics.h"
+#include "platform/MainAnalytics.h"
+#include "platform/SecondAnalytics.h"
 
 namespace tilefall {
 
@@ -41,8 +41,8 @@ bool GameSession::Prepare(const Options& options, std::string& error) {
         DataDirSlot() = dir;
         engine::Log::AddFile(dir / "tilefall.log");
         engine::Preferences::SetCurrent(engine::SqlitePreferences::Open(dir / "prefs.db"));
-        MainAnalytics::Instance().Open(dir / "analytics_main.jsonl");
-        SecondAnalytics::Instance().Open(dir / "analytics_second.jsonl");
+        platform::MainAnalytics::Instance().Open(dir / "analytics_main.jsonl");
+        platform::SecondAnalytics::Instance().Open(dir / "analytics_second.jsonl");
     } else {
         DataDirSlot().clear();
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());

@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "app/GameContent.h"
+#include "core/BackgroundInfoClass.h"
 #include "core/Events.h"
 #include "core/PoolTemplate.h"
+#include "core/UIColor.h"
 #include "engine/AudioClip.h"
 #include "level/LevelHolder.h"
-#include "shell/BackgroundInfoClass.h"
 #include "shell/BackgroundList.h"
 #include "shell/ItemEnum.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

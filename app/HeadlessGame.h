@@ -21,7 +21,7 @@ class StackBoardController;
 struct VisibleWord;
 
 class HeadlessGame {
-public:
+  public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     explicit HeadlessGame(std::function<void()> afterFrame = {});
@@ -48,7 +48,7 @@ public:
     const std::vector<float>& logicMicros() const { return logicMicros_; }
     double gameSeconds() const { return frames_ * kFrame; }
 
-private:
+  private:
     void Launch_();
     engine::Engine engine_;
     std::function<void()> afterFrame_;

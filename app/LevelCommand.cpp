@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/Commands.h"
-#include "core/RandomSeedManager.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
@@ -15,6 +14,7 @@
 #include "level/LevelHolder.h"
 #include "level/LevelList.h"
 #include "level/LevelsSheetManager.h"
+#include "level/RandomSeedManager.h"
 #include "platform/LocalizationManager.h"
 
 namespace tilefall {

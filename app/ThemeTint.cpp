@@ -19,7 +19,8 @@ ThemeTint* ThemeTint::Add(engine::GameObject& object, const UIColor& colors, Gam
 
 void ThemeTint::OnEnable() {
     Apply();
-    if (UIColorEvent) UIColorEvent->RegisterListener(GameEvent::Listener::Make<&ThemeTint::OnColorChanged>(this));
+    if (UIColorEvent)
+        UIColorEvent->RegisterListener(GameEvent::Listener::Make<&ThemeTint::OnColorChanged>(this));
 }
 
 void ThemeTint::OnDisable() {
@@ -27,7 +28,9 @@ void ThemeTint::OnDisable() {
         UIColorEvent->UnRegisterListener(GameEvent::Listener::Make<&ThemeTint::OnColorChanged>(this));
 }
 
-void ThemeTint::OnColorChanged() { Apply(); }
+void ThemeTint::OnColorChanged() {
+    Apply();
+}
 
 void ThemeTint::Apply() {
     if (!uiColor) return;

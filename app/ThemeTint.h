@@ -3,10 +3,10 @@
 // on every colour-theme change. For artwork that the game's own components do not recolour
 // (the subject banner, the icons on round buttons).
 #include "core/GameEvent.h"
+#include "core/UIColor.h"
 #include "engine/Component.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

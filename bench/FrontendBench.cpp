@@ -80,7 +80,8 @@ BENCHMARK(BM_DrawSixtyTileScreen)->Unit(benchmark::kMillisecond);
 
 void BM_MeasureText(benchmark::State& state) {
     tilefall::SdlFontService fonts;
-    for (auto _ : state) benchmark::DoNotOptimize(fonts.Measure("Level 12 of the daily game", "regular", 48.f));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fonts.Measure("Level 12 of the daily game", "regular", 48.f));
 }
 BENCHMARK(BM_MeasureText);
 

@@ -2,11 +2,11 @@
 
 #include "board/BoardAudio.h"
 #include "board/ThemeColor.h"
+#include "core/UIColor.h"
 #include "engine/Animator.h"
 #include "engine/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/Text.h"
 #include "level/LevelHolder.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

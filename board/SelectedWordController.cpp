@@ -1,12 +1,12 @@
 #include "board/SelectedWordController.h"
 
 #include "board/ThemeColor.h"
+#include "core/UIColor.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

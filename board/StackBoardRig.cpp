@@ -9,12 +9,12 @@
 #include "board/StackCellShadow.h"
 #include "core/PoolTemplate.h"
 #include "core/RandomXor32.h"
+#include "core/UIColor.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "level/FoundedWordsArray.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "core/PooledComponent.h"
+#include "core/UIColor.h"
 #include "engine/PointerHandlers.h"
 #include "engine/Routine.h"
 #include "engine/Vec2.h"
-#include "shell/UIColor.h"
 
 namespace engine {
 class Animator;

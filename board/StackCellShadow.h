@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/PooledComponent.h"
+#include "core/UIColor.h"
 #include "engine/Vec2.h"
-#include "shell/UIColor.h"
 
 namespace engine {
 class GameObject;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "board/AnimatedLetter.h"
 #include "board/TopSentenceController.h"
 #include "board/TopWordController.h"
 #include "board/TopWordLetterController.h"
@@ -11,7 +12,6 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
-#include "play/AnimatedLetter.h"
 
 namespace tilefall {
 

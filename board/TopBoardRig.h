@@ -9,10 +9,10 @@
 
 #include "board/TopBoardPrefabs.h"
 #include "core/Events.h"
+#include "core/UIColor.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "level/Level.h"
 #include "level/LevelHolder.h"
-#include "shell/UIColor.h"
 
 namespace engine {
 class Engine;

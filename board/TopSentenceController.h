@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/PooledComponent.h"
+#include "core/UIColor.h"
 #include "engine/Text.h"
 #include "engine/Vec2.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "board/AnimatedLetter.h"
 #include "board/BoardLetters.h"
 #include "board/StackCell.h"
 #include "board/ThemeColor.h"
 #include "board/TopWordLetterController.h"
+#include "core/UIColor.h"
 #include "engine/GameObject.h"
-#include "play/AnimatedLetter.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

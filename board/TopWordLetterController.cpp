@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/ThemeColor.h"
-#include "shell/UIColor.h"
+#include "core/UIColor.h"
 #include "engine/GameObject.h"
 
 namespace tilefall {

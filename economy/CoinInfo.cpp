@@ -11,8 +11,8 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
-#include "services/MainAnalytics.h"
-#include "services/SecondAnalytics.h"
+#include "platform/MainAnalytics.h"
+#include "platform/SecondAnalytics.h"
 
 namespace tilefall {
 
@@ -28,10 +28,10 @@ int CoinInfo::ClampedSum(int balance, std::int64_t change) {
 
 void CoinInfo::Coin_setValue(int targetChange) {
     coin_value = ClampedSum(coin_value, targetChange);
-    const auto flow =
-        targetChange >= 0 ? SecondAnalytics::ResourceFlow::Source : SecondAnalytics::ResourceFlow::Sink;
+    const auto flow = targetChange >= 0 ? platform::SecondAnalytics::ResourceFlow::Source
+                                        : platform::SecondAnalytics::ResourceFlow::Sink;
     const float amount = static_cast<float>(std::abs(static_cast<std::int64_t>(targetChange)));
-    SecondAnalytics::Instance().NewResourceEvent(flow, "Coin", amount, "Gold", "Golds");
+    platform::SecondAnalytics::Instance().NewResourceEvent(flow, "Coin", amount, "Gold", "Golds");
     engine::Preferences::Current().SetInt(kCoinKey, coin_value);
 }
 
@@ -78,8 +78,8 @@ int CoinInfo::coinPrefs() const {
 }
 
 void CoinInfo::AnalyticEvent_ShopOpen() {
-    SecondAnalytics::Instance().NewDesignEvent("ShopOpen_click");
-    MainAnalytics::Instance().LogEvent("ShopOpen_click");
+    platform::SecondAnalytics::Instance().NewDesignEvent("ShopOpen_click");
+    platform::MainAnalytics::Instance().LogEvent("ShopOpen_click");
 }
 
 void CoinInfo::LoadBalance(const HelpButton_Remote& data) {

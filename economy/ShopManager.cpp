@@ -1,7 +1,6 @@
 #include "economy/ShopManager.h"
 
 #include "economy/CoinInfo.h"
-#include "play/HelpButtonManager.h"
 
 namespace tilefall {
 

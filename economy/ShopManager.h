@@ -2,6 +2,7 @@
 // The shop's grant operation: hands out one reward item of any kind, coins (with their flight
 // to the counter) or free hints.
 #include "core/CurrencyEnum.h"
+#include "economy/FreeHintStock.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Vec2.h"
@@ -9,12 +10,12 @@
 namespace tilefall {
 
 class CoinInfo;
-class HelpButtonManager;
 
 class ShopManager : public engine::Component {
   public:
     engine::Ref<CoinInfo> coinInfo_script;
-    engine::Ref<HelpButtonManager> helpButtonManager_script;
+    // The hint buttons' manager of the same scene.
+    FreeHintStock* helpButtonManager_script = nullptr;
 
     // coin: count coins flying from pos; shuffle / topHelp / bottomHelp: count free uses of that
     // hint; anything else: nothing.

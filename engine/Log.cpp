@@ -12,7 +12,7 @@
 namespace engine {
 
 class LogSinkAccess {
-public:
+  public:
     static void Append(LogCapture& c, LogLevel l, std::string_view t) { c.Append(l, t); }
 };
 
@@ -42,18 +42,27 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
@@ -75,14 +84,18 @@ void Log::AddFile(const std::filesystem::path& file) {
     }
 }
 
-void Log::SetConsoleLevel(LogLevel level) { State().console->set_level(ToSpd(level)); }
+void Log::SetConsoleLevel(LogLevel level) {
+    State().console->set_level(ToSpd(level));
+}
 
 void Log::SetConsoleEnabled(bool enabled) {
     LogState& s = State();
     s.console->set_level(enabled ? spdlog::level::info : spdlog::level::off);
 }
 
-std::size_t Log::ErrorCount() { return State().errors.load(); }
+std::size_t Log::ErrorCount() {
+    return State().errors.load();
+}
 
 LogCapture::LogCapture() {
     LogState& s = State();
@@ -96,7 +109,9 @@ LogCapture::~LogCapture() {
     std::erase(s.captures, this);
 }
 
-void LogCapture::Append(LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); }
+void LogCapture::Append(LogLevel level, std::string_view text) {
+    lines_.push_back({level, std::string(text)});
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(State().mutex);

@@ -16,7 +16,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
@@ -33,7 +33,7 @@ public:
 
 // Records every line written while it is alive. Several captures may be alive at once.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -47,7 +47,7 @@ public:
     bool Contains(std::string_view fragment) const;
     void Clear();
 
-private:
+  private:
     friend class LogSinkAccess;
     void Append(LogLevel level, std::string_view text);
     std::vector<LogLine> lines_;

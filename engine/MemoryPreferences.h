@@ -5,7 +5,7 @@
 namespace engine {
 
 class MemoryPreferences final : public Preferences {
-protected:
+  protected:
     void Store(const std::string&, const PrefValue&) override {}
     void Remove(const std::string&) override {}
     void RemoveAll() override {}

@@ -20,7 +20,9 @@ void Preferences::DeleteAll() {
     RemoveAll();
 }
 
-Preferences& Preferences::Current() { return *CurrentStore(); }
+Preferences& Preferences::Current() {
+    return *CurrentStore();
+}
 
 void Preferences::SetCurrent(std::shared_ptr<Preferences> store) {
     CurrentStore() = store ? std::move(store) : std::make_shared<MemoryPreferences>();

@@ -13,7 +13,7 @@ using PrefValue = std::variant<int, float, std::string, std::vector<std::string>
                                std::vector<float>, std::vector<bool>>;
 
 class Preferences {
-public:
+  public:
     virtual ~Preferences() = default;
 
     bool HasKey(const std::string& key) const { return values_.contains(key); }
@@ -29,7 +29,9 @@ public:
     bool GetBool(const std::string& key, bool defaultValue = false) const {
         return GetInt(key, defaultValue ? 1 : 0) != 0;
     }
-    std::vector<std::string> GetStringArray(const std::string& key) const { return Get(key, std::vector<std::string>{}); }
+    std::vector<std::string> GetStringArray(const std::string& key) const {
+        return Get(key, std::vector<std::string>{});
+    }
     std::vector<int> GetIntArray(const std::string& key) const { return Get(key, std::vector<int>{}); }
     std::vector<float> GetFloatArray(const std::string& key) const { return Get(key, std::vector<float>{}); }
     std::vector<bool> GetBoolArray(const std::string& key) const { return Get(key, std::vector<bool>{}); }
@@ -49,7 +51,7 @@ public:
     static Preferences& Current();
     static void SetCurrent(std::shared_ptr<Preferences> store);
 
-protected:
+  protected:
     // Backend hooks: called after the in-memory copy changed.
     virtual void Store(const std::string& key, const PrefValue& value) = 0;
     virtual void Remove(const std::string& key) = 0;
@@ -57,7 +59,7 @@ protected:
     // Used by backends while loading.
     void Load(const std::string& key, PrefValue value) { values_[key] = std::move(value); }
 
-private:
+  private:
     template <class T>
     T Get(const std::string& key, const T& defaultValue) const {
         auto it = values_.find(key);

@@ -19,8 +19,9 @@ std::string ArrayText(const PrefValue& v) {
     return std::visit(
         [](const auto& x) -> std::string {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::vector<std::string>> || std::is_same_v<T, std::vector<int>> ||
-                          std::is_same_v<T, std::vector<float>> || std::is_same_v<T, std::vector<bool>>) {
+            if constexpr (std::is_same_v<T, std::vector<std::string>> ||
+                          std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<float>> ||
+                          std::is_same_v<T, std::vector<bool>>) {
                 return nlohmann::json(x).dump();
             } else {
                 return {};
@@ -31,29 +32,37 @@ std::string ArrayText(const PrefValue& v) {
 
 PrefValue Decode(int kind, sqlite3_stmt* row) {
     switch (kind) {
-        case kInt: return sqlite3_column_int(row, 2);
-        case kFloat: return static_cast<float>(sqlite3_column_double(row, 2));
+        case kInt:
+            return sqlite3_column_int(row, 2);
+        case kFloat:
+            return static_cast<float>(sqlite3_column_double(row, 2));
         case kString: {
             const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
             return std::string(t ? t : "");
         }
-        default: break;
+        default:
+            break;
     }
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
     nlohmann::json j = nlohmann::json::parse(t ? t : "[]");
     switch (kind) {
-        case kStrings: return j.get<std::vector<std::string>>();
-        case kInts: return j.get<std::vector<int>>();
-        case kFloats: return j.get<std::vector<float>>();
-        case kBools: return j.get<std::vector<bool>>();
-        default: throw std::runtime_error("unknown value kind " + std::to_string(kind));
+        case kStrings:
+            return j.get<std::vector<std::string>>();
+        case kInts:
+            return j.get<std::vector<int>>();
+        case kFloats:
+            return j.get<std::vector<float>>();
+        case kBools:
+            return j.get<std::vector<bool>>();
+        default:
+            throw std::runtime_error("unknown value kind " + std::to_string(kind));
     }
 }
 
 void MoveAside(const std::filesystem::path& file) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::filesystem::path aside = file;
     aside += ".damaged-" + std::to_string(stamp);
     std::error_code ec;
@@ -80,14 +89,18 @@ std::shared_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem
     MoveAside(file);
     if (prefs->TryOpen() && prefs->ReadAll()) return prefs;
     prefs->Close();
-    Log::Error("cannot create preferences database " + file.string() + "; keeping preferences in memory only");
+    Log::Error("cannot create preferences database " + file.string() +
+               "; keeping preferences in memory only");
     return prefs;
 }
 
-SqlitePreferences::~SqlitePreferences() { Close(); }
+SqlitePreferences::~SqlitePreferences() {
+    Close();
+}
 
 bool SqlitePreferences::TryOpen() {
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
@@ -111,7 +124,8 @@ bool SqlitePreferences::ReadAll() {
     if (!ok) return false;
 
     sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &q, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &q, nullptr) != SQLITE_OK)
+        return false;
     int rc;
     while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
@@ -174,6 +188,8 @@ void SqlitePreferences::Remove(const std::string& key) {
     sqlite3_reset(erase_);
 }
 
-void SqlitePreferences::RemoveAll() { Exec("DELETE FROM prefs"); }
+void SqlitePreferences::RemoveAll() {
+    Exec("DELETE FROM prefs");
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SqlitePreferences final : public Preferences {
-public:
+  public:
     // Never fails: falls back to a fresh database, or to memory only if even that cannot be created.
     static std::shared_ptr<SqlitePreferences> Open(const std::filesystem::path& file);
     ~SqlitePreferences() override;
@@ -23,12 +23,12 @@ public:
     const std::filesystem::path& File() const { return file_; }
     bool IsPersistent() const { return db_ != nullptr; }
 
-protected:
+  protected:
     void Store(const std::string& key, const PrefValue& value) override;
     void Remove(const std::string& key) override;
     void RemoveAll() override;
 
-private:
+  private:
     explicit SqlitePreferences(std::filesystem::path file) : file_(std::move(file)) {}
     bool TryOpen();
     bool ReadAll();

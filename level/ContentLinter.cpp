@@ -5,12 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/RandomSeedManager.h"
 #include "level/CodePoints.h"
 #include "level/Level.h"
 #include "level/LevelPictureSets.h"
 #include "level/LevelSubject.h"
 #include "level/LevelsSheetManager.h"
+#include "level/RandomSeedManager.h"
 #include "level/TileAlphabet.h"
 #include "level/WordNormalizer.h"
 #include "platform/TermCsv.h"

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <unordered_set>
 
-#include "core/RandomSeedManager.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "level/I2Helper.h"
@@ -12,6 +11,7 @@
 #include "level/LevelPictureSets.h"
 #include "level/LevelSubject.h"
 #include "level/LevelsSheetManager.h"
+#include "level/RandomSeedManager.h"
 #include "level/SavedLevelState.h"
 #include "platform/BidiText.h"
 

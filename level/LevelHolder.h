@@ -2,8 +2,8 @@
 // The current level and the level type in play, and which level is the one in progress.
 #include <functional>
 
-#include "core/GameEvent.h"
 #include <string>
+#include "core/GameEvent.h"
 
 #include "level/Level.h"
 #include "level/LevelList.h"

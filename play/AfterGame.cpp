@@ -6,9 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
-#include "play/DailyGameGate.h"
 #include "play/ProgressBar.h"
 #include "shell/AudioManager.h"
+#include "shell/DailyGameGate.h"
 #include "shell/StartManager.h"
 
 namespace tilefall {

@@ -5,13 +5,13 @@
 #include "core/GameEvent.h"
 #include "engine/Log.h"
 #include "level/I2Helper.h"
+#include "platform/MainAnalytics.h"
+#include "platform/SecondAnalytics.h"
 #include "play/AdvertGate.h"
 #include "play/AfterGame.h"
-#include "play/DailyGameGate.h"
 #include "play/RatingGate.h"
-#include "services/MainAnalytics.h"
-#include "services/SecondAnalytics.h"
 #include "shell/ButtonManager.h"
+#include "shell/DailyGameGate.h"
 #include "shell/StartManager.h"
 
 namespace tilefall {
@@ -26,8 +26,8 @@ void GameManager::OnEnable() {
         event_showGameButton->RegisterListener(Listener::Make<&GameManager::ShowGameButtons>(this));
     if (event_levelCompleted)
         event_levelCompleted->RegisterListener(Listener::Make<&GameManager::LevelCompleted>(this));
-    SecondAnalytics::Instance().NewDesignEvent("Scene_GamePlay");
-    MainAnalytics::Instance().LogEvent("Scene_GamePlay");
+    platform::SecondAnalytics::Instance().NewDesignEvent("Scene_GamePlay");
+    platform::MainAnalytics::Instance().LogEvent("Scene_GamePlay");
 }
 
 void GameManager::OnDisable() {
@@ -55,10 +55,10 @@ void GameManager::AnalyticEvent_Progression(bool isStart) {
     std::string prefix = I2Helper::SavePrefTerm();
     if (prefix.empty()) prefix = "Native";
     const std::string number = std::to_string(StartManager::levelNum_current);
-    const auto status =
-        isStart ? SecondAnalytics::ProgressionStatus::Start : SecondAnalytics::ProgressionStatus::Complete;
-    SecondAnalytics::Instance().NewProgressionEvent(status, prefix + "_" + number);
-    SecondAnalytics::Instance().NewProgressionEvent(status, prefix, number);
+    const auto status = isStart ? platform::SecondAnalytics::ProgressionStatus::Start
+                                : platform::SecondAnalytics::ProgressionStatus::Complete;
+    platform::SecondAnalytics::Instance().NewProgressionEvent(status, prefix + "_" + number);
+    platform::SecondAnalytics::Instance().NewProgressionEvent(status, prefix, number);
 }
 
 void GameManager::LevelCompleted() {
@@ -77,8 +77,8 @@ void GameManager::Button_NextLevel() {
     if (IsDaily()) {
         if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::luckyWheel);
         dailyGameInfo_object->AdvanceStage();
-        SecondAnalytics::Instance().NewDesignEvent("Play:DailyGame_Reward");
-        MainAnalytics::Instance().LogEvent("DailyGame_Reward");
+        platform::SecondAnalytics::Instance().NewDesignEvent("Play:DailyGame_Reward");
+        platform::MainAnalytics::Instance().LogEvent("DailyGame_Reward");
         return;
     }
     AdvertGate& ads = adManager_script ? *adManager_script : AdvertGate::None();
@@ -96,8 +96,8 @@ void GameManager::Button_NextLevel() {
         if (bannerStartLevel > 0 && last >= bannerStartLevel && !ads.NoAdsHasBought()) ads.ShowBanner();
         if (event_GoToNextLevel) event_GoToNextLevel->Raise();
     }
-    SecondAnalytics::Instance().NewDesignEvent("Play:NextLevelBtn");
-    MainAnalytics::Instance().LogEvent("NextLevelBtn");
+    platform::SecondAnalytics::Instance().NewDesignEvent("Play:NextLevelBtn");
+    platform::MainAnalytics::Instance().LogEvent("NextLevelBtn");
 }
 
 }  // namespace tilefall

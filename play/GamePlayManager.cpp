@@ -1,9 +1,9 @@
 #include "play/GamePlayManager.h"
 
 #include "core/GameEvent.h"
+#include "core/UIColor.h"
 #include "engine/Image.h"
 #include "play/ThemeColor.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

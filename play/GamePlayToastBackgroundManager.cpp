@@ -1,8 +1,8 @@
 #include "play/GamePlayToastBackgroundManager.h"
 
 #include "board/ThemeColor.h"
+#include "core/UIColor.h"
 #include "engine/Image.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

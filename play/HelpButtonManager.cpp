@@ -12,9 +12,9 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
+#include "platform/MainAnalytics.h"
+#include "platform/SecondAnalytics.h"
 #include "play/HelpButtonEnable.h"
-#include "services/MainAnalytics.h"
-#include "services/SecondAnalytics.h"
 
 namespace tilefall {
 
@@ -106,8 +106,8 @@ void HelpButtonManager::RefreshText(int hint) {
 void HelpButtonManager::Button_help(int hint) {
     if (!ValidHint(hint)) return;
     if (Stock(hint) < 1 && !(coinInfo_script && coinInfo_script->Coin_isEnough(helpCoins[hint]))) {
-        SecondAnalytics::Instance().NewDesignEvent("ShopOpen_lowCoin");
-        MainAnalytics::Instance().LogEvent("ShopOpen_lowCoin");
+        platform::SecondAnalytics::Instance().NewDesignEvent("ShopOpen_lowCoin");
+        platform::MainAnalytics::Instance().LogEvent("ShopOpen_lowCoin");
         if (openShop) openShop();
         return;
     }
@@ -139,8 +139,8 @@ void HelpButtonManager::UseHelp_Done(int hint) {
     } else {
         SetStock(hint, stock - 1);
     }
-    SecondAnalytics::Instance().NewDesignEvent(kDesignNames[hint] + std::to_string(LevelCurrent()));
-    MainAnalytics::Instance().LogEvent(kEventNames[hint]);
+    platform::SecondAnalytics::Instance().NewDesignEvent(kDesignNames[hint] + std::to_string(LevelCurrent()));
+    platform::MainAnalytics::Instance().LogEvent(kEventNames[hint]);
     RefreshText(hint);
 }
 

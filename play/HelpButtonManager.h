@@ -8,6 +8,7 @@
 
 #include "core/GameEvent.h"
 #include "core/config/HelpButton_Remote.h"
+#include "economy/FreeHintStock.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -23,7 +24,7 @@ class Gameplay_RemoteConfigData;
 class HelpButtonEnable;
 class HelpButton_RemoteConfigData;
 
-class HelpButtonManager : public engine::Component {
+class HelpButtonManager : public engine::Component, public FreeHintStock {
   public:
     static constexpr int kHintCount = 3;
     static constexpr const char* kStockKeys[kHintCount] = {"helpShuffle", "helpTop", "helpBottom"};
@@ -70,7 +71,7 @@ class HelpButtonManager : public engine::Component {
     void SetStock(int hint, int value);
 
     // Grants (or takes, when negative) free uses of hint 0, 1 or 2; the badges stay as they are.
-    void HelpButton_ChangeCount(int hint, int changeCount);
+    void HelpButton_ChangeCount(int hint, int changeCount) override;
     void Button_help(int hint);
     void RefreshText(int hint);
     // The board confirmed the waiting hint: pay for it.

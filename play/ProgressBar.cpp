@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/UIColor.h"
 #include "economy/CoinInfo.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -14,7 +15,6 @@
 #include "shell/AudioManager.h"
 #include "shell/BackgroundList.h"
 #include "shell/BackgroundManager.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

@@ -4,11 +4,11 @@
 
 #include "board/StackCell.h"
 #include "board/ThemeColor.h"
+#include "core/UIColor.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Time.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The theme's colour set stores its own colour type; the interface draws engine colours.
+#include "core/UIColor.h"
 #include "engine/Color.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

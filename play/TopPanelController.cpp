@@ -1,13 +1,13 @@
 #include "play/TopPanelController.h"
 
 #include "core/GameEvent.h"
+#include "core/UIColor.h"
 #include "engine/Animator.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
 #include "level/Level.h"
 #include "level/LevelHolder.h"
 #include "play/ThemeColor.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

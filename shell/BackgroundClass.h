@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/BackgroundInfoClass.h"
+#include "core/BackgroundInfoClass.h"
 
 namespace engine {
 class GameObject;

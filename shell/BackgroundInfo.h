@@ -1,7 +1,7 @@
 #pragma once
 // Carries the theme of the background object it sits on.
+#include "core/BackgroundInfoClass.h"
 #include "engine/Component.h"
-#include "shell/BackgroundInfoClass.h"
 
 namespace tilefall {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameEvent.h"
+#include "core/UIColor.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -16,7 +17,6 @@
 #include "shell/ButtonManager.h"
 #include "shell/SingleBackground.h"
 #include "shell/StartManager.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "core/BackgroundInfoClass.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "shell/AudioManager.h"
-#include "shell/BackgroundInfoClass.h"
 #include "shell/ButtonController.h"
 
 namespace tilefall {

@@ -1,9 +1,9 @@
 #pragma once
 // A preview of a background's theme: finds the background under its parent and paints sample
 // buttons, letters, the hint, the word holder and the board layers with its colours.
+#include "core/UIColor.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "shell/UIColor.h"
 
 namespace engine {
 class Image;

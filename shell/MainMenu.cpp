@@ -1,8 +1,8 @@
 #include "shell/MainMenu.h"
 
 #include "engine/Preferences.h"
-#include "services/MainAnalytics.h"
-#include "services/SecondAnalytics.h"
+#include "platform/MainAnalytics.h"
+#include "platform/SecondAnalytics.h"
 #include "shell/ButtonManager.h"
 
 namespace tilefall {
@@ -48,8 +48,8 @@ void MainMenu::Start() {
 
 void MainMenu::OnEnable() {
     if (!isAllDone) StartRoutine(PopUpPass());
-    SecondAnalytics::Instance().NewDesignEvent("Scene_MainMenu");
-    MainAnalytics::Instance().LogEvent("Scene_MainMenu");
+    platform::SecondAnalytics::Instance().NewDesignEvent("Scene_MainMenu");
+    platform::MainAnalytics::Instance().LogEvent("Scene_MainMenu");
 }
 
 bool MainMenu::Check(PopUpEnum kind) const {

@@ -7,8 +7,8 @@
 #include "level/I2Helper.h"
 #include "level/LevelHolder.h"
 #include "level/LevelList.h"
-#include "play/DailyGameGate.h"
 #include "shell/ButtonManager.h"
+#include "shell/DailyGameGate.h"
 
 namespace tilefall {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/GameEvent.h"
+#include "core/UIColor.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

@@ -38,7 +38,8 @@ class RemoteConfigRegistry {
     int LoadBuiltIns(const std::filesystem::path& configDir = DefaultConfigDir());
     // Gives one group the built-in values of its file <configDir>/<group name>.json; false (with
     // the group's error line) when the file is missing or does not fit.
-    static bool LoadBuiltIn(RemoteConfigData<>& group, const std::filesystem::path& configDir = DefaultConfigDir());
+    static bool LoadBuiltIn(RemoteConfigData<>& group,
+                            const std::filesystem::path& configDir = DefaultConfigDir());
 
     // The group with this asset name ("Ad", "Gameplay", ...), or null.
     RemoteConfigData<>* Find(std::string_view groupName) const;

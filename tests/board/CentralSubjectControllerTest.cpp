@@ -2,6 +2,7 @@
 
 #include "board/CentralSubjectController.h"
 #include "core/Events.h"
+#include "core/UIColor.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -12,7 +13,6 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "level/LevelHolder.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 namespace {

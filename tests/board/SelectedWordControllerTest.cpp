@@ -3,6 +3,7 @@
 #include "board/SelectedWordController.h"
 #include "board/ThemeColor.h"
 #include "core/Events.h"
+#include "core/UIColor.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Engine.h"
@@ -11,7 +12,6 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "platform/LocalizationManager.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 namespace {

@@ -13,6 +13,7 @@
 #include "board/TopWordController.h"
 #include "board/TopWordLetterController.h"
 #include "core/Events.h"
+#include "core/UIColor.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "engine/Engine.h"
 #include "engine/FixedMetricsFontService.h"
@@ -24,7 +25,6 @@
 #include "engine/Scene.h"
 #include "level/LevelHolder.h"
 #include "platform/LocalizationManager.h"
-#include "shell/UIColor.h"
 
 namespace tilefall::test {
 

@@ -2,10 +2,10 @@
 
 #include <deque>
 
+#include "board/AnimatedLetter.h"
 #include "board/GridCell.h"
 #include "board/StackCell.h"
 #include "engine/Text.h"
-#include "play/AnimatedLetter.h"
 #include "tests/board/TopBoardScene.h"
 
 namespace tilefall::test {

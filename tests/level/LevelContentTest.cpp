@@ -8,12 +8,12 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/RandomSeedManager.h"
 #include "engine/Log.h"
 #include "level/Level.h"
 #include "level/LevelPictureSets.h"
 #include "level/LevelSubject.h"
 #include "level/LevelsSheetManager.h"
+#include "level/RandomSeedManager.h"
 #include "platform/LocalizationManager.h"
 
 namespace tilefall::test {
@@ -67,12 +67,8 @@ struct LanguageContent {
 
 // The least number of levels each language ships, per level type.
 const LanguageContent kShipped[] = {
-    {"English", 150, 30, 15},
-    {"Persian", 60, 30, 15},
-    {"Turkish", 60, 30, 15},
-    {"Arabic", 60, 30, 15},
-    {"Spanish", 60, 30, 15},
-    {"Russian", 60, 30, 15},
+    {"English", 150, 30, 15}, {"Persian", 60, 30, 15}, {"Turkish", 60, 30, 15},
+    {"Arabic", 60, 30, 15},   {"Spanish", 60, 30, 15}, {"Russian", 60, 30, 15},
 };
 
 const LevelType kTypes[] = {LevelType::Normal, LevelType::Daily, LevelType::DailyOnePic};

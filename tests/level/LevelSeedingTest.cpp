@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/RandomSeedManager.h"
 #include "core/RandomXor32.h"
 #include "level/Level.h"
+#include "level/RandomSeedManager.h"
 #include "tests/level/LevelFixture.h"
 
 namespace tilefall::test {

@@ -6,6 +6,7 @@
 #include "board/StackBoardRig.h"
 #include "board/StackCell.h"
 #include "board/VisibleWord.h"
+#include "core/UIColor.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "economy/CoinInfo.h"
 #include "engine/GameObject.h"
@@ -23,7 +24,6 @@
 #include "shell/BackgroundManager.h"
 #include "shell/ButtonManager.h"
 #include "shell/StartManager.h"
-#include "shell/UIColor.h"
 #include "tests/support/CoinRig.h"
 #include "tests/support/GameContentFixture.h"
 

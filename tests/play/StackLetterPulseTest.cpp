@@ -3,6 +3,7 @@
 #include "board/StackCell.h"
 #include "board/ThemeColor.h"
 #include "core/PoolTemplate.h"
+#include "core/UIColor.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -11,7 +12,6 @@
 #include "play/StackLetterColorAnimBehaviour.h"
 #include "play/StackLetterColorAnimBehaviour2.h"
 #include "play/StackLetterDestroyAnimBehaviour.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameEvent.h"
+#include "core/UIColor.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -17,7 +18,6 @@
 #include "shell/BackgroundPack.h"
 #include "shell/SingleBackground.h"
 #include "shell/StartManager.h"
-#include "shell/UIColor.h"
 #include "shell/WordBackgroundManager.h"
 
 namespace tilefall::test {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/BackgroundInfoClass.h"
 #include "engine/AudioSource.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
@@ -16,7 +17,6 @@
 #include "engine/Scene.h"
 #include "shell/AudioManager.h"
 #include "shell/BackMenu.h"
-#include "shell/BackgroundInfoClass.h"
 #include "shell/ButtonController.h"
 #include "shell/ButtonManager.h"
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "board/AnimatedLetter.h"
 #include "board/TopBoardPrefabs.h"
 #include "core/Events.h"
+#include "core/UIColor.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
-#include "play/AnimatedLetter.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 namespace {

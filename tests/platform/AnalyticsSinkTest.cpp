@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "services/MainAnalytics.h"
-#include "services/SecondAnalytics.h"
+#include "platform/MainAnalytics.h"
+#include "platform/SecondAnalytics.h"
 #include "tests/support/TempDir.h"
 
-namespace tilefall {
+namespace platform {
 namespace {
 
 std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
@@ -26,7 +26,7 @@ class AnalyticsSinkTest : public ::testing::Test {
         MainAnalytics::Instance().Close();
         SecondAnalytics::Instance().Close();
     }
-    test::TempDir dir;
+    tilefall::test::TempDir dir;
 };
 
 TEST_F(AnalyticsSinkTest, MainServiceWritesOneLinePerCall) {
@@ -87,4 +87,4 @@ TEST_F(AnalyticsSinkTest, UnwritableFileDropsEventsWithOneWarning) {
 }
 
 }  // namespace
-}  // namespace tilefall
+}  // namespace platform

@@ -1,14 +1,14 @@
-#include "play/AnimatedLetter.h"
+#include "board/AnimatedLetter.h"
 
 #include <algorithm>
 
 #include "board/BoardLetters.h"
 #include "board/ThemeColor.h"
+#include "core/UIColor.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "shell/UIColor.h"
 
 namespace tilefall {
 

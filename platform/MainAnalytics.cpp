@@ -1,9 +1,9 @@
-#include "services/MainAnalytics.h"
+#include "platform/MainAnalytics.h"
 
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-namespace tilefall {
+namespace platform {
 
 namespace {
 double NowSeconds() {
@@ -34,4 +34,4 @@ void MainAnalytics::SetUserProperty(const std::string& key, const std::string& v
     file_.AppendLine(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-}  // namespace tilefall
+}  // namespace platform

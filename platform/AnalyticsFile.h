@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace tilefall {
+namespace platform {
 
 class AnalyticsFile {
   public:
@@ -32,4 +32,4 @@ class AnalyticsFile {
     bool warned_ = false;
 };
 
-}  // namespace tilefall
+}  // namespace platform

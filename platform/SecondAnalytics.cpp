@@ -1,9 +1,9 @@
-#include "services/SecondAnalytics.h"
+#include "platform/SecondAnalytics.h"
 
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-namespace tilefall {
+namespace platform {
 
 namespace {
 double NowSeconds() {
@@ -58,4 +58,4 @@ void SecondAnalytics::NewResourceEvent(ResourceFlow flow, const std::string& cur
                            {"itemId", itemId}}));
 }
 
-}  // namespace tilefall
+}  // namespace platform

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "services/AnalyticsFile.h"
+#include "platform/AnalyticsFile.h"
 
-namespace tilefall {
+namespace platform {
 
 class SecondAnalytics {
   public:
@@ -30,4 +30,4 @@ class SecondAnalytics {
     AnalyticsFile file_;
 };
 
-}  // namespace tilefall
+}  // namespace platform

@@ -1,6 +1,6 @@
-#include "shell/UIColor.h"
+#include "core/UIColor.h"
 
-#include "shell/BackgroundInfoClass.h"
+#include "core/BackgroundInfoClass.h"
 
 namespace tilefall {
 

@@ -1,4 +1,4 @@
-#include "core/RandomSeedManager.h"
+#include "level/RandomSeedManager.h"
 
 #include <charconv>
 #include <string>

@@ -1,4 +1,4 @@
-#include "play/DailyGameGate.h"
+#include "shell/DailyGameGate.h"
 
 namespace tilefall {
 

@@ -1,10 +1,10 @@
-#include "services/AnalyticsFile.h"
+#include "platform/AnalyticsFile.h"
 
 #include <system_error>
 
 #include "engine/Log.h"
 
-namespace tilefall {
+namespace platform {
 
 AnalyticsFile::~AnalyticsFile() {
     Close();
@@ -38,4 +38,4 @@ void AnalyticsFile::AppendLine(const std::string& jsonObject) {
     lines_++;
 }
 
-}  // namespace tilefall
+}  // namespace platform

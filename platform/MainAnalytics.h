@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "services/AnalyticsFile.h"
+#include "platform/AnalyticsFile.h"
 
-namespace tilefall {
+namespace platform {
 
 class MainAnalytics {
   public:
@@ -31,4 +31,4 @@ class MainAnalytics {
     AnalyticsFile file_;
 };
 
-}  // namespace tilefall
+}  // namespace platform
