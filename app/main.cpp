@@ -1,9 +1,18 @@
 // The tilefall executable: the game, and the tools for level designers and testers.
 #include <CLI/CLI.hpp>
 
-#include "app/Commands.h"
+#include <exception>
+#include <memory>
+#include <string>
 
-int main(int argc, char** argv) {
+#include "app/Commands.h"
+#include "engine/Log.h"
+#include "engine/MemoryPreferences.h"
+#include "engine/Preferences.h"
+
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"Tilefall: a word puzzle of falling tiles"};
     app.require_subcommand(0, 1);
     tilefall::AddPlayCommand(app);
@@ -17,4 +26,25 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) return tilefall::RunDefaultPlay();
     return tilefall::CommandExitCode();
+}
+
+// Closes the player's store (every change is already committed; closing also folds the
+// write-ahead log into the database) before the process ends on an error.
+void FlushPreferences() {
+    engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        FlushPreferences();
+        engine::Log::Error(std::string("tilefall stopped on an unexpected error: ") + e.what());
+    } catch (...) {
+        FlushPreferences();
+        engine::Log::Error("tilefall stopped on an unexpected error of unknown kind");
+    }
+    return 1;
 }

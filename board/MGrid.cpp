@@ -33,6 +33,8 @@ MGrid::MGrid(int maxColumns, int maxRowCount, const Gameplay_RemoteConfigData* r
             g.Left = c > 0 ? &gridCells[r][c - 1] : nullptr;
         }
     }
+    if (!remoteData)
+        engine::Log::Warning("Board generator has no gameplay configuration; every move is equally likely");
 }
 
 void MGrid::ClampLimits(int& maxColumns, int& maxRowCount) {
@@ -154,9 +156,11 @@ int MGrid::pickMove(const std::vector<int>& weightsOfMoves) {
 }
 
 std::vector<int> MGrid::weights(bool afterVertical) const {
+    const std::size_t needed = afterVertical ? 4 : 3;
+    // Without a configuration every candidate move is equally likely (warned at construction).
+    if (!remoteData) return std::vector<int>(needed, 1);
     std::vector<int> w =
         afterVertical ? remoteData->moveProbabilities_LastVer() : remoteData->moveProbabilities_LastHor();
-    const std::size_t needed = afterVertical ? 4 : 3;
     if (w.size() < needed) {
         engine::Log::Warning(std::string("Board move weights after a ") +
                              (afterVertical ? "vertical" : "horizontal") + " word have " +
@@ -167,7 +171,7 @@ std::vector<int> MGrid::weights(bool afterVertical) const {
 }
 
 bool MGrid::newMethod() const {
-    return remoteData->newMethod();
+    return remoteData && remoteData->newMethod();
 }
 
 bool MGrid::hasRoom(const StackCell* cell, int n) const {
@@ -285,6 +289,12 @@ void MGrid::movesAfterHorizontal(int n, std::vector<WordMove>& moves, std::vecto
 
 void MGrid::AddFirstWord(WordObject* word) {
     word->orientation = WordOrientation::Horizontal;
+    if (word->cells.size() > static_cast<std::size_t>(cols)) {
+        engine::Log::Error("Board grid is too narrow; \"" + word->stackWord + "\" has " +
+                           std::to_string(word->cells.size()) + " letters, the grid " + std::to_string(cols) +
+                           " columns");
+        return;
+    }
     for (std::size_t k = 0; k < word->cells.size(); ++k) {
         gridCells[0][k].putCell(word->cells[k]);
         cells.push_back(word->cells[k]);

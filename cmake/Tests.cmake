@@ -49,3 +49,7 @@ endif()
 # The shipped content passes the content linter (every sheet of every language, and its boards).
 add_test(NAME lint.content COMMAND tilefall lint --data ${CMAKE_SOURCE_DIR}/content)
 set_tests_properties(lint.content PROPERTIES LABELS unit)
+
+# No include runs upward through the layers written in docs/ARCHITECTURE.md.
+add_test(NAME lint.layers COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers ${CMAKE_SOURCE_DIR})
+set_tests_properties(lint.layers PROPERTIES LABELS unit)

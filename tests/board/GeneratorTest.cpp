@@ -198,6 +198,27 @@ TEST_F(GeneratorTest, AfterAHorizontalWordTheMovesAreVerticalOnly) {
     EXPECT_EQ(targets[2], abc->cells[0]);
 }
 
+// A first word wider than the grid is refused with an error instead of writing past the last
+// column; a grid built without a configuration still offers every move, equally weighted.
+TEST_F(GeneratorTest, AFirstWordWiderThanTheGridIsRefusedAndNoConfigurationMeansEqualWeights) {
+    engine::LogCapture log;
+    WordObject* wide = Word(std::string(MGrid::cols + 1, 'a'));
+    grid->AddFirstWord(wide);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has 31 letters, the grid 30 columns"));
+    EXPECT_TRUE(grid->cells.empty());
+    for (int c = 0; c < MGrid::cols; ++c) EXPECT_EQ(grid->gridCells[0][c].cell, nullptr);
+
+    MGrid bare(8, 11, nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no gameplay configuration"));
+    WordObject* abc = Word("abc");
+    bare.AddFirstWord(abc);
+    std::vector<StackCell*> targets;
+    std::vector<int> weights;
+    const auto moves = bare.calcWordMoves(Word("de"), targets, weights);
+    EXPECT_EQ(moves.size(), 3u);
+    EXPECT_EQ(weights, (std::vector<int>{1, 1, 1}));
+}
+
 TEST_F(GeneratorTest, WithNewMethodOffTheHorizontalMoveProbesTheSecondCell) {
     // Column 0: a, then the vertical word xyz from row 1, then e; columns 1 and 2 one cell each.
     Column(0, u"ae");
