@@ -28,7 +28,9 @@ TEST(CoinInfoRunTest, TwelveLevelsEndAtStartPlusTheGiftMinusThePaidHints) {
     ASSERT_TRUE(game.RunUntil([&] { return game.InMenu(MenuEnum::main) && game.Find("StartButton"); }, 30));
     game.RunFor(1.0);
     const int start = economy.coins();
-    const HelpButton_Remote& prices = RemoteConfigRegistry::Shared().helpButton.data();
+    RemoteConfigRegistry builtIns;  // the game runs without a remote source: its built-in values
+    builtIns.LoadBuiltIns();
+    const HelpButton_Remote& prices = builtIns.helpButton.data();
     EXPECT_EQ(start, prices.coin_start);
     game.Tap(game.Find("StartButton"));
 
