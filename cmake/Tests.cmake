@@ -49,3 +49,11 @@ endif()
 # The shipped content passes the content linter (every sheet of every language, and its boards).
 add_test(NAME lint.content COMMAND tilefall lint --data ${CMAKE_SOURCE_DIR}/content)
 set_tests_properties(lint.content PROPERTIES LABELS unit)
+
+# The game's commands launch on TILEFALL_REMOTE_CONFIG: a remote start balance shows in the first
+# level line of autoplay (the built-in balance is 250), and no error line is logged on the way.
+add_test(NAME app.autoplay_remote_config COMMAND tilefall autoplay --levels 1 --lang English)
+set_tests_properties(app.autoplay_remote_config PROPERTIES LABELS integration
+  ENVIRONMENT "TILEFALL_REMOTE_CONFIG=${CMAKE_SOURCE_DIR}/tests/app/data/RemoteStartBalance.json"
+  PASS_REGULAR_EXPRESSION "\"coins\":777,"
+  FAIL_REGULAR_EXPRESSION "error line|did not")
