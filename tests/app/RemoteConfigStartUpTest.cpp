@@ -14,6 +14,7 @@
 #include "app/HeadlessGame.h"
 #include "core/FirebaseManager.h"
 #include "core/config/HelpButton_RemoteConfigData.h"
+#include "core/config/RemoteConfigRegistry.h"
 #include "economy/CoinInfo.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,7 +23,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "platform/LocalizationManager.h"
-#include "shell/StartManager.h"
+#include "tests/support/GameLaunchFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace tilefall::test {
@@ -38,19 +39,23 @@ struct HelpButtonCalls {
 
 class RemoteConfigStartUpTest : public ::testing::Test {
   protected:
-    void TearDown() override { Unsubscribe(); }
+    // The world lives for the process: its groups go back to their built-in values, and the store
+    // with the activated values is let go, for the tests after this one.
+    void TearDown() override {
+        Unsubscribe();
+        game.reset();
+        if (groups)
+            for (RemoteConfigData<>* group : groups->list) RemoteConfigRegistry::LoadBuiltIn(*group);
+        engine::Preferences::SetCurrent(nullptr);
+    }
 
     // A launch of the game on `source`, run until both start-up passes are over (the fetch is
     // waited for after the first frame, so that the passes do not depend on the worker's speed).
     void Start(const std::string& source) {
         Unsubscribe();
         game.reset();
-        StartManager::ResetProcessState();
-        GameSession::Options options;
-        options.language = "English";
-        options.useDataFolder = false;
         std::string error;
-        ASSERT_TRUE(GameSession::Prepare(options, error)) << error;
+        ASSERT_TRUE(PrepareSession("English", error)) << error;
         engine::Preferences::SetCurrent(prefs);  // one store for every launch, as the database is
         platform::RemoteConfigSettings remote;
         remote.source = source;
@@ -60,7 +65,8 @@ class RemoteConfigStartUpTest : public ::testing::Test {
 
         manager = game->Find("FirebaseManager")->GetComponent<FirebaseManager>();
         ASSERT_NE(manager, nullptr);
-        for (RemoteConfigData<>* group : manager->remoteConfigDataHolder->list)
+        groups = manager->remoteConfigDataHolder;
+        for (RemoteConfigData<>* group : groups->list)
             if (group->name() == "HelpButton") helpButton = dynamic_cast<HelpButton_RemoteConfigData*>(group);
         ASSERT_NE(helpButton, nullptr);
         helpButton->dataAfterFetch(
@@ -96,6 +102,7 @@ class RemoteConfigStartUpTest : public ::testing::Test {
     engine::LogCapture log;
     std::optional<HeadlessGame> game;
     FirebaseManager* manager = nullptr;
+    RemoteConfigDataHolder* groups = nullptr;
     HelpButton_RemoteConfigData* helpButton = nullptr;
 };
 

@@ -4,24 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "app/AutoplayEconomy.h"
-#include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "board/StackBoardController.h"
 #include "board/VisibleWord.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "engine/GameObject.h"
-#include "shell/StartManager.h"
+#include "tests/support/GameLaunchFixture.h"
 
 namespace tilefall::test {
 namespace {
 
 TEST(CoinInfoRunTest, TwelveLevelsEndAtStartPlusTheGiftMinusThePaidHints) {
-    StartManager::ResetProcessState();
-    GameSession::Options options;
-    options.language = "English";
-    options.useDataFolder = false;
     std::string error;
-    ASSERT_TRUE(GameSession::Prepare(options, error)) << error;
+    ASSERT_TRUE(PrepareSession("English", error)) << error;
     HeadlessGame game;
     AutoplayEconomy economy(game);
     game.Launch();
