@@ -53,7 +53,7 @@ class Autoplay {
         : options_(o), game_([this] { AfterFrame(); }), economy_(game_) {}
 
     int Run() {
-        game_.Launch();
+        game_.Launch(platform::RemoteConfigSettings::FromEnvironment());
         // Every frame is drawn offscreen, as the window would draw it, for the draw-call figures; a
         // small target keeps that quick (the calls do not depend on the size). Shots are full size.
         capture_.emplace(180, 320);

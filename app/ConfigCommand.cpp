@@ -1,21 +1,22 @@
-// `tilefall config`: runs the start-up configuration passes against a remote document (or none)
-// on a simulated clock and prints every group, or one, as a JSON object.
+// `tilefall config`: runs the game's start-up configuration passes against a remote document (or
+// none) on a simulated clock and prints every group, or one, as a JSON object.
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/Commands.h"
+#include "app/RemoteConfigStartUp.h"
 #include "core/FirebaseManager.h"
+#include "core/FirebaseServices.h"
+#include "core/LanguageSourceSheet.h"
 #include "core/LogSafeUrl.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
-#include "platform/MessagingClient.h"
 #include "platform/RemoteConfigService.h"
 #include "platform/RemoteConfigSource.h"
 
@@ -53,15 +54,17 @@ nlohmann::ordered_json GroupJson(const RemoteConfigData<>& group) {
     return j;
 }
 
-// The two activate-and-update passes of a launch, through the real manager on a simulated clock.
-void RunStartUpPasses(RemoteConfigRegistry& registry) {
+// The two activate-and-update passes of a launch, through the game's start-up on a simulated clock.
+void RunStartUpPasses(RemoteConfigRegistry& registry, const platform::RemoteConfigSettings& settings) {
+    FirebaseServices services;
+    LanguageSourceSheet sheet;
+    RemoteConfigStartUp::BeginLaunch(registry, services, settings);
     engine::Engine engine;
-    engine::GameObject* object = engine.scenes().GetActiveScene().CreateObject("FirebaseManager");
-    auto* manager = object->AddComponent<FirebaseManager>();
-    manager->remoteConfigDataHolder = &registry.holder;
+    FirebaseManager* manager =
+        RemoteConfigStartUp::Build(engine.scenes().GetActiveScene(), registry, services, sheet);
     constexpr double kFrame = 1.0 / 60.0;
     engine.Step(kFrame);  // Start: defaults, fetch
-    platform::RemoteConfigService::Instance().WaitForFetch();
+    services.remoteConfig.WaitForFetch();
     for (int frame = 0; frame < 12 * 60 && manager->passesRun() < 2; frame++) engine.Step(kFrame);
 }
 
@@ -84,11 +87,7 @@ int RunConfig(const ConfigOptions& options) {
     engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
     platform::RemoteConfigSettings settings;
     settings.source = options.remote;
-    platform::RemoteConfigService::Instance().Configure(settings);
-    platform::MessagingClient::Instance().Reset();
-
-    registry.LoadBuiltIns();
-    RunStartUpPasses(registry);
+    RunStartUpPasses(registry, settings);
     if (!options.verbose) engine::Log::SetConsoleEnabled(true);
 
     nlohmann::ordered_json out = nlohmann::ordered_json::object();

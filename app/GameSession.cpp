@@ -7,6 +7,7 @@
 #include "app/GameWorld.h"
 #include "app/LoadingScene.h"
 #include "app/MainScene.h"
+#include "app/RemoteConfigStartUp.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -62,7 +63,9 @@ void GameSession::RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kMainScene, [](engine::Scene& s) { BuildMainScene(s, GameWorld::Instance()); });
 }
 
-void GameSession::Launch(engine::Engine& engine) {
+void GameSession::Launch(engine::Engine& engine, const platform::RemoteConfigSettings& remoteConfig) {
+    GameWorld& world = GameWorld::Instance();
+    RemoteConfigStartUp::BeginLaunch(world.config, world.firebase, remoteConfig);
     RegisterScenes(engine.scenes());
     engine.scenes().LoadScene(kLoadingScene);
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/RemoteConfigService.h"
+
 namespace engine {
 class Engine;
 class SceneManager;
@@ -28,8 +30,10 @@ class GameSession {
     // False with `error` set when the data folder or the content cannot be used.
     static bool Prepare(const Options& options, std::string& error);
     static void RegisterScenes(engine::SceneManager& scenes);
-    // Registers the scenes and loads the loading scene: the game starts with the next frame.
-    static void Launch(engine::Engine& engine);
+    // Starts the online services on the remote-configuration source in `remoteConfig` (the
+    // commands pass RemoteConfigSettings::FromEnvironment()), registers the scenes and loads the
+    // loading scene: the game starts with the next frame.
+    static void Launch(engine::Engine& engine, const platform::RemoteConfigSettings& remoteConfig = {});
     // The data folder in use (empty without one).
     static const std::filesystem::path& DataDir();
 };

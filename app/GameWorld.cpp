@@ -8,7 +8,6 @@
 #include "board/StackCellShadow.h"
 #include "board/TopBoardPrefabs.h"
 #include "core/PoolTemplate.h"
-#include "core/config/RemoteConfigRegistry.h"
 #include "engine/Preferences.h"
 #include "shell/BackgroundCatalog.h"
 #include "shell/BackgroundManager.h"
@@ -21,7 +20,8 @@ std::shared_ptr<const engine::AudioClip> Clip(std::string_view name) {
 }
 }  // namespace
 
-GameWorld::GameWorld() : config(RemoteConfigRegistry::Shared()) {
+GameWorld::GameWorld() {
+    config.LoadBuiltIns();
     levelHolder.levelChangedEvent = &events.levelChanged;
     GameContent::LoadTheme(theme, uiColor, extras);
     backgrounds.backgroundList = BackgroundCatalog::Load();

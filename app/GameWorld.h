@@ -1,15 +1,18 @@
 #pragma once
 // What lives for the whole process and is shared by both scenes: every event asset (one Events
-// instance), the theme's colour set, the normal level holder, the configuration groups and the
-// audio clips.
+// instance), the theme's colour set, the normal level holder, the configuration groups, the online
+// services with their start-up state, and the audio clips.
 #include <array>
 #include <memory>
 
 #include "app/GameContent.h"
 #include "core/BackgroundInfoClass.h"
 #include "core/Events.h"
+#include "core/FirebaseServices.h"
+#include "core/LanguageSourceSheet.h"
 #include "core/PoolTemplate.h"
 #include "core/UIColor.h"
+#include "core/config/RemoteConfigRegistry.h"
 #include "engine/AudioClip.h"
 #include "level/LevelHolder.h"
 #include "shell/BackgroundList.h"
@@ -19,7 +22,6 @@ namespace tilefall {
 
 class PoolTemplate;
 class TopBoardPrefabs;
-class RemoteConfigRegistry;
 
 struct GameWorld {
     GameWorld();
@@ -34,7 +36,10 @@ struct GameWorld {
     BackgroundList backgrounds;
     ThemeExtras extras;
     LevelHolder levelHolder;
-    RemoteConfigRegistry& config;
+    RemoteConfigRegistry config;
+    FirebaseServices firebase;
+    // The localization's spreadsheet address, kept equal to the Gameplay group's googleSheetURL.
+    LanguageSourceSheet sheetSource;
 
     // Templates of the board's pooled pieces.
     std::unique_ptr<PoolTemplate> stackCellTemplate;

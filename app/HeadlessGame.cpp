@@ -16,8 +16,8 @@ HeadlessGame::HeadlessGame(std::function<void()> afterFrame) : afterFrame_(std::
     logicMicros_.reserve(1 << 18);
 }
 
-void HeadlessGame::Launch_() {
-    GameSession::Launch(engine_);
+void HeadlessGame::Launch(const platform::RemoteConfigSettings& remoteConfig) {
+    GameSession::Launch(engine_, remoteConfig);
 }
 
 void HeadlessGame::Frame() {

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Vec2.h"
+#include "platform/RemoteConfigService.h"
 #include "shell/MenuEnum.h"
 
 namespace engine {
@@ -27,7 +28,8 @@ class HeadlessGame {
     explicit HeadlessGame(std::function<void()> afterFrame = {});
 
     engine::Engine& engine() { return engine_; }
-    void Launch() { Launch_(); }
+    // The game's launch (GameSession::Launch) with this remote-configuration source.
+    void Launch(const platform::RemoteConfigSettings& remoteConfig = {});
     void Frame();
     // Frames until the predicate holds; false when `maxSeconds` of game time passed first.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds);
@@ -49,7 +51,6 @@ class HeadlessGame {
     double gameSeconds() const { return frames_ * kFrame; }
 
   private:
-    void Launch_();
     engine::Engine engine_;
     std::function<void()> afterFrame_;
     long long frames_ = 0;

@@ -4,12 +4,15 @@
 
 #include "app/GameWorld.h"
 #include "app/LetterTileArt.h"
+#include "app/RemoteConfigStartUp.h"
 #include "app/SceneCommon.h"
 #include "app/Ui.h"
+#include "core/FirebaseManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "level/I2Helper.h"
+#include "platform/MainAnalytics.h"
 #include "shell/LoadingManager.h"
 
 namespace tilefall {
@@ -30,6 +33,7 @@ void BuildLoadingScene(engine::Scene& s, GameWorld& world) {
         entry->object_pref(parent);
         return true;
     };
+    loading->backgroundRemote_data = &world.config.background;
 
     // The name as a row of letter tiles.
     const std::string name = "TILEFALL";
@@ -53,6 +57,10 @@ void BuildLoadingScene(engine::Scene& s, GameWorld& world) {
     engine::GameObject* caption = Ui::Box(s, canvas, "Caption", 0, 1530, 1080, 80);
     Ui::Label(s, caption, "Text", I2Helper::FromTerm("MenuSheet/Loading", false), 40,
               world.theme.textColor.WithAlpha(0.75f), Ui::kRegular);
+
+    FirebaseManager* firebase =
+        RemoteConfigStartUp::Build(s, world.config, world.firebase, world.sheetSource);
+    firebase->logAppOpen = [] { platform::MainAnalytics::Instance().LogAppOpen(); };
 
     SceneCommon::BuildAudioService(s, world);
 }

@@ -87,7 +87,7 @@ int RunPlay(const PlayOptions& options) {
         return 1;
     }
     engine::AppServices::Set(std::make_shared<WindowAppServices>());
-    GameSession::Launch(engine);
+    GameSession::Launch(engine, platform::RemoteConfigSettings::FromEnvironment());
 
     engine::DrawList drawList;
     FrameHooks hooks;

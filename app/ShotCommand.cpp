@@ -101,7 +101,7 @@ int RunShot() {
 
     ScreenCapture capture(width, height);
     HeadlessGame game;
-    game.Launch();
+    game.Launch(platform::RemoteConfigSettings::FromEnvironment());
     bool ok = ToMainMenu(game);
     if (ok && o.menu == "setting") {
         game.Tap(game.Find("SettingButton"));

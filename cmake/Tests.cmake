@@ -53,3 +53,11 @@ set_tests_properties(lint.content PROPERTIES LABELS unit)
 # No include runs upward through the layers written in docs/ARCHITECTURE.md.
 add_test(NAME lint.layers COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers ${CMAKE_SOURCE_DIR})
 set_tests_properties(lint.layers PROPERTIES LABELS unit)
+
+# The game's commands launch on TILEFALL_REMOTE_CONFIG: a remote start balance shows in the first
+# level line of autoplay (the built-in balance is 250), and no error line is logged on the way.
+add_test(NAME app.autoplay_remote_config COMMAND tilefall autoplay --levels 1 --lang English)
+set_tests_properties(app.autoplay_remote_config PROPERTIES LABELS integration
+  ENVIRONMENT "TILEFALL_REMOTE_CONFIG=${CMAKE_SOURCE_DIR}/tests/app/data/RemoteStartBalance.json"
+  PASS_REGULAR_EXPRESSION "\"coins\":777,"
+  FAIL_REGULAR_EXPRESSION "error line|did not")

@@ -2,14 +2,11 @@
 
 #include <cstdio>
 
-#include "core/PushRewardHolder.h"
-#include "core/config/RemoteConfigRegistry.h"
 #include "engine/AppServices.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "platform/MessagingClient.h"
 
 namespace tilefall {
 
@@ -17,10 +14,6 @@ namespace {
 
 constexpr double kFirstPassSeconds = 0.2;
 constexpr double kSecondPassSeconds = 10.0;
-
-platform::RemoteConfigService& Service() {
-    return platform::RemoteConfigService::Instance();
-}
 
 std::string Number(double value) {
     char buffer[32];
@@ -35,26 +28,16 @@ void LogUnresolved(platform::DependencyStatus status) {
 
 }  // namespace
 
-engine::Ref<FirebaseManager>& FirebaseManager::Instance() {
-    static engine::Ref<FirebaseManager> instance;
-    return instance;
-}
-
-std::function<void()>& FirebaseManager::AppOpenLogger() {
-    static std::function<void()> logger;
-    return logger;
-}
-
-RemoteConfigDataHolder& FirebaseManager::holder() {
-    return remoteConfigDataHolder ? *remoteConfigDataHolder : RemoteConfigRegistry::Shared().holder;
-}
-
 void FirebaseManager::Start() {
-    if (Instance()) {
-        if (Instance().get() != this) engine::GameObject::Destroy(&gameObject());
+    if (!services || !remoteConfigDataHolder) {
+        engine::Log::Error("FirebaseManager on " + gameObject().name + ": services or groups not set");
         return;
     }
-    Instance() = this;
+    if (services->Instance) {
+        if (services->Instance.get() != this) engine::GameObject::Destroy(&gameObject());
+        return;
+    }
+    services->Instance = this;
     engine::DontDestroyOnLoad(&gameObject());
 
     dependencyStatus = Service().CheckDependencies();
@@ -76,15 +59,15 @@ engine::Routine FirebaseManager::FixThenInitialize(std::shared_ptr<platform::Asy
 }
 
 void FirebaseManager::Initialization() {
-    Initialized = true;
+    services->Initialized = true;
     StartRoutine(StartSequence());
-    auto& messaging = platform::MessagingClient::Instance();
+    platform::MessagingClient& messaging = services->messaging;
     messaging.SetTokenRegistrationOnInitEnabled(true);
     tokenSubscription_ =
         messaging.SubscribeTokenReceived([this](const std::string& t) { OnTokenReceived(t); });
     messageSubscription_ =
         messaging.SubscribeMessageReceived([this](const platform::PushMessage& m) { OnMessageReceived(m); });
-    if (const auto& logAppOpen = AppOpenLogger()) logAppOpen();
+    if (logAppOpen) logAppOpen();
 }
 
 engine::Routine FirebaseManager::StartSequence() {
@@ -122,7 +105,7 @@ void FirebaseManager::LogWorking() const {
 }
 
 void FirebaseManager::InitRemoteConfig() {
-    for (RemoteConfigData<>* group : holder().list) {
+    for (RemoteConfigData<>* group : remoteConfigDataHolder->list) {
         engine::Log::Warning(">>> firebase remote_key: " + group->remote_key);
         try {
             Service().SetDefaults(group->defaultValues());
@@ -136,19 +119,20 @@ void FirebaseManager::InitRemoteConfig() {
 
 void FirebaseManager::ActivateAndUpdate() {
     isFetched = Service().Activate();
-    for (RemoteConfigData<>* group : holder().list) group->updateFromFirebase();
+    for (RemoteConfigData<>* group : remoteConfigDataHolder->list) group->updateFromFirebase(Service());
     passesRun_++;
 }
 
 void FirebaseManager::Update() {
-    if (Initialized && Instance().get() == this) platform::MessagingClient::Instance().DispatchPending();
+    if (services && services->Initialized && services->Instance.get() == this)
+        services->messaging.DispatchPending();
 }
 
 void FirebaseManager::OnDestroy() {
-    auto& messaging = platform::MessagingClient::Instance();
-    if (tokenSubscription_) messaging.Unsubscribe(tokenSubscription_);
-    if (messageSubscription_) messaging.Unsubscribe(messageSubscription_);
-    if (Instance().get() == this) Instance().reset();
+    if (!services) return;
+    if (tokenSubscription_) services->messaging.Unsubscribe(tokenSubscription_);
+    if (messageSubscription_) services->messaging.Unsubscribe(messageSubscription_);
+    if (services->Instance.get() == this) services->Instance.reset();
 }
 
 void FirebaseManager::OnTokenReceived(const std::string&) {
@@ -161,7 +145,7 @@ void FirebaseManager::OnMessageReceived(const platform::PushMessage& message) {
     const std::string count = std::to_string(recievedMessage.size());
     if (!recievedMessage.empty()) {
         engine::Log::Info(">>> push message is full. count: " + count);
-        PushRewardHolder::pushReward() = recievedMessage;
+        services->pushRewardHolder.pushReward = recievedMessage;
     } else {
         engine::Log::Info("push message is empty. count: " + count);
     }

@@ -2,16 +2,17 @@
 // Starts the online services once per process: registers every configuration group's built-in
 // values, fetches the remote configuration, and activates and applies it twice (after at most
 // 0.2 s, and when the fetch has ended or 10 s have passed). Hands push messages to the message
-// menu. A second instance (its scene loaded again) destroys its own object.
+// menu. A second instance (its scene loaded again) destroys its own object. The services and the
+// process-wide state it keeps are in `services`, owned by the game's world.
 #include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "core/FirebaseServices.h"
 #include "core/config/RemoteConfigDataHolder.h"
 #include "engine/Component.h"
-#include "engine/Ref.h"
 #include "platform/PushMessage.h"
 #include "platform/RemoteConfigService.h"
 
@@ -19,20 +20,17 @@ namespace tilefall {
 
 class FirebaseManager : public engine::Component {
   public:
-    // The registry of groups; the process-wide registry when not set.
+    // The registry of groups.
     RemoteConfigDataHolder* remoteConfigDataHolder = nullptr;
+    // The services, the single live instance, `Initialized` and the push reward.
+    FirebaseServices* services = nullptr;
+    // Called once at initialisation to log the analytics service's app-open event.
+    std::function<void()> logAppOpen;
     // Result of the last activation of fetched values.
     bool isFetched = false;
-    // True once the services have been initialised; analytics drops its events until then.
-    static inline bool Initialized = false;
     // Data of the last push message received.
     std::map<std::string, std::string> recievedMessage;
     platform::DependencyStatus dependencyStatus = platform::DependencyStatus::UnavailableOther;
-
-    // The single live instance.
-    static engine::Ref<FirebaseManager>& Instance();
-    // Called once at initialisation to log the analytics service's app-open event.
-    static std::function<void()>& AppOpenLogger();
 
     // Set (possibly on a worker thread) when the initial fetch has completed, successfully or not.
     bool firebaseInitialized() const { return firebaseInitialized_->load(); }
@@ -52,7 +50,7 @@ class FirebaseManager : public engine::Component {
     void LogWorking() const;
     void OnTokenReceived(const std::string& token);
     void OnMessageReceived(const platform::PushMessage& message);
-    RemoteConfigDataHolder& holder();
+    platform::RemoteConfigService& Service() { return services->remoteConfig; }
 
     std::shared_ptr<std::atomic<bool>> firebaseInitialized_ = std::make_shared<std::atomic<bool>>(false);
     int passesRun_ = 0;

@@ -1,17 +1,16 @@
 #pragma once
-// SheetSource over the localization layer's language source.
+// SheetSource over the language source of the current localization. A launch loads the tables into
+// a fresh localization, so the source is looked up at each call rather than kept.
 #include "core/SheetSource.h"
-#include "platform/LanguageSource.h"
+#include "platform/LocalizationManager.h"
 
 namespace tilefall {
 
 class LanguageSourceSheet final : public SheetSource {
   public:
-    explicit LanguageSourceSheet(platform::LanguageSource& source) : source_(source) {}
-    void SetWebServiceUrl(const std::string& url) override { source_.SetGoogleWebServiceUrl(url); }
-
-  private:
-    platform::LanguageSource& source_;
+    void SetWebServiceUrl(const std::string& url) override {
+        platform::LocalizationManager::Current().Source().SetGoogleWebServiceUrl(url);
+    }
 };
 
 }  // namespace tilefall

@@ -25,11 +25,6 @@ std::string MessageKey(const PushMessage& message) {
 
 }  // namespace
 
-MessagingClient& MessagingClient::Instance() {
-    static MessagingClient client;
-    return client;
-}
-
 int MessagingClient::SubscribeTokenReceived(TokenHandler handler) {
     tokenHandlers_.emplace_back(nextId_, std::move(handler));
     return nextId_++;
@@ -45,11 +40,6 @@ void MessagingClient::Unsubscribe(int id) {
     std::erase_if(messageHandlers_, [id](const auto& h) { return h.first == id; });
 }
 
-void MessagingClient::Enqueue(std::vector<PushMessage> messages) {
-    std::lock_guard lock(mutex_);
-    for (auto& m : messages) queue_.push_back(std::move(m));
-}
-
 void MessagingClient::DispatchPending() {
     if (tokenRegistration_ && !tokenDelivered_ && !tokenHandlers_.empty()) {
         tokenDelivered_ = true;
@@ -57,12 +47,8 @@ void MessagingClient::DispatchPending() {
         const auto handlers = tokenHandlers_;
         for (const auto& [id, handler] : handlers) handler(token);
     }
-    std::vector<PushMessage> pending;
-    {
-        std::lock_guard lock(mutex_);
-        if (queue_.empty() || messageHandlers_.empty()) return;
-        pending.swap(queue_);
-    }
+    if (messageHandlers_.empty()) return;  // the messages wait for a subscriber
+    const std::vector<PushMessage> pending = inbox_->TakeAll();
     for (const PushMessage& message : pending) {
         if (AlreadyDelivered(message)) continue;
         const auto handlers = messageHandlers_;
@@ -85,8 +71,7 @@ void MessagingClient::Reset() {
     tokenDelivered_ = false;
     tokenHandlers_.clear();
     messageHandlers_.clear();
-    std::lock_guard lock(mutex_);
-    queue_.clear();
+    inbox_->TakeAll();
 }
 
 }  // namespace platform

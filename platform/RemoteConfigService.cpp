@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "platform/MessagingClient.h"
+#include "platform/PushMessageQueue.h"
 #include "platform/RemoteConfigSource.h"
 
 namespace platform {
@@ -48,29 +50,29 @@ RemoteConfigSettings RemoteConfigSettings::FromEnvironment() {
     return s;
 }
 
-RemoteConfigService& RemoteConfigService::Instance() {
-    static RemoteConfigService service;
-    return service;
-}
+// One fetch's state. The worker holds it too, so it stays valid when the service drops the fetch.
+struct RemoteConfigService::Fetch {
+    std::mutex mutex;
+    bool dropped = false;  // the service no longer wants the result
+    bool ended = false;
+    bool failed = false;
+    bool taken = false;  // the values have been activated
+    std::map<std::string, std::string> values;
+};
 
-RemoteConfigService::RemoteConfigService() {
+RemoteConfigService::RemoteConfigService(MessagingClient& messaging) : inbox_(messaging.Inbox()) {
     LoadActivated();
 }
 
 RemoteConfigService::~RemoteConfigService() {
-    WaitForFetch();
+    DropFetch();
 }
 
 void RemoteConfigService::Configure(RemoteConfigSettings settings) {
-    WaitForFetch();
+    DropFetch();
     settings_ = std::move(settings);
     fixed_ = false;
     defaults_.clear();
-    {
-        std::lock_guard lock(mutex_);
-        fetched_.clear();
-        hasFetched_ = false;
-    }
     lastFetchTime_ = -1;
     fetchCount_ = 0;
     LoadActivated();
@@ -102,43 +104,63 @@ std::shared_ptr<AsyncOperation> RemoteConfigService::FetchAsync(double cacheExpi
         operation->Complete(true);
         return operation;
     }
-    WaitForFetch();
+    DropFetch();
     fetchCount_++;
     lastFetchTime_ = Seconds();
-    if (settings_.source.empty()) {
+    if (!HasSource()) {
         engine::Log::Info("remote configuration: no source, using built-in values");
         operation->Complete(false, "no remote configuration source");
         return operation;
     }
-    worker_ = std::thread([this, operation] { RunFetch(operation); });
+    fetch_ = std::make_shared<Fetch>();
+    worker_ = std::thread([fetch = fetch_, inbox = inbox_, source = settings_.source,
+                           timeout = settings_.timeoutSeconds, operation] {
+        RemoteConfigDocument document;
+        std::string error;
+        const bool ok = RemoteConfigSource::Load(source, timeout, document, error);
+        bool wanted = false;
+        {
+            std::lock_guard lock(fetch->mutex);
+            fetch->ended = true;
+            fetch->failed = !ok;
+            wanted = !fetch->dropped;
+            if (wanted && ok) fetch->values = std::move(document.values);
+            // Under the lock: once the service has dropped the fetch (it may be shutting down), the
+            // worker writes nothing to the log.
+            if (wanted && !ok) engine::Log::Warning("remote configuration fetch failed: " + error);
+        }
+        if (wanted && ok) inbox->Add(std::move(document.messages));
+        operation->Complete(ok, error);
+    });
     return operation;
 }
 
-void RemoteConfigService::RunFetch(std::shared_ptr<AsyncOperation> operation) {
-    RemoteConfigDocument document;
-    std::string error;
-    if (!RemoteConfigSource::Load(settings_.source, settings_.timeoutSeconds, document, error)) {
-        engine::Log::Warning("remote configuration fetch failed: " + error);
-        operation->Complete(false, error);
-        return;
+void RemoteConfigService::DropFetch() {
+    bool ended = true;
+    if (fetch_) {
+        std::lock_guard lock(fetch_->mutex);
+        fetch_->dropped = true;
+        ended = fetch_->ended;
     }
-    {
-        std::lock_guard lock(mutex_);
-        fetched_ = std::move(document.values);
-        hasFetched_ = true;
+    // A worker still waiting on the network is let go; it only touches what it shares.
+    if (!worker_.joinable()) {
+    } else if (ended) {
+        worker_.join();
+    } else {
+        worker_.detach();
     }
-    MessagingClient::Instance().Enqueue(std::move(document.messages));
-    operation->Complete(true);
+    fetch_.reset();
 }
 
 bool RemoteConfigService::Activate() {
+    if (!fetch_) return false;
     {
-        std::lock_guard lock(mutex_);
-        if (!hasFetched_) return false;
-        activated_ = std::move(fetched_);
-        fetched_.clear();
-        hasFetched_ = false;
+        std::lock_guard lock(fetch_->mutex);
+        if (!fetch_->ended || fetch_->failed || fetch_->taken) return false;
+        activated_ = std::move(fetch_->values);
+        fetch_->taken = true;
     }
+    hasDocument_ = true;
     SaveActivated();
     return true;
 }
@@ -149,16 +171,24 @@ std::string RemoteConfigService::GetString(const std::string& key) const {
     return {};
 }
 
+bool RemoteConfigService::NothingFetched() const {
+    if (!HasSource() || hasDocument_ || !fetch_) return false;
+    std::lock_guard lock(fetch_->mutex);
+    return fetch_->ended && fetch_->failed;
+}
+
 void RemoteConfigService::WaitForFetch() {
     if (worker_.joinable()) worker_.join();
 }
 
 void RemoteConfigService::LoadActivated() {
     activated_.clear();
+    hasDocument_ = false;
     const std::string text = engine::Preferences::Current().GetString(ActivatedKey);
     if (text.empty()) return;
     try {
         activated_ = nlohmann::json::parse(text).get<std::map<std::string, std::string>>();
+        hasDocument_ = true;
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("remote configuration: stored values unreadable, ignored: ") +
                              e.what());

@@ -2,9 +2,10 @@
 // Our remote-configuration service: defaults per key, a fetch from the configured source on a
 // worker thread, activation of fetched values, and string values per key. Activated values are
 // kept in the preferences store, so a launch starts with the values activated in an earlier one.
+// Nothing waits for the network: a fetch that is still under way when the service is configured
+// anew or destroyed is left to end on its own, and what it brings is dropped.
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -39,17 +40,24 @@ struct RemoteConfigSettings {
     static RemoteConfigSettings FromEnvironment();
 };
 
+class MessagingClient;
+class PushMessageQueue;
+
 class RemoteConfigService {
   public:
     static constexpr const char* ActivatedKey = "RemoteConfig_activated";
 
-    static RemoteConfigService& Instance();
+    // The push messages of each fetched document go to `messaging`'s inbox.
+    explicit RemoteConfigService(MessagingClient& messaging);
     ~RemoteConfigService();
+    RemoteConfigService(const RemoteConfigService&) = delete;
+    RemoteConfigService& operator=(const RemoteConfigService&) = delete;
 
     // Replaces the settings and starts afresh: defaults and fetched values are dropped, activated
-    // values are read back from the preferences store. Waits for a fetch under way.
+    // values are read back from the preferences store, a fetch under way is dropped.
     void Configure(RemoteConfigSettings settings);
     const RemoteConfigSettings& settings() const { return settings_; }
+    bool HasSource() const { return !settings_.source.empty(); }
 
     DependencyStatus CheckDependencies() const;
     std::shared_ptr<AsyncOperation> FixDependenciesAsync();
@@ -63,6 +71,10 @@ class RemoteConfigService {
     bool Activate();
     // The activated value, else the default, else empty.
     std::string GetString(const std::string& key) const;
+    // True when a source is configured but no document has come from it: the fetch of this launch
+    // has failed and none was activated in an earlier one. A key without a value is then a fault
+    // of the remote side; otherwise it only means the document leaves that key out.
+    bool NothingFetched() const;
 
     // Blocks until the fetch under way (if any) has ended (tools and tests).
     void WaitForFetch();
@@ -70,22 +82,23 @@ class RemoteConfigService {
     int FetchCount() const { return fetchCount_; }
 
   private:
-    RemoteConfigService();
+    struct Fetch;  // what one fetch's worker shares with the service (RemoteConfigService.cpp)
+
     void LoadActivated();
     void SaveActivated() const;
-    void RunFetch(std::shared_ptr<AsyncOperation> operation);
+    void DropFetch();
 
     RemoteConfigSettings settings_;
     bool fixed_ = false;
     std::map<std::string, std::string> defaults_;
     std::map<std::string, std::string> activated_;
+    bool hasDocument_ = false;  // a document was activated, in this launch or an earlier one
 
-    mutable std::mutex mutex_;  // guards fetched_ and hasFetched_ (written by the worker)
-    std::map<std::string, std::string> fetched_;
-    bool hasFetched_ = false;
+    std::shared_ptr<PushMessageQueue> inbox_;
+    std::shared_ptr<Fetch> fetch_;  // the last fetch started from the source
+    std::thread worker_;
     double lastFetchTime_ = -1;
     int fetchCount_ = 0;
-    std::thread worker_;
 };
 
 }  // namespace platform

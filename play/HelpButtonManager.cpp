@@ -176,6 +176,14 @@ void HelpButtonManager::OnDisable() {
 }
 
 void HelpButtonManager::OnDestroy() {
+    DropPrices();
+}
+
+HelpButtonManager::~HelpButtonManager() {
+    DropPrices();
+}
+
+void HelpButtonManager::DropPrices() {
     if (pricesSubscribed_ && helpButton_data)
         helpButton_data->removeFromFetch(Fetch::Make<&HelpButtonManager::OnHelpButtonData>(this));
     pricesSubscribed_ = false;

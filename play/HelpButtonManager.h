@@ -86,8 +86,12 @@ class HelpButtonManager : public engine::Component, public FreeHintStock {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // A manager whose bar was never shown never wakes, so it gets no OnDestroy: the price
+    // subscription that FirstTimeCheck made is dropped here.
+    ~HelpButtonManager() override;
 
   private:
+    void DropPrices();
     void OnHelpButtonData(const HelpButton_Remote& data);
     void Subscribe(bool on);
     bool pricesSubscribed_ = false;

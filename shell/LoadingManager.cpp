@@ -10,8 +10,20 @@ namespace tilefall {
 
 void LoadingManager::Start() {
     time_start = engine::Time::time();
-    OnBackgroundData();
+    if (backgroundRemote_data) {
+        backgroundRemote_data->dataAfterFetch(
+            Background_RemoteConfigData::Listener::Make<&LoadingManager::OnBackgroundData>(this));
+        subscribed_ = true;
+    } else {
+        OnBackgroundData();
+    }
     StartRoutine(LoadDelayed());
+}
+
+void LoadingManager::OnDestroy() {
+    if (subscribed_)
+        backgroundRemote_data->removeFromFetch(
+            Background_RemoteConfigData::Listener::Make<&LoadingManager::OnBackgroundData>(this));
 }
 
 void LoadingManager::OnBackgroundData() {

@@ -12,6 +12,10 @@
 
 #include "core/EventListenerList.h"
 
+namespace platform {
+class RemoteConfigService;
+}
+
 namespace tilefall {
 
 template <class T = void>
@@ -37,19 +41,26 @@ class RemoteConfigData<void> {
     // The current record as field name -> value, the form the service takes as defaults
     // (texts as they are, everything else as JSON text).
     virtual std::map<std::string, std::string> defaultValues() const = 0;
-    // Takes the group's text from the service's activated configuration.
-    void updateFromFirebase();
+    // Takes the group's text from the service's activated configuration. A key the document leaves
+    // out (or no source at all) keeps the values; a key without a value while the source has given
+    // no document is the error of UpdateFromText. Either way the listeners are told.
+    void updateFromFirebase(const platform::RemoteConfigService& service);
     // Merges `text` (a JSON object) over the current record. The group changes as a whole or not
     // at all; a text that cannot be used logs "*** firebase data ERROR:" + remote_key. Either way
     // isFetched becomes true and the listeners are called.
     virtual void UpdateFromText(const std::string& text) = 0;
 
-    // Replaces the record with the built-in values in `text`. A missing or unreadable text logs an
-    // error naming `origin` and leaves the value class's zero values. Returns whether it was read.
+    // Replaces the record with the built-in values in `text`, as the group is before any update
+    // (isFetched false). A missing or unreadable text logs an error naming `origin` and leaves the
+    // value class's zero values. Returns whether it was read.
     virtual bool LoadBuiltIn(const std::string* text, const std::string& origin) = 0;
 
     // The current record as a JSON object with every field, in declaration order.
     virtual void DataToJson(nlohmann::ordered_json& out) const = 0;
+
+  protected:
+    // Calls the listeners with the current record.
+    virtual void NotifyListeners() = 0;
 
   private:
     std::string name_;
@@ -79,9 +90,10 @@ class RemoteConfigData : public RemoteConfigData<> {
     // Replaces the record directly (tests and tools).
     void SetData(T value) { remoteObject = std::make_shared<const T>(std::move(value)); }
 
-  private:
-    void NotifyListeners();
+  protected:
+    void NotifyListeners() override;
 
+  private:
     // Replaced by a new record on every successful update; an old record is never changed, so a
     // listener may keep reading the one it was handed.
     std::shared_ptr<const T> remoteObject = std::make_shared<const T>();

@@ -50,6 +50,7 @@ void RemoteConfigData<T>::UpdateFromText(const std::string& text) {
 
 template <class T>
 bool RemoteConfigData<T>::LoadBuiltIn(const std::string* text, const std::string& origin) {
+    isFetched = false;
     try {
         if (!text) throw json_fields::FieldError("file missing or unreadable");
         const auto j = nlohmann::ordered_json::parse(*text);

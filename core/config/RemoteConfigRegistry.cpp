@@ -41,15 +41,6 @@ RemoteConfigData<>* RemoteConfigRegistry::Find(std::string_view groupName) const
     return nullptr;
 }
 
-RemoteConfigRegistry& RemoteConfigRegistry::Shared() {
-    static RemoteConfigRegistry* registry = [] {
-        auto* r = new RemoteConfigRegistry();  // lives for the whole process
-        r->LoadBuiltIns();
-        return r;
-    }();
-    return *registry;
-}
-
 std::filesystem::path RemoteConfigRegistry::DefaultConfigDir() {
     return std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "config";
 }

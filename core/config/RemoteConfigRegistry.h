@@ -44,8 +44,6 @@ class RemoteConfigRegistry {
     // The group with this asset name ("Ad", "Gameplay", ...), or null.
     RemoteConfigData<>* Find(std::string_view groupName) const;
 
-    // The process-wide registry, loaded from the default folder on first use.
-    static RemoteConfigRegistry& Shared();
     static std::filesystem::path DefaultConfigDir();
 
     Ad_RemoteConfigData ad{"Ad", "ad_config"};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/FirebaseManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -19,6 +20,10 @@ TEST_F(StartUpSceneTest, TheLoadingBarRunsTwoSecondsThenTheMainMenuOpens) {
     Launch();
     Run(1.0);
     ASSERT_EQ(ActiveScene(), "LoadingScene");
+    // Without a remote source the start-up still runs both passes, on the built-in values.
+    auto* firebase = FindComponent<FirebaseManager>("FirebaseManager");
+    ASSERT_NE(firebase, nullptr);
+    EXPECT_EQ(firebase->passesRun(), 2);
     auto* bar = FindComponent<engine::Image>("ProgressFill");
     ASSERT_NE(bar, nullptr);
     EXPECT_NEAR(bar->fillAmount(), 0.325f, 0.02f);

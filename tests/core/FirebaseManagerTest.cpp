@@ -1,13 +1,10 @@
 #include "core/FirebaseManager.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <fstream>
-#include <future>
-#include <thread>
 
-#include "core/PushRewardHolder.h"
+#include "core/FirebaseServices.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -16,8 +13,8 @@
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "platform/MessagingClient.h"
 #include "platform/RemoteConfigService.h"
+#include "tests/support/HeldServer.h"
 #include "tests/support/TempDir.h"
 
 namespace tilefall {
@@ -35,45 +32,10 @@ struct GameplayCalls {
     }
 };
 
-// An http source that answers only when the test releases it.
-class HeldServer {
-  public:
-    explicit HeldServer(std::string body) : released_(release_.get_future().share()) {
-        server_.Get("/config", [this, body](const httplib::Request&, httplib::Response& res) {
-            released_.wait();
-            res.set_content(body, "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~HeldServer() {
-        Release();
-        server_.stop();
-        thread_.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config"; }
-    void Release() {
-        if (!released) release_.set_value();
-        released = true;
-    }
-
-  private:
-    bool released = false;
-    std::promise<void> release_;
-    std::shared_future<void> released_;
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
 class FirebaseManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
-        platform::MessagingClient::Instance().Reset();
-        FirebaseManager::Initialized = false;
-        FirebaseManager::Instance().reset();
-        PushRewardHolder::pushReward().reset();
         registry.LoadBuiltIns();
         registry.gameplay.dataAfterFetch(
             Gameplay_RemoteConfigData::Listener::Make<&GameplayCalls::OnFetch>(&gameplayCalls));
@@ -81,10 +43,8 @@ class FirebaseManagerTest : public ::testing::Test {
     void TearDown() override {
         registry.gameplay.removeFromFetch(
             Gameplay_RemoteConfigData::Listener::Make<&GameplayCalls::OnFetch>(&gameplayCalls));
-        service().Configure({});
-        platform::MessagingClient::Instance().Reset();
     }
-    static platform::RemoteConfigService& service() { return platform::RemoteConfigService::Instance(); }
+    platform::RemoteConfigService& service() { return services.remoteConfig; }
 
     void UseSource(std::string source, bool available = true, bool fixable = false) {
         platform::RemoteConfigSettings s;
@@ -102,6 +62,7 @@ class FirebaseManagerTest : public ::testing::Test {
     FirebaseManager* Launch(engine::Scene& scene) {
         auto* manager = scene.CreateObject("FirebaseManager")->AddComponent<FirebaseManager>();
         manager->remoteConfigDataHolder = &registry.holder;
+        manager->services = &services;
         return manager;
     }
     // Frames until the start routine has run both passes (or `seconds` have passed).
@@ -111,6 +72,8 @@ class FirebaseManagerTest : public ::testing::Test {
 
     static constexpr double kFrame = 1.0 / 60.0;
     test::TempDir dir;
+    // What the game's world owns for the process: made afresh for each test.
+    FirebaseServices services;
     RemoteConfigRegistry registry;
     GameplayCalls gameplayCalls;
     engine::LogCapture log;
@@ -126,7 +89,7 @@ TEST_F(FirebaseManagerTest, FirstLaunchWithoutNetworkKeepsBuiltInsAndCallsListen
 
     EXPECT_EQ(manager->passesRun(), 2);
     EXPECT_FALSE(manager->isFetched);
-    EXPECT_TRUE(FirebaseManager::Initialized);
+    EXPECT_TRUE(services.Initialized);
     EXPECT_EQ(log.Count(LogLevel::Warning, ">>> firebase remote_key: "), registry.holder.list.size());
     for (const RemoteConfigData<>* group : registry.holder.list) {
         EXPECT_EQ(log.Count(LogLevel::Error, "*** firebase data ERROR:" + group->remote_key), 2u)
@@ -157,7 +120,7 @@ TEST_F(FirebaseManagerTest, SlowFetchFirstPassUsesEarlierLaunchValuesSecondPassT
     // Values activated in an earlier launch.
     engine::Preferences::Current().SetString(platform::RemoteConfigService::ActivatedKey,
                                              R"({"gameplay_config": "{\"maxStackRows\": 10}"})");
-    HeldServer server(R"({"gameplay_config": {"maxStackRows": 13}})");
+    test::HeldServer server(R"({"gameplay_config": {"maxStackRows": 13}})");
     UseSource(server.url());
     FirebaseManager* manager = Launch(engine.scenes().GetActiveScene());
     for (double t = 0; t < 0.3; t += kFrame) engine.Step(kFrame);
@@ -175,7 +138,7 @@ TEST_F(FirebaseManagerTest, SlowFetchFirstPassUsesEarlierLaunchValuesSecondPassT
 }
 
 TEST_F(FirebaseManagerTest, FetchStillRunningAfterTenSecondsGetsTheSecondPassAnyway) {
-    HeldServer server(R"({"gameplay_config": {"maxStackRows": 13}})");
+    test::HeldServer server(R"({"gameplay_config": {"maxStackRows": 13}})");
     UseSource(server.url());
     FirebaseManager* manager = Launch(engine.scenes().GetActiveScene());
     for (double t = 0; t < 9.9; t += kFrame) engine.Step(kFrame);
@@ -191,13 +154,13 @@ TEST_F(FirebaseManagerTest, ReloadedSceneMakesNoSecondManagerAndNoSecondFetch) {
     engine.scenes().Register("Main", [this](engine::Scene& scene) { Launch(scene); });
     engine.scenes().LoadScene("Main");
     engine.Step(kFrame);
-    FirebaseManager* first = FirebaseManager::Instance().get();
+    FirebaseManager* first = services.Instance.get();
     ASSERT_NE(first, nullptr);
     engine.scenes().LoadScene("Main");
     engine.Step(kFrame);
     engine.Step(kFrame);
 
-    EXPECT_EQ(FirebaseManager::Instance().get(), first);
+    EXPECT_EQ(services.Instance.get(), first);
     EXPECT_EQ(service().FetchCount(), 1);
     std::vector<FirebaseManager*> managers;
     engine.scenes().ForEachLoadedScene([&](engine::Scene& scene) {
@@ -213,14 +176,13 @@ TEST_F(FirebaseManagerTest, UnavailableServicesKeepBuiltInsOrRecoverThroughTheFi
     };
     for (const Case& c : {Case{false, false}, Case{true, true}}) {
         SCOPED_TRACE(c.fixable);
-        FirebaseManager::Initialized = false;
-        FirebaseManager::Instance().reset();
+        services.Initialized = false;
         log.Clear();
         UseSource("", false, c.fixable);
         engine::Scene& scene = engine.scenes().GetActiveScene();
         FirebaseManager* manager = Launch(scene);
         engine.RunFor(11, 0.25);
-        EXPECT_EQ(FirebaseManager::Initialized, c.initialized);
+        EXPECT_EQ(services.Initialized, c.initialized);
         EXPECT_EQ(
             log.Contains(LogLevel::Error, "Could not resolve all Firebase dependencies: UnavailableOther"),
             !c.initialized);
@@ -243,8 +205,9 @@ TEST_F(FirebaseManagerTest, PushMessagesReachTheMessageMenuHolder) {
     EXPECT_EQ(log.Count(LogLevel::Info, "Received a new message from: team"), 2u);
     EXPECT_TRUE(log.Contains(LogLevel::Info, ">>> push message is full. count: 2"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "push message is empty. count: 0"));
-    ASSERT_TRUE(PushRewardHolder::pushReward().has_value());
-    EXPECT_EQ(PushRewardHolder::pushReward()->at("coin"), "50");  // the empty one left it alone
+    const auto& reward = services.pushRewardHolder.pushReward;
+    ASSERT_TRUE(reward.has_value());
+    EXPECT_EQ(reward->at("coin"), "50");  // the empty one left it alone
     EXPECT_TRUE(manager->recievedMessage.empty());
 }
 

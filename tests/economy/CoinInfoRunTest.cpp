@@ -4,31 +4,28 @@
 #include <gtest/gtest.h>
 
 #include "app/AutoplayEconomy.h"
-#include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "board/StackBoardController.h"
 #include "board/VisibleWord.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "engine/GameObject.h"
-#include "shell/StartManager.h"
+#include "tests/support/GameLaunchFixture.h"
 
 namespace tilefall::test {
 namespace {
 
 TEST(CoinInfoRunTest, TwelveLevelsEndAtStartPlusTheGiftMinusThePaidHints) {
-    StartManager::ResetProcessState();
-    GameSession::Options options;
-    options.language = "English";
-    options.useDataFolder = false;
     std::string error;
-    ASSERT_TRUE(GameSession::Prepare(options, error)) << error;
+    ASSERT_TRUE(PrepareSession("English", error)) << error;
     HeadlessGame game;
     AutoplayEconomy economy(game);
     game.Launch();
     ASSERT_TRUE(game.RunUntil([&] { return game.InMenu(MenuEnum::main) && game.Find("StartButton"); }, 30));
     game.RunFor(1.0);
     const int start = economy.coins();
-    const HelpButton_Remote& prices = RemoteConfigRegistry::Shared().helpButton.data();
+    RemoteConfigRegistry builtIns;  // the game runs without a remote source: its built-in values
+    builtIns.LoadBuiltIns();
+    const HelpButton_Remote& prices = builtIns.helpButton.data();
     EXPECT_EQ(start, prices.coin_start);
     game.Tap(game.Find("StartButton"));
 

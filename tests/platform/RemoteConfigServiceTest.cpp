@@ -11,6 +11,7 @@
 #include "engine/Preferences.h"
 #include "platform/MessagingClient.h"
 #include "platform/RemoteConfigSource.h"
+#include "tests/support/HeldServer.h"
 #include "tests/support/TempDir.h"
 
 namespace platform {
@@ -18,15 +19,8 @@ namespace {
 
 class RemoteConfigServiceTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
-        MessagingClient::Instance().Reset();
-    }
-    void TearDown() override {
-        service().Configure({});
-        MessagingClient::Instance().Reset();
-    }
-    static RemoteConfigService& service() { return RemoteConfigService::Instance(); }
+    void SetUp() override { engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>()); }
+    RemoteConfigService& service() { return service_; }
 
     std::string WriteSource(const std::string& text) {
         const auto file = dir.path() / "remote.json";
@@ -41,6 +35,8 @@ class RemoteConfigServiceTest : public ::testing::Test {
     }
 
     tilefall::test::TempDir dir;
+    MessagingClient messaging;
+    RemoteConfigService service_{messaging};
 };
 
 TEST_F(RemoteConfigServiceTest, ValuesComeFromActivationThenDefaultsThenEmpty) {
@@ -128,8 +124,34 @@ TEST_F(RemoteConfigServiceTest, HttpSourceIsFetched) {
     EXPECT_EQ(service().GetString("k"), R"({"v":3})");
 }
 
+TEST_F(RemoteConfigServiceTest, AFetchWaitingOnTheNetworkHoldsUpNeitherANewStartNorTheEnd) {
+    tilefall::test::HeldServer server(R"({"k": "late", "messages": [{"id": "m", "data": {"a": "b"}}]})");
+    const RemoteConfigSettings held{server.url(), true, false, 2};
+    std::shared_ptr<AsyncOperation> ended, dropped;
+    {
+        RemoteConfigService quitting(messaging);
+        quitting.Configure(held);
+        ended = quitting.FetchAsync(0);
+        server.WaitForRequests(1);
+    }
+    EXPECT_FALSE(ended->IsCompleted());  // the service went without waiting for the answer
+
+    service().Configure(held);
+    dropped = service().FetchAsync(0);
+    server.WaitForRequests(2);
+    engine::LogCapture log;
+    service().Configure({});
+    EXPECT_FALSE(dropped->IsCompleted());
+    server.Release();
+    ended->Wait();
+    dropped->Wait();
+    EXPECT_FALSE(service().Activate());  // what a dropped fetch brings is not kept
+    EXPECT_EQ(service().GetString("k"), "");
+    EXPECT_TRUE(messaging.Inbox()->TakeAll().empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0u);
+}
+
 TEST_F(RemoteConfigServiceTest, PushMessagesAreDeliveredOnceOnTheMainThread) {
-    auto& messaging = MessagingClient::Instance();
     std::vector<PushMessage> received;
     std::vector<std::string> tokens;
     messaging.SetTokenRegistrationOnInitEnabled(true);

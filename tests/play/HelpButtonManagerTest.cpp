@@ -6,11 +6,14 @@
 
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
+#include "core/config/HelpButton_RemoteConfigData.h"
 #include "economy/CoinInfo.h"
 #include "economy/ShopManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Scene.h"
 #include "engine/SqlitePreferences.h"
 #include "engine/Text.h"
 #include "tests/support/HintRig.h"
@@ -154,6 +157,21 @@ TEST_F(HelpButtonManagerTest, GrantsAddFreeUsesAndCoinsThroughTheShop) {
     rig.hints->HelpButton_ChangeCount(7, 100);  // no such hint
     rig.hints->HelpButton_ChangeCount(1, 2147483647);
     EXPECT_EQ(rig.stock(1), 2147483647) << "a huge grant saturates";
+}
+
+TEST(HelpButtonPricesTest, AManagerThatNeverWokeLeavesNoListenerOnTheGroup) {
+    HelpButton_RemoteConfigData prices{"HelpButton", "helpbutton_config"};
+    {
+        engine::Engine engine;
+        engine::GameObject* bar = engine.scenes().GetActiveScene().CreateObject("HintBar");
+        bar->SetActive(false);
+        auto* hints = bar->AddComponent<HelpButtonManager>();
+        hints->helpButton_data = &prices;
+        hints->FirstTimeCheck();  // as the main scene's start does while the bar is hidden
+        EXPECT_EQ(prices.ListenerCount(), 1u);
+    }  // the scene goes with its engine, the bar never shown
+    EXPECT_EQ(prices.ListenerCount(), 0u);
+    prices.UpdateFromText(R"({"shuffle_Coin": 5})");  // a later pass must not reach the manager
 }
 
 TEST(HelpButtonStocksTest, BalanceAndFreeStocksSurviveARestart) {

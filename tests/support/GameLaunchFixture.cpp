@@ -20,13 +20,17 @@ GameLaunchFixture::~GameLaunchFixture() {
     engine::AppServices::Set(std::make_shared<engine::HeadlessAppServices>());
 }
 
-void GameLaunchFixture::Launch(const std::string& language) {
+bool PrepareSession(const std::string& language, std::string& error) {
     StartManager::ResetProcessState();
-    std::string error;
     GameSession::Options options;
     options.language = language;
     options.useDataFolder = false;
-    ASSERT_TRUE(GameSession::Prepare(options, error)) << error;
+    return GameSession::Prepare(options, error);
+}
+
+void GameLaunchFixture::Launch(const std::string& language) {
+    std::string error;
+    ASSERT_TRUE(PrepareSession(language, error)) << error;
     GameSession::Launch(engine);
 }
 

@@ -17,6 +17,10 @@ class GameObject;
 
 namespace tilefall::test {
 
+// The session of a launch in `language` without a data folder (preferences in memory), with the
+// launch values of the process-wide level numbers. False, with `error` set, when it cannot be used.
+bool PrepareSession(const std::string& language, std::string& error);
+
 class GameLaunchFixture : public ::testing::Test {
   protected:
     GameLaunchFixture();
