@@ -23,6 +23,8 @@ class Ui {
     // Font names the renderer knows.
     static constexpr const char* kBold = "bold";
     static constexpr const char* kRegular = "regular";
+    // The gold of coins (counter, prices, gifts), the same in every theme.
+    static constexpr engine::Color kCoinGold = engine::Color::Hex(0xF4C542);
 
     // A child filling its parent.
     static engine::GameObject* Fill(engine::Scene& s, engine::GameObject* parent, const std::string& name);
