@@ -43,7 +43,7 @@ PraiseToastParts ToastArt::BuildPraiseToast(engine::Scene& s, engine::GameObject
                                             const GameWorld& world) {
     constexpr float kWidth = 520, kHeight = 120;
     PraiseToastParts parts;
-    parts.object = Ui::Centered(s, screen, "PraiseToast", 540, 930, kWidth, kHeight);
+    parts.object = Ui::Centered(s, screen, "PraiseToast", 540, 630, kWidth, kHeight);
     parts.manager = parts.object->AddComponent<ImageToastManager>();
     parts.background = parts.object->AddComponent<GamePlayToastBackgroundManager>();
 
