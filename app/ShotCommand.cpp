@@ -84,10 +84,10 @@ bool ToGameEnd(HeadlessGame& game) {
     return ok;
 }
 
-// The kind named at the start of `spec` ("dailyGameLock:12"), with the replacement after a colon.
-bool ParseToast(const std::string& spec, ToastEnum& kind, std::string& text) {
-    const std::string name = spec.substr(0, spec.find(':'));
-    text = spec.size() > name.size() ? spec.substr(name.size() + 1) : "";
+// The kind named at the start of `option` ("dailyGameLock:12"), with the replacement after a colon.
+bool ParseToast(const std::string& option, ToastEnum& kind, std::string& text) {
+    const std::string name = option.substr(0, option.find(':'));
+    text = option.size() > name.size() ? option.substr(name.size() + 1) : "";
     for (int i = 0; i <= static_cast<int>(ToastEnum::dailyGameLock); ++i) {
         if (ToString(static_cast<ToastEnum>(i)) != name) continue;
         kind = static_cast<ToastEnum>(i);
