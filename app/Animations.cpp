@@ -167,4 +167,76 @@ std::shared_ptr<const engine::AnimatorController> Animations::AfterGame(engine::
     return c;
 }
 
+std::shared_ptr<const engine::AnimatorController> Animations::CoinCounter() {
+    auto bounce = std::make_shared<engine::AnimationClip>("CoinUI_bounce");
+    for (const char* path : {"Box", "CoinIcon"})
+        bounce->Scale(path, {{0.f, engine::Vec2{1, 1}},
+                             {0.1f, engine::Vec2{1.12f, 1.12f}, Ease::OutQuad},
+                             {0.3f, engine::Vec2{1, 1}, Ease::OutBack}});
+    auto c = std::make_shared<engine::AnimatorController>();
+    const int idle = c->AddState("CoinUI_idle");
+    const int bouncing = c->AddState("CoinUI_bounce", bounce);
+    c->SetDefaultState(idle);
+    c->AddTransition(bouncing, idle, {}, 1.f);
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> Animations::HintPulse() {
+    auto pulse = std::make_shared<engine::AnimationClip>("HintPulse");
+    pulse->Scale("Button", {{0.f, engine::Vec2{1, 1}},
+                            {0.1f, engine::Vec2{1.15f, 1.15f}, Ease::OutQuad},
+                            {0.35f, engine::Vec2{1, 1}, Ease::OutBack}});
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddTrigger("pulse");
+    const int idle = c->AddState("Idle");
+    const int pulsing = c->AddState("Pulse", pulse);
+    c->SetDefaultState(idle);
+    c->AddAnyStateTransition(pulsing, {{"pulse"}}, true);
+    c->AddTransition(pulsing, idle, {}, 1.f);
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> Animations::PraiseToast(engine::GameObject* toast) {
+    auto shown = std::make_shared<engine::AnimationClip>("PraiseToast_shown");
+    shown->Scale("Toast", {{0.f, engine::Vec2{0.6f, 0.6f}},
+                           {0.18f, engine::Vec2{1.08f, 1.08f}, Ease::OutQuad},
+                           {0.3f, engine::Vec2{1, 1}, Ease::OutBack}});
+    shown->Alpha("Toast", {{0.f, 0.f}, {0.12f, 1.f, Ease::OutQuad}, {1.1f, 1.f}, {1.4f, 0.f, Ease::InQuad}});
+    shown->Position(
+        "Toast",
+        {{0.f, engine::Vec2{0, 0}}, {1.1f, engine::Vec2{0, 0}}, {1.4f, engine::Vec2{0, 50}, Ease::InQuad}});
+    shown->SetLength(1.4f);
+
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddTrigger("newToast");
+    c->AddTrigger("showToast");
+    const int hidden = c->AddState("PraiseToast_hidden");
+    const int fresh = c->AddState("PraiseToast_new");
+    const int showing = c->AddState("PraiseToast_shown", shown);
+    c->SetDefaultState(hidden);
+    c->AddAnyStateTransition(fresh, {{"newToast"}}, true);
+    c->AddTransition(fresh, showing, {{"showToast"}});
+    c->AddTransition(showing, hidden, {}, 1.f);
+    engine::Ref<engine::GameObject> toast_ref(toast);
+    auto hide = [toast_ref](engine::Animator&) {
+        if (toast_ref) toast_ref->SetActive(false);
+    };
+    c->OnStateEnter(hidden, hide);
+    c->OnStateEnter(fresh, hide);
+    c->OnStateEnter(showing, [toast_ref](engine::Animator&) {
+        if (toast_ref) toast_ref->SetActive(true);
+    });
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> Animations::MessageToast() {
+    auto idle = std::make_shared<engine::AnimationClip>("Toast_idle");
+    idle->Scale("Card", {{0.f, engine::Vec2{0.8f, 0.8f}}, {0.25f, engine::Vec2{1, 1}, Ease::OutBack}});
+    idle->Alpha("Card", {{0.f, 0.f}, {0.15f, 1.f, Ease::OutQuad}});
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddBool("isMsg");
+    c->AddState("Toast_idle", idle);
+    return c;
+}
+
 }  // namespace tilefall

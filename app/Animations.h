@@ -33,6 +33,22 @@ class Animations {
     // state and hidden on entering the start state. `letters` is the number of letter slots.
     static std::shared_ptr<const engine::AnimatorController> AfterGame(engine::GameObject* nextButton,
                                                                        int letters);
+
+    // The coin counter: "CoinUI_bounce" (played when the counter changes) swells the box and the
+    // coin icon and settles back to "CoinUI_idle". Animates the children "Box" and "CoinIcon".
+    static std::shared_ptr<const engine::AnimatorController> CoinCounter();
+
+    // A hint button's short pulse on the trigger "pulse". Animates the child "Button".
+    static std::shared_ptr<const engine::AnimatorController> HintPulse();
+
+    // The praise toast: the triggers "newToast" then "showToast" bring `toast` in with a fresh
+    // text (it is shown anew, so its text picker runs), hold it, and let it float away; hidden
+    // in the default state.
+    static std::shared_ptr<const engine::AnimatorController> PraiseToast(engine::GameObject* toast);
+
+    // The message toast: bool "isMsg" and the state "Toast_idle", which pops the child "Card" in
+    // each time it is played.
+    static std::shared_ptr<const engine::AnimatorController> MessageToast();
 };
 
 }  // namespace tilefall

@@ -3,11 +3,8 @@
 #include <string>
 
 #include "app/Animations.h"
-#include "app/BoardAudioBridge.h"
 #include "app/GameWorld.h"
 #include "app/LetterTileArt.h"
-#include "app/MainSceneParts.h"
-#include "app/StackShadowBinder.h"
 #include "app/ThemeTint.h"
 #include "app/Ui.h"
 #include "board/CentralSubjectController.h"
@@ -16,7 +13,6 @@
 #include "board/StackCell.h"
 #include "board/StackCellShadow.h"
 #include "board/TopBoardController.h"
-#include "board/TopBoardPrefabs.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -36,10 +32,11 @@
 
 namespace tilefall {
 
-void GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObject* canvas, GameWorld& world,
-                                    MainSceneParts& parts) {
+GameScreenParts GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObject* canvas,
+                                               const GameWorld& world) {
+    GameScreenParts parts;
     engine::GameObject* screen = Ui::Fill(s, canvas, "GamePlay");
-    parts.gamePlayObject = screen;
+    parts.object = screen;
     parts.gameManager = screen->AddComponent<GameManager>();
     parts.gamePlay = screen->AddComponent<GamePlayManager>();
     parts.virtualNext = screen->AddComponent<VirtualNextBtn>();
@@ -47,99 +44,97 @@ void GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObject* canvas
 
     // The two layers of the play area: a panel behind the top board and one behind the stack.
     engine::GameObject* top = Ui::Box(s, screen, "BaseTopLayer", 30, 160, 1020, 560);
-    Ui::Paint(top, world.theme.gameplayColor_Foreground, 44);
+    parts.baseTopLayer = Ui::Paint(top, world.theme.gameplayColor_Foreground, 44);
     engine::GameObject* back = Ui::Box(s, screen, "BaseBackLayer", 30, 840, 1020, 830);
-    Ui::Paint(back, world.theme.gameplayColor_Background, 44);
-    parts.topBoardArea = Ui::Box(s, screen, "TopBoardArea", 40, 170, 1000, 530);
-    parts.selectionArea = Ui::Box(s, screen, "SelectionArea", 140, 722, 800, 100);
-    parts.boardArea = Ui::Box(s, screen, "StackBoardArea", 40, 850, 1000, 810);
-    parts.subjectArea = Ui::Fill(s, screen, "SubjectArea");
+    parts.baseBackLayer = Ui::Paint(back, world.theme.gameplayColor_Background, 44);
+    engine::GameObject* topBoardArea = Ui::Box(s, screen, "TopBoardArea", 40, 170, 1000, 530);
+    engine::GameObject* selectionArea = Ui::Box(s, screen, "SelectionArea", 140, 722, 800, 100);
+    engine::GameObject* boardArea = Ui::Box(s, screen, "StackBoardArea", 40, 850, 1000, 810);
+    engine::GameObject* subjectArea = Ui::Fill(s, screen, "SubjectArea");
 
-    BuildStackBoard(s, world, parts);
-    BuildTopBoard(s, world, parts);
-    BuildSelection(s, world, parts);
+    BuildStackBoard(s, boardArea, parts);
+    BuildTopBoard(s, topBoardArea, parts);
+    BuildSelection(s, selectionArea, world, parts);
     BuildTopPanel(s, screen, world, parts);
-    BuildSubjectBanner(s, world, parts);
-
-    BuildAfterGame(s, screen, world, parts);
+    BuildSubjectBanner(s, subjectArea, world, parts);
+    return parts;
 }
 
-void GameScreenArt::BuildStackBoard(engine::Scene& s, GameWorld& world, MainSceneParts& parts) {
-    engine::GameObject* board = s.CreateObject("StackBoard", parts.boardArea);
+void GameScreenArt::BuildStackBoard(engine::Scene& s, engine::GameObject* area, GameScreenParts& parts) {
+    engine::GameObject* board = s.CreateObject("StackBoard", area);
     engine::RectTransform& r = board->rect();
     r.SetAnchors({0.f, 0.f}, {0.f, 0.f});
     r.SetPivot({0.f, 0.f});
-    r.SetSize(parts.boardArea->rect().size());
+    r.SetSize(area->rect().size());
     r.SetAnchoredPosition({0.f, 0.f});
-    parts.stackBoard = board->AddComponent<StackBoardController>();
-    parts.stackBoard->boardRectTransform = &r;
-    parts.stackBoard->cellTemplate = world.stackCellTemplate.get();
-    parts.stackBoard->animatedLetterParent = board;
-    // Pooled pieces come from pools of the active scene: the strip under the tiles is taken when
-    // the main scene has become the active one.
-    board->AddComponent<StackShadowBinder>()->shadowTemplate = world.stackShadowTemplate.get();
+    StackBoardController* stack = board->AddComponent<StackBoardController>();
+    stack->boardRectTransform = &r;
+    stack->animatedLetterParent = board;
+    // The strip under the bottom row; the board has exactly one.
+    stack->stackCellShadow = StackCellShadow::Create(board);
+    parts.boards.stack = stack;
 }
 
-void GameScreenArt::BuildTopBoard(engine::Scene& s, GameWorld& world, MainSceneParts& parts) {
+void GameScreenArt::BuildTopBoard(engine::Scene& s, engine::GameObject* area, GameScreenParts& parts) {
     // The board keeps the area's width and grows downwards from the area's top edge.
-    engine::GameObject* board = s.CreateObject("TopBoard", parts.topBoardArea);
+    engine::GameObject* board = s.CreateObject("TopBoard", area);
     engine::RectTransform& r = board->rect();
     r.SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
     r.SetPivot({0.5f, 1.f});
-    r.SetSize({parts.topBoardArea->rect().size().x, parts.topBoardArea->rect().size().y});
+    r.SetSize({area->rect().size().x, area->rect().size().y});
     r.SetAnchoredPosition({0.f, -10.f});
     engine::GameObject* words = Ui::Fill(s, board, "Words");
-    parts.topBoard = board->AddComponent<TopBoardController>();
-    parts.topBoard->wordTemplate = &world.topBoardPrefabs->word;
-    parts.topBoard->sentenceTemplate = &world.topBoardPrefabs->sentencePiece;
-    parts.topBoard->wordsHolderRectTransform = &words->rect();
-    parts.topBoard->mainCanvas = &parts.topBoardArea->rect();
+    TopBoardController* top = board->AddComponent<TopBoardController>();
+    top->wordsHolderRectTransform = &words->rect();
+    top->mainCanvas = &area->rect();
+    parts.boards.top = top;
 }
 
-void GameScreenArt::BuildSelection(engine::Scene& s, GameWorld& world, MainSceneParts& parts) {
+void GameScreenArt::BuildSelection(engine::Scene& s, engine::GameObject* area, const GameWorld& world,
+                                   GameScreenParts& parts) {
     // The letters being dragged, on a pill between the two boards.
-    engine::GameObject* area = parts.selectionArea;
-    parts.selection = area->AddComponent<SelectedWordController>();
-    parts.selectionAnimator = area->AddComponent<engine::Animator>();
-    parts.selectionAnimator->SetController(Animations::Selection());
+    SelectedWordController* selection = area->AddComponent<SelectedWordController>();
+    parts.boards.selection = selection;
+    parts.boards.selectionAnimator = area->AddComponent<engine::Animator>();
+    parts.boards.selectionAnimator->SetController(Animations::Selection());
     engine::GameObject* pill = Ui::Centered(s, area, "Pill", 400, 50, 560, 96);
     engine::GameObject* back = Ui::Fill(s, pill, "Back");
-    parts.selection->wordHolderBackLayer = Ui::Paint(back, world.theme.wordHolder_background, 48);
+    selection->wordHolderBackLayer = Ui::Paint(back, world.theme.wordHolder_background, 48);
     engine::GameObject* front = Ui::Box(s, pill, "Front", 6, 6, 548, 84);
-    parts.selection->wordHolderFrontLayer = Ui::Paint(front, world.theme.btnGameColor_selected, 42);
-    parts.selection->selectedWordText =
-        Ui::Label(s, pill, "Text", "", 60, world.extras.letterColor, Ui::kBold);
-    parts.selection->selectedWordObject = pill;
+    selection->wordHolderFrontLayer = Ui::Paint(front, world.theme.btnGameColor_selected, 42);
+    selection->selectedWordText = Ui::Label(s, pill, "Text", "", 60, world.extras.letterColor, Ui::kBold);
+    selection->selectedWordObject = pill;
     pill->SetActive(false);
 }
 
-void GameScreenArt::BuildSubjectBanner(engine::Scene& s, GameWorld& world, MainSceneParts& parts) {
+void GameScreenArt::BuildSubjectBanner(engine::Scene& s, engine::GameObject* area, const GameWorld& world,
+                                       GameScreenParts& parts) {
     // The subject comes in over the screen, then rises away as the boards appear.
-    engine::GameObject* banner = Ui::Centered(s, parts.subjectArea, "SubjectBanner", 540, 900, 860, 240);
-    parts.subject = banner->AddComponent<CentralSubjectController>();
-    banner->AddComponent<engine::Animator>()->SetController(Animations::SubjectBanner());
-    parts.subject->animator = banner->GetComponent<engine::Animator>();
+    engine::GameObject* banner = Ui::Centered(s, area, "SubjectBanner", 540, 900, 860, 240);
+    CentralSubjectController* subject = banner->AddComponent<CentralSubjectController>();
+    parts.boards.subject = subject;
+    subject->animator = banner->AddComponent<engine::Animator>();
+    subject->animator->SetController(Animations::SubjectBanner());
     engine::GameObject* card = Ui::Fill(s, banner, "Card");
     card->AddComponent<engine::CanvasGroup>()->SetAlpha(0.f);
     engine::GameObject* edge = Ui::Box(s, card, "Edge", 0, 24, 860, 240);
     Ui::Paint(edge, Ui::Darker(world.theme.btnMenuColor, 0.2f), 60);
-    ThemeTint::Add(*edge, world.uiColor, world.events.colorThemeChanged, &UIColor::btnMenuColor, 0.2f);
+    parts.tints.push_back(ThemeTint::Add(*edge, &UIColor::btnMenuColor, 0.2f));
     engine::GameObject* face = Ui::Box(s, card, "Face", 0, 0, 860, 240);
     Ui::Paint(face, world.theme.btnMenuColor, 60);
-    ThemeTint::Add(*face, world.uiColor, world.events.colorThemeChanged, &UIColor::btnMenuColor);
-    engine::GameObject* subject = Ui::Box(s, face, "Subject", 40, 30, 780, 180);
-    parts.subject->centralSubjectText =
-        Ui::Label(s, subject, "Text", "", 96, world.theme.textColor, Ui::kBold);
-    ThemeTint::Add(parts.subject->centralSubjectText->gameObject(), world.uiColor,
-                   world.events.colorThemeChanged, &UIColor::textColor);
+    parts.tints.push_back(ThemeTint::Add(*face, &UIColor::btnMenuColor));
+    engine::GameObject* text = Ui::Box(s, face, "Subject", 40, 30, 780, 180);
+    subject->centralSubjectText = Ui::Label(s, text, "Text", "", 96, world.theme.textColor, Ui::kBold);
+    parts.tints.push_back(ThemeTint::Add(subject->centralSubjectText->gameObject(), &UIColor::textColor));
 }
 
 void GameScreenArt::BuildTopPanel(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
-                                  MainSceneParts& parts) {
+                                  GameScreenParts& parts) {
     engine::GameObject* panel = Ui::Box(s, screen, "TopPanel", 170, 10, 740, 140);
     parts.topPanel = panel->AddComponent<TopPanelController>();
     parts.topPanelAnimator = panel->AddComponent<engine::Animator>();
     parts.topPanelAnimator->SetController(Animations::TopPanel());
+    parts.topPanel->topBoardAnimator = parts.topPanelAnimator;
     engine::GameObject* content = Ui::Fill(s, panel, "Content");
     content->AddComponent<engine::CanvasGroup>()->SetAlpha(0.f);
     engine::GameObject* number = Ui::Box(s, content, "LevelNumber", 0, 8, 740, 52);
@@ -148,21 +143,25 @@ void GameScreenArt::BuildTopPanel(engine::Scene& s, engine::GameObject* screen, 
     engine::GameObject* subject = Ui::Box(s, content, "Subject", 0, 58, 740, 78);
     parts.topPanel->levelSubjectTect =
         Ui::Label(s, subject, "Text", "", 60, world.theme.textColor, Ui::kBold);
+    parts.topPanel->levelWordsText = "MenuSheet/Level";
 }
 
-void GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObject* screen, const GameWorld& world,
-                                   MainSceneParts& parts) {
+AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObject* screen,
+                                             const GameWorld& world) {
+    AfterGameParts parts;
     engine::GameObject* root = Ui::Fill(s, screen, "AfterGame");
+    parts.object = root;
     parts.afterGame = root->AddComponent<AfterGame>();
     auto* layer = root->AddComponent<engine::Canvas>();
     layer->SetSortingOrder(10);
     parts.afterGame->topLayer_canvas = layer;
 
-    engine::GameObject* scrim = Ui::Fill(s, root, "Scrim");
-    Ui::Paint(scrim, world.theme.wordHolder_background.WithAlpha(0.8f), 0, true);
+    parts.scrim = Ui::Fill(s, root, "Scrim");
+    Ui::Paint(parts.scrim, world.theme.wordHolder_background.WithAlpha(0.8f), 0, true);
 
     engine::GameObject* card = Ui::Fill(s, root, "Card");
     card->AddComponent<engine::CanvasGroup>();
+    parts.card = card;
 
     // The congratulation word: a row of letter tiles, each with a soft shadow below it.
     engine::GameObject* congrat = Ui::Box(s, card, "Congrat", 0, 640, 1080, 200);
@@ -228,13 +227,14 @@ void GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObject* screen,
         parts.afterGame->confetti_particles.push_back(o);
     }
 
-    parts.afterGameAnimator = root->AddComponent<engine::Animator>();
-    parts.afterGameAnimator->SetController(Animations::AfterGame(next, kCongratSlots));
-    parts.afterGame->afterGame_animator = parts.afterGameAnimator;
+    parts.animator = root->AddComponent<engine::Animator>();
+    parts.animator->SetController(Animations::AfterGame(next, kCongratSlots));
+    parts.afterGame->afterGame_animator = parts.animator;
     parts.afterGame->levelString_localize = "MenuSheet/Level";
     parts.afterGame->dailyRewardString_localize = "MenuSheet/DailyReward";
     parts.afterGame->continueString = "MenuSheet/Continue";
     root->SetActive(false);
+    return parts;
 }
 
 }  // namespace tilefall

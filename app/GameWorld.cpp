@@ -5,7 +5,6 @@
 #include "app/BoardAudioBridge.h"
 #include "app/TileArt.h"
 #include "board/StackCell.h"
-#include "board/StackCellShadow.h"
 #include "board/TopBoardPrefabs.h"
 #include "core/PoolTemplate.h"
 #include "engine/Preferences.h"
@@ -31,7 +30,6 @@ GameWorld::GameWorld() {
     music_game = Clip("music_game");
     for (int i = 0; i < kItemCount; ++i) sounds[i] = Clip(ItemName(static_cast<ItemEnum>(i)));
     stackCellTemplate = TileArt::StackCellTemplate(&uiColor, &BoardAudioBridge::Instance());
-    stackShadowTemplate = StackCellShadow::MakeTemplate();
     topBoardPrefabs = std::make_unique<TopBoardPrefabs>(
         TopBoardPrefabs::Wiring{&events.wordFounded, &events.colorThemeChanged, &events.addPoints, &uiColor});
 }

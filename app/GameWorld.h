@@ -43,7 +43,6 @@ struct GameWorld {
 
     // Templates of the board's pooled pieces.
     std::unique_ptr<PoolTemplate> stackCellTemplate;
-    std::unique_ptr<PoolTemplate> stackShadowTemplate;
     std::unique_ptr<TopBoardPrefabs> topBoardPrefabs;
 
     std::shared_ptr<const engine::AudioClip> music_main;

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "app/BarButtonArt.h"
 #include "app/GameWorld.h"
 #include "app/LetterTileArt.h"
-#include "app/MainSceneParts.h"
 #include "app/Ui.h"
+#include "core/ApplySafeArea.h"
+#include "core/IgnoreSafeArea.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -13,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
+#include "shell/AudioAction.h"
 #include "shell/ButtonController.h"
 #include "shell/GameNameCell.h"
 #include "shell/GameNamePack.h"
@@ -25,22 +28,6 @@ namespace {
 
 constexpr int kNameCells = 10;
 constexpr float kNameTile = 150;
-
-// A bar button: opacity group, raycast image and button on the object; the fade controller on a
-// child; the visuals below.
-BarButtonParts MakeBarButton(engine::Scene& s, engine::GameObject* parent, const std::string& name,
-                             buttonEnum which, colorEnum color, float cx, float cy, float w, float h,
-                             float radius, engine::Color fill) {
-    BarButtonParts b;
-    b.name = name;
-    b.which = which;
-    b.color = color;
-    b.object = Ui::Centered(s, parent, name, cx, cy, w, h);
-    b.object->AddComponent<engine::CanvasGroup>();
-    Ui::Paint(b.object, fill, radius, true);
-    b.controller = s.CreateObject("Controller", b.object)->AddComponent<ButtonController>();
-    return b;
-}
 
 // A round icon button's picture.
 void Icon(engine::Scene& s, engine::GameObject* button, const std::string& sprite, float size,
@@ -55,13 +42,14 @@ void Icon(engine::Scene& s, engine::GameObject* button, const std::string& sprit
 
 }  // namespace
 
-void MainMenuArt::BuildMainMenu(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world,
-                                MainSceneParts& parts) {
-    parts.mainObject = Ui::Fill(s, canvas, "MainMenu");
-    parts.mainMenu = parts.mainObject->AddComponent<MainMenu>();
+MainMenuParts MainMenuArt::BuildMainMenu(engine::Scene& s, engine::GameObject* canvas,
+                                         const GameWorld& world) {
+    MainMenuParts parts;
+    parts.object = Ui::Fill(s, canvas, "MainMenu");
+    parts.menu = parts.object->AddComponent<MainMenu>();
 
     // The name tiles: GameNamePack places the cells around the middle of its rectangle.
-    engine::GameObject* name = Ui::Centered(s, parts.mainObject, "GameName", 540, 420, 1080, 420);
+    engine::GameObject* name = Ui::Centered(s, parts.object, "GameName", 540, 420, 1080, 420);
     parts.gameName = name->AddComponent<GameNamePack>();
     parts.gameName->gameName_string = "MenuSheet/GameName";
     for (int i = 0; i < kNameCells; ++i) {
@@ -82,21 +70,31 @@ void MainMenuArt::BuildMainMenu(engine::Scene& s, engine::GameObject* canvas, co
         cell->backgroundImage = tile.face;
         parts.gameName->allGameNameCells.push_back(cell);
     }
+    // The name tiles fade with the main menu too (never recoloured as a button).
+    parts.nameTiles = BarButtonArt::Wrap(s, name, "GameName", buttonEnum::gameName);
+    return parts;
 }
 
-void MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world,
-                                MainSceneParts& parts) {
-    parts.settingObject = Ui::Fill(s, canvas, "Setting");
-    parts.setting = parts.settingObject->AddComponent<Setting>();
-    parts.settingObject->SetActive(false);
+SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* canvas,
+                                        const GameWorld& world) {
+    SettingParts parts;
+    parts.object = Ui::Fill(s, canvas, "Setting");
+    parts.setting = parts.object->AddComponent<Setting>();
+    // The menu opens with its sound.
+    parts.openSound = parts.object->AddComponent<AudioAction>();
+    parts.openSound->actionName = ItemEnum::menu_open;
+    parts.openSound->isOnEnabale = true;
+    parts.safeArea = parts.object->AddComponent<ApplySafeArea>();
+    parts.object->SetActive(false);
 
-    engine::GameObject* scrim = Ui::Fill(s, parts.settingObject, "Scrim");
+    engine::GameObject* scrim = Ui::Fill(s, parts.object, "Scrim");
     Ui::Paint(scrim, engine::Color::Black().WithAlpha(0.5f), 0, true);
-    parts.settingScrim = scrim->AddComponent<engine::Button>();
+    parts.scrim = scrim->AddComponent<engine::Button>();
+    parts.scrimSafeArea = scrim->AddComponent<IgnoreSafeArea>();
 
     const engine::Color card = world.theme.btnGameColor;
     const engine::Color ink = world.extras.letterColor;
-    engine::GameObject* panel = Ui::Centered(s, parts.settingObject, "Card", 540, 960, 860, 780);
+    engine::GameObject* panel = Ui::Centered(s, parts.object, "Card", 540, 960, 860, 780);
     Ui::Paint(panel, card, 48, true);
     engine::GameObject* title = Ui::Box(s, panel, "Title", 0, 50, 860, 110);
     Ui::Label(s, title, "Text", I2Helper::FromTerm("MenuSheet/Settings", false), 72, ink, Ui::kBold);
@@ -130,17 +128,19 @@ void MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* canvas, co
     Ui::Paint(close, world.theme.btnMenuColor, 70, true);
     Ui::Label(s, close, "Text", I2Helper::FromTerm("MenuSheet/Close", false), 56, world.theme.textColor,
               Ui::kBold);
-    parts.closeSetting = close->AddComponent<engine::Button>();
+    parts.close = close->AddComponent<engine::Button>();
+    return parts;
 }
 
-void MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world,
-                                  MainSceneParts& parts) {
-    engine::GameObject* layer = Ui::Fill(s, canvas, "BarButtons");
+BarParts MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world) {
+    BarParts parts;
+    parts.layer = Ui::Fill(s, canvas, "BarButtons");
+    engine::GameObject* layer = parts.layer;
     const engine::Color menu = world.theme.btnMenuColor;
 
     // The start button: a pill with a darker front edge, the caption names the level.
-    BarButtonParts start = MakeBarButton(s, layer, "StartButton", buttonEnum::start, colorEnum::basic, 540,
-                                         1190, 640, 170, 85, menu);
+    BarButtonParts start = BarButtonArt::Make(s, layer, "StartButton", buttonEnum::start, colorEnum::basic,
+                                              {540, 1190, 640, 170, 85, menu}, true);
     engine::GameObject* edge = Ui::Box(s, start.object, "Edge", 0, 22, 640, 170);
     Ui::Paint(edge, Ui::Darker(menu, 0.25f), 85);
     edge->SetSiblingIndex(0);
@@ -150,30 +150,24 @@ void MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canvas, 
     // The face is what takes the theme colour; the edge follows from it at build time.
     start.controller->otherBasicImage = face->GetComponent<engine::Image>();
     start.object->GetComponent<engine::Image>()->SetColor(engine::Color::Clear());
-    parts.bar.push_back(start);
+    parts.buttons.push_back(start);
 
-    BarButtonParts setting = MakeBarButton(s, layer, "SettingButton", buttonEnum::setting, colorEnum::basic,
-                                           540, 1720, 150, 150, 75, menu);
+    BarButtonParts setting = BarButtonArt::Make(s, layer, "SettingButton", buttonEnum::setting,
+                                                colorEnum::basic, {540, 1720, 150, 150, 75, menu}, true);
     Icon(s, setting.object, "icon_settings", 84, world.theme.textColor);
-    parts.bar.push_back(setting);
+    parts.buttons.push_back(setting);
 
-    BarButtonParts back = MakeBarButton(s, layer, "BackButton", buttonEnum::back, colorEnum::light, 90, 80,
-                                        120, 120, 60, world.theme.btnGameColor);
+    BarButtonParts back = BarButtonArt::Make(s, layer, "BackButton", buttonEnum::back, colorEnum::light,
+                                             {90, 80, 120, 120, 60, world.theme.btnGameColor}, true);
     Icon(s, back.object, "icon_back", 64, world.theme.textColor);
-    parts.bar.push_back(back);
+    parts.buttons.push_back(back);
 
-    // The name tiles fade with the main menu too (never recoloured as a button).
-    if (parts.gameName) {
-        BarButtonParts nameButton;
-        nameButton.name = "GameName";
-        nameButton.which = buttonEnum::gameName;
-        nameButton.object = &parts.gameName->gameObject();
-        nameButton.object->AddComponent<engine::CanvasGroup>();
-        nameButton.controller =
-            s.CreateObject("Controller", nameButton.object)->AddComponent<ButtonController>();
-        nameButton.controller->isBackgroundButton = true;
-        parts.bar.push_back(nameButton);
-    }
+    // The main menu's button that opens the background menu, beside the settings button.
+    BarButtonParts background = BarButtonArt::Make(s, layer, "BackgroundButton", buttonEnum::background,
+                                                   colorEnum::basic, {330, 1720, 150, 150, 75, menu}, true);
+    Icon(s, background.object, "icon_backgrounds", 84, world.theme.textColor);
+    parts.buttons.push_back(background);
+    return parts;
 }
 
 }  // namespace tilefall

@@ -1,24 +1,60 @@
 #pragma once
-// The main menu, the settings menu and the bar buttons (artwork in code).
+// The main menu, the settings menu and the bar buttons of the menus (artwork in code).
+#include <vector>
+
+#include "app/BarButtonParts.h"
+
 namespace engine {
+class Button;
 class GameObject;
+class Image;
 class Scene;
+class Text;
 }  // namespace engine
 
 namespace tilefall {
 
+class ApplySafeArea;
+class AudioAction;
+class GameNamePack;
+class IgnoreSafeArea;
+class MainMenu;
+class Setting;
 struct GameWorld;
-struct MainSceneParts;
+
+struct MainMenuParts {
+    engine::GameObject* object = nullptr;
+    MainMenu* menu = nullptr;
+    GameNamePack* gameName = nullptr;
+    BarButtonParts nameTiles;  // the name tiles fade with the main menu's bar buttons
+};
+
+struct SettingParts {
+    engine::GameObject* object = nullptr;
+    Setting* setting = nullptr;
+    AudioAction* openSound = nullptr;
+    // The card keeps clear of a notch; the scrim still covers the whole screen.
+    ApplySafeArea* safeArea = nullptr;
+    IgnoreSafeArea* scrimSafeArea = nullptr;
+    engine::Button* musicToggle = nullptr;
+    engine::Button* soundToggle = nullptr;
+    engine::Button* close = nullptr;
+    engine::Button* scrim = nullptr;
+};
+
+// The layer above the menus with the buttons the menus share.
+struct BarParts {
+    engine::GameObject* layer = nullptr;
+    engine::Text* startCaption = nullptr;
+    std::vector<BarButtonParts> buttons;  // start, setting, back, background
+};
 
 class MainMenuArt {
   public:
-    static void BuildMainMenu(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world,
-                              MainSceneParts& parts);
-    static void BuildSettings(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world,
-                              MainSceneParts& parts);
+    static MainMenuParts BuildMainMenu(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world);
+    static SettingParts BuildSettings(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world);
     // The bar buttons live in one layer above the menus and fade in and out with them.
-    static void BuildBarButtons(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world,
-                                MainSceneParts& parts);
+    static BarParts BuildBarButtons(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world);
 };
 
 }  // namespace tilefall

@@ -1,10 +1,10 @@
 #include "app/MainScene.h"
 
-#include "app/EconomyArt.h"
-#include "app/GameScreenArt.h"
+#include "app/EconomyStart.h"
 #include "app/GameWorld.h"
-#include "app/MainMenuArt.h"
 #include "app/MainSceneParts.h"
+#include "app/MainSceneWiring.h"
+#include "app/PoolWarmer.h"
 #include "app/SceneCommon.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -16,31 +16,62 @@
 
 namespace tilefall {
 
+namespace {
+
+ManagerParts BuildManagers(engine::Scene& s) {
+    ManagerParts m;
+    engine::GameObject* managers = s.CreateObject("Managers");
+    m.buttons = managers->AddComponent<ButtonManager>();
+    m.start = managers->AddComponent<StartManager>();
+    m.startUp = managers->AddComponent<StartUp>();
+    m.back = managers->AddComponent<BackMenu>();
+    m.openSetting = managers->AddComponent<BasicButtons>();
+    m.goBack = managers->AddComponent<BasicButtons>();
+    m.poolWarmer = managers->AddComponent<PoolWarmer>();
+    return m;
+}
+
+}  // namespace
+
+std::vector<const BarButtonParts*> MainSceneParts::BarButtons() const {
+    std::vector<const BarButtonParts*> all;
+    for (const BarButtonParts& b : hints.buttons) all.push_back(&b);
+    for (const BarButtonParts& b : bar.buttons) all.push_back(&b);
+    all.push_back(&mainMenu.nameTiles);
+    return all;
+}
+
+const BarButtonParts* MainSceneParts::Bar(buttonEnum which) const {
+    for (const BarButtonParts* b : BarButtons())
+        if (b->which == which) return b;
+    return nullptr;
+}
+
 void BuildMainScene(engine::Scene& s, GameWorld& world) {
     MainSceneParts parts;
-    engine::GameObject* managers = s.CreateObject("Managers");
-    parts.buttons = managers->AddComponent<ButtonManager>();
-    parts.start = managers->AddComponent<StartManager>();
-    parts.startUp = managers->AddComponent<StartUp>();
-    parts.back = managers->AddComponent<BackMenu>();
-    parts.openSetting = managers->AddComponent<BasicButtons>();
-    parts.goBack = managers->AddComponent<BasicButtons>();
+    parts.managers = BuildManagers(s);
 
+    // The canvas, back to front.
     engine::GameObject* canvas = s.CreateObject("Canvas");
     canvas->rect().Stretch();
-    EconomyParts economy;
-    EconomyArt::BuildBackgrounds(s, canvas, world, economy);
-    GameScreenArt::BuildGameScreen(s, canvas, world, parts);
-    EconomyArt::BuildHintBar(s, world, parts, economy);
-    EconomyArt::BuildRewardBars(s, world, parts, economy);
-    MainMenuArt::BuildMainMenu(s, canvas, world, parts);
-    MainMenuArt::BuildSettings(s, canvas, world, parts);
-    MainMenuArt::BuildBarButtons(s, canvas, world, parts);
-    EconomyArt::BuildBackgroundMenu(s, canvas, world, parts, economy);
-    EconomyArt::BuildCoinCounter(s, canvas, world, economy);
+    parts.backgrounds = BackgroundArt::BuildHolder(s, canvas);
+    parts.game = GameScreenArt::BuildGameScreen(s, canvas, world);
+    parts.hints = HintBarArt::BuildHintBar(s, parts.game.object, world);
+    parts.praise = ToastArt::BuildPraiseToast(s, parts.game.object, world);
+    parts.afterGame = GameScreenArt::BuildAfterGame(s, parts.game.object, world);
+    parts.rewards = RewardBarArt::BuildRewardBars(s, parts.afterGame.card, parts.afterGame.object, world);
+    parts.mainMenu = MainMenuArt::BuildMainMenu(s, canvas, world);
+    parts.setting = MainMenuArt::BuildSettings(s, canvas, world);
+    BackgroundArt::BuildMenu(s, canvas, world, parts.backgrounds);
+    parts.bar = MainMenuArt::BuildBarButtons(s, canvas, world);
+    parts.coins = CoinArt::BuildCoinCounter(s, canvas, world);
+    parts.toast = ToastArt::BuildMessageToast(s, canvas, world);
+    parts.safeArea = SafeAreaArt::BuildPanel(s, canvas);
+
+    // The start-up checks of the hints and the backgrounds, after the start manager's.
+    parts.managers.economyStart = s.CreateObject("EconomyStart")->AddComponent<EconomyStart>();
 
     WireMainScene(parts, world);
-    EconomyArt::Wire(s, parts, economy, world);
     SceneCommon::BuildAudioService(s, world);
 }
 

@@ -13,6 +13,8 @@
 #include "engine/Preferences.h"
 #include "level/I2Helper.h"
 #include "level/LevelList.h"
+#include "play/ImageToastManager.h"
+#include "play/Toast.h"
 #include "shell/ButtonManager.h"
 
 namespace tilefall {
@@ -26,6 +28,8 @@ struct ShotOptions {
     int background = 0;
     std::string size = "540x960";
     std::string out;
+    std::string toast;    // a message toast to show: KIND or KIND:TEXT
+    bool praise = false;  // on the game screen: find a word with the praise toast
 };
 ShotOptions& Options() {
     static ShotOptions o;
@@ -80,6 +84,31 @@ bool ToGameEnd(HeadlessGame& game) {
     return ok;
 }
 
+// The kind named at the start of `option` ("dailyGameLock:12"), with the replacement after a colon.
+bool ParseToast(const std::string& option, ToastEnum& kind, std::string& text) {
+    const std::string name = option.substr(0, option.find(':'));
+    text = option.size() > name.size() ? option.substr(name.size() + 1) : "";
+    for (int i = 0; i <= static_cast<int>(ToastEnum::dailyGameLock); ++i) {
+        if (ToString(static_cast<ToastEnum>(i)) != name) continue;
+        kind = static_cast<ToastEnum>(i);
+        return true;
+    }
+    return false;
+}
+
+// Finds the first readable word with the praise toast made certain, and lets it come in.
+bool ShowPraise(HeadlessGame& game) {
+    engine::GameObject* holder = game.Find("PraiseToast");
+    auto* praise = holder ? holder->GetComponent<ImageToastManager>() : nullptr;
+    StackBoardController* board = game.Board();
+    if (!praise || !board || board->visibleWords.empty()) return false;
+    praise->randomPercent = [] { return 0; };
+    const VisibleWord word = board->visibleWords.front();
+    game.Drag(word);
+    game.RunFor(0.35);
+    return true;
+}
+
 int RunShot() {
     const ShotOptions& o = Options();
     int width = 0, height = 0;
@@ -87,6 +116,14 @@ int RunShot() {
     if (o.out.empty()) return Fail("--out FILE.png is required");
     if (o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" && o.menu != "setting")
         return Fail("--menu is one of main, game, gameEnd, setting");
+    ToastEnum toastKind = ToastEnum::shopDone;
+    std::string toastText;
+    if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
+        return Fail(
+            "--toast wants a toast kind (shopDone, rewardRecieved, rateDone, adMaxReached, "
+            "dailyGameLock), got \"" +
+            o.toast + "\"");
+    if (o.praise && o.menu != "game") return Fail("--praise goes with --menu game");
 
     GameSession::Options session;
     session.language = o.lang;
@@ -111,6 +148,14 @@ int RunShot() {
     if (ok && (o.menu == "game" || o.menu == "gameEnd")) ok = ToGame(game);
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
+    if (o.praise && !ShowPraise(game)) return Fail("no word to find on this level");
+    if (!o.toast.empty()) {
+        engine::GameObject* holder = game.Find("MessageToast");
+        Toast* toast = holder ? holder->GetComponent<Toast>() : nullptr;
+        if (!toast) return Fail("the scene has no message toast");
+        toast->SetData(toastKind, toastText);
+        game.RunFor(0.5);
+    }
     if (!capture.Save(game.engine(), o.out)) return 1;
     std::cout << "shot: " << o.menu << " -> " << o.out << " (" << capture.lastDrawCalls() << " draw calls)\n";
     return 0;
@@ -126,6 +171,9 @@ void AddShotCommand(CLI::App& app) {
     cmd->add_option("--background", Options().background, "Position of the background shown (0 first)");
     cmd->add_option("--size", Options().size, "Picture size in pixels, WIDTHxHEIGHT (default 540x960)");
     cmd->add_option("--out", Options().out, "PNG file to write")->required();
+    cmd->add_option("--toast", Options().toast,
+                    "Show a message toast: KIND or KIND:TEXT (TEXT replaces 010)");
+    cmd->add_flag("--praise", Options().praise, "With --menu game: find a word, with the praise toast");
     cmd->callback([] { CommandExitCode() = RunShot(); });
 }
 

@@ -5,16 +5,18 @@
 
 namespace tilefall {
 
-ThemeTint* ThemeTint::Add(engine::GameObject& object, const UIColor& colors, GameEvent& changed,
-                          engine::Color UIColor::*colour, float darken) {
+ThemeTint* ThemeTint::Add(engine::GameObject& object, engine::Color UIColor::*colour, float darken) {
     auto* tint = object.AddComponent<ThemeTint>();
-    tint->uiColor = &colors;
-    tint->UIColorEvent = &changed;
     tint->colour = colour;
     tint->darken = darken;
-    // On an object that is already active, OnEnable ran before the fields were set.
-    if (tint->isActiveAndEnabled()) tint->OnEnable();
     return tint;
+}
+
+void ThemeTint::Follow(const UIColor& colors, GameEvent& changed) {
+    uiColor = &colors;
+    UIColorEvent = &changed;
+    // On an object that is already active, OnEnable ran before the fields were set.
+    if (isActiveAndEnabled()) OnEnable();
 }
 
 void ThemeTint::OnEnable() {

@@ -18,9 +18,10 @@ class ThemeTint : public engine::Component {
     const UIColor* uiColor = nullptr;
     GameEvent* UIColorEvent = nullptr;
 
-    // Adds a tint to the object of `image` or `text` (either may be null).
-    static ThemeTint* Add(engine::GameObject& object, const UIColor& colors, GameEvent& changed,
-                          engine::Color UIColor::*colour, float darken = 0.f);
+    // Adds a tint to the object's image or text; it follows a theme once given one (Follow).
+    static ThemeTint* Add(engine::GameObject& object, engine::Color UIColor::*colour, float darken = 0.f);
+    // Takes its colour from `colors` and listens to `changed`.
+    void Follow(const UIColor& colors, GameEvent& changed);
 
     void OnEnable() override;
     void OnDisable() override;

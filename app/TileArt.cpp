@@ -13,6 +13,10 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "play/StackLetterAnimDriver.h"
+#include "play/StackLetterColorAnimBehaviour.h"
+#include "play/StackLetterColorAnimBehaviour2.h"
+#include "play/StackLetterDestroyAnimBehaviour.h"
 
 namespace tilefall {
 
@@ -47,16 +51,14 @@ std::shared_ptr<engine::AnimationClip> Wiggle(const char* name, float amplitude)
 
 std::shared_ptr<const engine::AnimatorController> TileArt::SelectedStates() {
     static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        // Selecting, settling and leaving are paced by their clips; the tile's pulse and colour in
+        // those states come from the state behaviours (StackLetterAnimDriver).
         auto select = std::make_shared<engine::AnimationClip>("Select");
-        select->Scale("Face",
-                      {{0.f, engine::Vec2{1, 1}}, {0.12f, engine::Vec2{1.06f, 1.06f}, Ease::OutBack}});
+        select->SetLength(0.12f);
         auto deselect = std::make_shared<engine::AnimationClip>("Deselect");
-        deselect->Scale("Face",
-                        {{0.f, engine::Vec2{1.06f, 1.06f}}, {0.12f, engine::Vec2{1, 1}, Ease::OutQuad}});
+        deselect->Scale("Face", {{0.f, engine::Vec2{1, 1}}});
+        deselect->SetLength(0.3f);
         auto founded = std::make_shared<engine::AnimationClip>("Founded");
-        founded->Scale("Face", {{0.f, engine::Vec2{1.06f, 1.06f}},
-                                {0.12f, engine::Vec2{1.15f, 1.15f}, Ease::OutBack},
-                                {0.3f, engine::Vec2{0.6f, 0.6f}, Ease::InQuad}});
         founded->Alpha("Face", {{0.f, 1.f}, {0.12f, 1.f}, {0.3f, 0.f, Ease::InQuad}});
         auto single = std::make_shared<engine::AnimationClip>("OneLetter");
         single->Scale("Face", {{0.f, engine::Vec2{1.06f, 1.06f}},
@@ -115,6 +117,13 @@ engine::GameObject* TileArt::BuildStackCell(engine::GameObject& parent, UIColor*
     if (cell) {
         cell->background = faceImage;
         if (cell->animator) cell->animator->SetController(SelectedStates());
+        // After the animator, so that the behaviours see this frame's state.
+        auto* driver = root->AddComponent<StackLetterAnimDriver>();
+        driver->cell = cell;
+        driver->AddBehaviour("Select", std::make_unique<StackLetterColorAnimBehaviour>(
+                                           StackLetterColor::Normal, StackLetterColor::Selected));
+        driver->AddBehaviour("Deselect", std::make_unique<StackLetterColorAnimBehaviour2>());
+        driver->AddBehaviour("Founded", std::make_unique<StackLetterDestroyAnimBehaviour>());
     }
     return root;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The look of the stack board's letter tiles: a rounded face with a lighter top (so the lower
 // band reads as the tile's front edge), a gap to the neighbours, the letter centred on the face,
-// and the selection states as animation clips (lift when selected, wiggle when wrong, pop when
+// and the selection states as animation clips (wiggle when wrong, a dip for a single letter) with
+// the state behaviours of the tile's pulse (grow and colour when selected, settle, vanish when
 // found). Wraps the board's own tile so that the board's logic stays as it is.
 #include <memory>
 

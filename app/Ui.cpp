@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -63,12 +62,6 @@ engine::Text* Ui::Label(engine::Scene& s, engine::GameObject* parent, const std:
     label->SetColor(color);
     label->raycastTarget = false;
     return label;
-}
-
-engine::Button* Ui::Clickable(engine::GameObject* o, std::function<void()> onClick) {
-    auto* button = o->AddComponent<engine::Button>();
-    button->onClick.AddListener(std::move(onClick));
-    return button;
 }
 
 engine::Color Ui::Darker(engine::Color c, float amount) {

@@ -1,7 +1,6 @@
 #pragma once
 // Small helpers for building the interface in code: rectangles placed the way a designer would
-// (top-left based boxes on the 1080 x 1920 canvas), flat and rounded shapes, labels and buttons.
-#include <functional>
+// (top-left based boxes on the 1080 x 1920 canvas), flat and rounded shapes and labels.
 #include <string>
 
 #include "engine/Color.h"
@@ -9,7 +8,6 @@
 #include "engine/Vec2.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Image;
 class Scene;
@@ -23,6 +21,8 @@ class Ui {
     // Font names the renderer knows.
     static constexpr const char* kBold = "bold";
     static constexpr const char* kRegular = "regular";
+    // The gold of coins (counter, prices, gifts), the same in every theme.
+    static constexpr engine::Color kCoinGold = engine::Color::Hex(0xF4C542);
 
     // A child filling its parent.
     static engine::GameObject* Fill(engine::Scene& s, engine::GameObject* parent, const std::string& name);
@@ -41,8 +41,6 @@ class Ui {
                                const std::string& text, float size, engine::Color color,
                                const char* font = kBold,
                                engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter);
-    // Makes `o` a button (it needs a raycast image, which Paint gives) calling `onClick`.
-    static engine::Button* Clickable(engine::GameObject* o, std::function<void()> onClick);
 
     static engine::Color Darker(engine::Color c, float amount);
 };

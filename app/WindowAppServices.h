@@ -19,6 +19,8 @@ class WindowAppServices final : public engine::AppServices {
     void SetTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
     int sleepTimeout() const override { return sleep_; }
     void SetSleepTimeout(int timeout) override;
+    // A desktop window has no notch.
+    engine::Rect safeArea() const override { return {0.f, 0.f, 1.f, 1.f}; }
 
   private:
     int frameRate_ = 60;

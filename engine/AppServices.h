@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Rect.h"
+
 namespace engine {
 
 enum class NetworkReachability {
@@ -33,6 +35,9 @@ class AppServices {
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
     virtual int sleepTimeout() const = 0;
     virtual void SetSleepTimeout(int timeout) = 0;
+    // The part of the screen clear of notches and rounded corners, in fractions of the screen
+    // (origin lower-left): {0, 0, 1, 1} when the whole screen is safe.
+    virtual Rect safeArea() const = 0;
     // The back key (Escape on desktop) went down this frame; read from the engine's input.
     bool BackKeyDown() const;
 

@@ -20,6 +20,7 @@ class HeadlessAppServices final : public AppServices {
     void SetTargetFrameRate(int framesPerSecond) override { frameRate = framesPerSecond; }
     int sleepTimeout() const override { return sleep; }
     void SetSleepTimeout(int timeout) override { sleep = timeout; }
+    Rect safeArea() const override { return safe; }
 
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
@@ -29,6 +30,7 @@ class HeadlessAppServices final : public AppServices {
     NetworkReachability reachability = NetworkReachability::NotReachable;
     int frameRate = -1;
     int sleep = SleepTimeout::SystemSetting;
+    Rect safe{0.f, 0.f, 1.f, 1.f};
 };
 
 }  // namespace engine

@@ -3,27 +3,11 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
 #include "play/ToastAnimation.h"
 
 namespace tilefall {
-
-Toast* Toast::instance = nullptr;
-
-void Toast::Awake() {
-    if (instance && instance != this) {
-        engine::GameObject::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
-}
-
-void Toast::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
 
 std::string Toast::TextOf(ToastEnum kind, const std::string& replaceString) const {
     auto it = toastTerms.find(kind);

@@ -1,6 +1,7 @@
 #pragma once
-// The app-wide message toast: a short localized text that any part of the game can raise. One
-// instance for the whole process; a later one removes itself.
+// The app-wide message toast: a short localized text that any part of the game can raise. The
+// main scene has one above every screen; the parts that raise it are given it when the scene is
+// wired.
 #include <map>
 #include <string>
 
@@ -27,11 +28,6 @@ class Toast : public engine::Component {
     engine::GameObject* toastObject = nullptr;
     engine::Animator* toastAnimator = nullptr;  // bool "isMsg", state "Toast_idle"
     ToastEnum currentToast = ToastEnum::shopDone;
-
-    static Toast* instance;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void SetData(ToastEnum kind, const std::string& replaceString);
     // The kind's text with every "010" replaced.

@@ -101,22 +101,16 @@ void ButtonManager::SwitchObjects() {
 }
 
 void ButtonManager::BackMenu() {
-    switch (currentMenu) {
-        case MenuEnum::background:
-        case MenuEnum::invite:
-        case MenuEnum::gameStart:
-        case MenuEnum::game:
-        case MenuEnum::setting:
-        case MenuEnum::luckyWheel:
-        case MenuEnum::dailyUnlockWithCoin:
-            SetNextMenu(MenuEnum::main);
+    // A menu without an entry has logged its error; it goes back to the menu before it.
+    const MenuClass* menu = FindMenu(currentMenu);
+    const MenuBack back = menu ? menu->back : MenuBack::Last();
+    switch (back.kind) {
+        case MenuBack::Kind::stay:
             return;
-        case MenuEnum::shop:
-            SetNextMenu(MenuEnum::afterShop);
+        case MenuBack::Kind::menu:
+            SetNextMenu(back.menu);
             return;
-        case MenuEnum::gameEnd:
-            return;
-        default:
+        case MenuBack::Kind::lastMenu:
             SetNextMenu(lastMenu);
             return;
     }

@@ -1,10 +1,12 @@
 #pragma once
-// One menu of ButtonManager: its scene object (may be empty) and the bar buttons it shows.
+// One menu of ButtonManager: its scene object (may be empty), the bar buttons it shows and where
+// its back button leads.
 #include <string>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "shell/ButtonEnum.h"
+#include "shell/MenuBack.h"
 #include "shell/MenuEnum.h"
 
 namespace engine {
@@ -18,6 +20,7 @@ struct MenuClass {
     MenuEnum menuCondition = MenuEnum::main;
     engine::Ref<engine::GameObject> menu_object;
     std::vector<buttonEnum> buttonConditions;
+    MenuBack back;
 };
 
 }  // namespace tilefall

@@ -18,7 +18,7 @@ TEST(ThemeTint, FollowsTheThemeWhileActive) {
     engine::GameObject* face = scene.CreateObject("Face");
     auto* image = face->AddComponent<engine::Image>();
     colors.btnMenuColor = {0.f, 0.5f, 0.5f, 1.f};
-    ThemeTint::Add(*face, colors, changed, &UIColor::btnMenuColor, 0.5f);
+    ThemeTint::Add(*face, &UIColor::btnMenuColor, 0.5f)->Follow(colors, changed);
     EXPECT_EQ(image->color(), (engine::Color{0.f, 0.25f, 0.25f, 1.f})) << "tinted when it becomes active";
 
     colors.btnMenuColor = {1.f, 0.8f, 0.2f, 1.f};

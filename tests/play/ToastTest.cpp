@@ -74,14 +74,5 @@ TEST_F(MessageToast, HidesFiveSecondsAfterTheLastMessage) {
     EXPECT_FALSE(toast->toastObject->activeSelf());
 }
 
-TEST_F(MessageToast, OnlyTheFirstInstanceSurvives) {
-    EXPECT_EQ(Toast::instance, toast);
-    engine::GameObject* second = engine.scenes().GetActiveScene().CreateObject("Toast2");
-    second->AddComponent<Toast>();
-    engine.Step(1.0 / 60);
-    EXPECT_EQ(Toast::instance, toast);
-    EXPECT_EQ(engine.scenes().GetActiveScene().Find("Toast2"), nullptr);
-}
-
 }  // namespace
 }  // namespace tilefall

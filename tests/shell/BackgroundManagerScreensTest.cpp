@@ -9,6 +9,7 @@
 #include "app/GameWorld.h"
 #include "economy/CoinInfo.h"
 #include "engine/DrawList.h"
+#include "engine/Image.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
 #include "frontend/CanvasRenderer.h"
@@ -17,7 +18,9 @@
 #include "frontend/SpriteStore.h"
 #include "frontend/UiRenderer.h"
 #include "level/I2Helper.h"
+#include "play/GamePlayToastBackgroundManager.h"
 #include "play/HelpButtonManager.h"
+#include "play/Toast.h"
 #include "shell/BackgroundManager.h"
 #include "shell/BackgroundPack.h"
 #include "shell/ButtonManager.h"
@@ -89,6 +92,17 @@ TEST_P(BackgroundManagerScreensTest, TheStoredBackgroundAndItsThemeReachEveryScr
     auto* hints = FindComponent<HelpButtonManager>("HintBar");
     ASSERT_NE(hints, nullptr);
     EXPECT_TRUE(hints->gameObject().activeInHierarchy());
+    auto* praise = FindComponent<GamePlayToastBackgroundManager>("PraiseToast");
+    ASSERT_NE(praise, nullptr);
+    EXPECT_EQ(praise->BGImage->color(), theme.btnGameColor);
+    // The message toast is a word background in the tile colour with the letters' ink.
+    auto* toast = FindComponent<Toast>("MessageToast");
+    ASSERT_NE(toast, nullptr);
+    toast->SetData(ToastEnum::shopDone, "");
+    Run(0.3);
+    for (const char* part : {"Left", "Center", "Right"})
+        EXPECT_EQ(Find(part)->GetComponent<engine::Image>()->color(), theme.btnGameColor) << part;
+    EXPECT_EQ(toast->contentText->color(), theme.letterColor);
     Shot("game");
 
     GameWorld::Instance().events.levelCompleted.Raise();

@@ -21,7 +21,7 @@ class MainMenuTest : public ::testing::Test {
             menu = mainObject->AddComponent<MainMenu>();
             menu->buttonManager_script = buttons;
             for (int m = 0; m < kMenuCount; ++m)
-                buttons->menuList.push_back({"", static_cast<MenuEnum>(m), nullptr, {}});
+                buttons->menuList.push_back({"", static_cast<MenuEnum>(m), nullptr, {}, MenuBack::Last()});
             buttons->menuList[0].menu_object = mainObject;
             menu->popUp_List = {{"invite code", false, PopUpEnum::inviteCode},
                                 {"daily reward", false, PopUpEnum::dailyReward},

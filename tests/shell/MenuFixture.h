@@ -1,10 +1,11 @@
 #pragma once
-// A small scene with the menu navigator, a few menu objects, three bar buttons and the audio
-// service, on the simulated clock.
+// A small scene with the menu navigator, a few menu objects (going back as the game's screen table
+// says), three bar buttons and the audio service, on the simulated clock.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "app/ScreenTable.h"
 #include "core/BackgroundInfoClass.h"
 #include "engine/AudioSource.h"
 #include "engine/CanvasGroup.h"
@@ -74,8 +75,10 @@ class MenuFixture : public ::testing::Test {
         audio->music_game = std::make_shared<engine::AudioClip>(engine::AudioClip{"music_game"});
     }
 
+    // Each menu goes back where the game's screen table says.
     void Menu(MenuEnum menu, engine::GameObject* object, std::vector<buttonEnum> bar) {
-        buttons->menuList.push_back(MenuClass{std::string(MenuName(menu)), menu, object, std::move(bar)});
+        buttons->menuList.push_back(MenuClass{std::string(MenuName(menu)), menu, object, std::move(bar),
+                                              ScreenTable::Row(menu).back});
     }
 
     ButtonController* Button(engine::Scene& s, buttonEnum which, const char* name) {

@@ -27,7 +27,7 @@ class StartManagerTest : public ::testing::Test {
             buttons = o->AddComponent<ButtonManager>();
             start = o->AddComponent<StartManager>();
             for (int m = 0; m < kMenuCount; ++m)
-                buttons->menuList.push_back({"", static_cast<MenuEnum>(m), nullptr, {}});
+                buttons->menuList.push_back({"", static_cast<MenuEnum>(m), nullptr, {}, MenuBack::Last()});
             start->buttonManager_script = buttons;
             start->levelHolder = &holder;
             start->startBtnString_first = "MenuSheet/StartFirst";

@@ -1,0 +1,36 @@
+#pragma once
+// The coin counter at the top right, above the screens, and the coin that flies to it.
+namespace engine {
+class Animator;
+class GameObject;
+class Image;
+class Scene;
+class Text;
+}  // namespace engine
+
+namespace tilefall {
+
+class CoinInfo;
+class CoinSplash;
+class ShopManager;
+struct GameWorld;
+
+struct CoinParts {
+    engine::GameObject* layer = nullptr;  // a full-screen layer, fitted to the safe area
+    engine::GameObject* root = nullptr;
+    engine::GameObject* box = nullptr;
+    engine::Image* boxImage = nullptr;  // takes the theme's menu colour
+    engine::GameObject* icon = nullptr;
+    engine::Text* number = nullptr;
+    engine::Animator* animator = nullptr;  // state "CoinUI_bounce"
+    CoinInfo* coins = nullptr;
+    CoinSplash* splash = nullptr;
+    ShopManager* shop = nullptr;
+};
+
+class CoinArt {
+  public:
+    static CoinParts BuildCoinCounter(engine::Scene& s, engine::GameObject* canvas, const GameWorld& world);
+};
+
+}  // namespace tilefall

@@ -1,0 +1,67 @@
+#include "app/HintBarArt.h"
+
+#include <string>
+
+#include "app/Animations.h"
+#include "app/BarButtonArt.h"
+#include "app/GameWorld.h"
+#include "app/Ui.h"
+#include "core/AnimatorTriggerSetter.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "play/HelpButtonEnable.h"
+#include "play/HelpButtonManager.h"
+
+namespace tilefall {
+
+namespace {
+
+constexpr engine::Color kBadgeInk = engine::Color::Hex(0x1B1B1B);
+
+engine::Text* Badge(engine::Scene& s, engine::GameObject* button, const std::string& name, float width,
+                    engine::Color color) {
+    engine::GameObject* badge = Ui::Centered(s, button, name, 130, 22, width, 56);
+    Ui::Paint(badge, color, 28);
+    return Ui::Label(s, badge, "Text", "", 34, kBadgeInk, Ui::kBold);
+}
+
+}  // namespace
+
+HintBarParts HintBarArt::BuildHintBar(engine::Scene& s, engine::GameObject* screen, const GameWorld& world) {
+    HintBarParts parts;
+    parts.object = Ui::Box(s, screen, "HintBar", 0, 1700, 1080, 170);
+    parts.manager = parts.object->AddComponent<HelpButtonManager>();
+    const char* captions[HintBarParts::kHints] = {"Mix", "A+", "Hint"};
+    const HelpEnum kinds[HintBarParts::kHints] = {HelpEnum::shuffle, HelpEnum::top, HelpEnum::bottom};
+    const buttonEnum kBarButtons[HintBarParts::kHints] = {buttonEnum::shuffle, buttonEnum::topHelp,
+                                                          buttonEnum::bottomHelp};
+    for (std::size_t i = 0; i < HintBarParts::kHints; i++) {
+        const float x = 180.f + 180.f * static_cast<float>(i);
+        // A bar button: the menu navigator fades the holder in on the play screen, and the
+        // button's visibility component then keeps it only from its tutorial level on.
+        BarButtonParts b = BarButtonArt::Make(s, parts.object, std::string("Hint") + captions[i],
+                                              kBarButtons[i], colorEnum::light,
+                                              {x, 85, 150, 150, 75, world.theme.btnGameColor, false}, false);
+        engine::GameObject* button = Ui::Fill(s, b.object, "Button");
+        Ui::Paint(button, engine::Color::Clear(), 75, true);
+        Ui::Label(s, button, "Caption", captions[i], 44, world.theme.letterColor, Ui::kBold);
+        b.button = button->AddComponent<engine::Button>();
+        parts.visibility[i] = button->AddComponent<HelpButtonEnable>();
+        parts.visibility[i]->helpConditon = kinds[i];
+        parts.manager->countText[i] = Badge(s, button, "CountBadge", 56, world.theme.btnGameColor_selected);
+        parts.manager->coinText[i] = Badge(s, button, "PriceBadge", 96, Ui::kCoinGold);
+        // The button gives a short pulse when its hint is used.
+        auto* animator = b.object->AddComponent<engine::Animator>();
+        animator->SetController(Animations::HintPulse());
+        parts.pulse[i] = b.object->AddComponent<AnimatorTriggerSetter>();
+        parts.pulse[i]->animator = animator;
+        parts.pulse[i]->TriggerName = "pulse";
+        parts.buttons[i] = b;
+    }
+    return parts;
+}
+
+}  // namespace tilefall

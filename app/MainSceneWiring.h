@@ -1,0 +1,39 @@
+#pragma once
+// Who talks to whom in the main scene, one function per feature. Each sets the fields of its
+// feature's components that refer to another part, to an event asset, to a configuration group
+// or to the world's shared data, and binds its presses. The builders have already set what
+// refers to their own objects (a component's texts, images and child objects).
+//
+// WireMainScene runs them in the order below: the menu table first (the navigator's lists),
+// the theme last (it colours what the others registered).
+namespace tilefall {
+
+struct GameWorld;
+struct MainSceneParts;
+
+void WireMainScene(MainSceneParts& parts, GameWorld& world);
+
+// The screen table into the menu navigator: menus, bar buttons, back targets; the back button.
+void WireMenus(MainSceneParts& parts, GameWorld& world);
+// Start-up, the main menu and its start button.
+void WireMainMenu(MainSceneParts& parts, GameWorld& world);
+// The settings menu, its toggles and the button that opens it.
+void WireSettings(MainSceneParts& parts, GameWorld& world);
+// A level from its start to the next level: level flow, top panel, level-end screen.
+void WireLevelFlow(MainSceneParts& parts, GameWorld& world);
+// The stack board, the top board, the selection display and the subject banner.
+void WireBoards(MainSceneParts& parts, GameWorld& world);
+// The hint bar and its hints.
+void WireHints(MainSceneParts& parts, GameWorld& world);
+// The coin counter, its coin flight and the grant operation.
+void WireCoins(MainSceneParts& parts, GameWorld& world);
+// The level-end reward bars.
+void WireRewards(MainSceneParts& parts, GameWorld& world);
+// The praise toast and the message toast.
+void WireToasts(MainSceneParts& parts, GameWorld& world);
+// The safe panel and the frames that keep clear of a notch.
+void WireSafeArea(MainSceneParts& parts, GameWorld& world);
+// The current background, the background menu and the colour theme of everything else.
+void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
+
+}  // namespace tilefall

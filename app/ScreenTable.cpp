@@ -1,0 +1,72 @@
+#include "app/ScreenTable.h"
+
+#include "app/MainSceneParts.h"
+
+namespace tilefall {
+
+namespace {
+
+using B = buttonEnum;
+using M = MenuEnum;
+
+engine::GameObject* MainMenuObject(const MainSceneParts& p) {
+    return p.mainMenu.object;
+}
+engine::GameObject* GameScreenObject(const MainSceneParts& p) {
+    return p.game.object;
+}
+engine::GameObject* SettingObject(const MainSceneParts& p) {
+    return p.setting.object;
+}
+engine::GameObject* BackgroundMenuObject(const MainSceneParts& p) {
+    return p.backgrounds.menu;
+}
+
+constexpr MenuBack kLast = MenuBack::Last();
+constexpr MenuBack kMain = MenuBack::To(M::main);
+
+constexpr auto kRows = std::to_array<ScreenRow>({
+    {M::main, MainMenuObject, {B::start, B::setting, B::gameName, B::background}, kLast},
+    {M::shop, nullptr, {}, MenuBack::To(M::afterShop)},
+    {M::afterShop, nullptr, {}, kLast},
+    {M::background, BackgroundMenuObject, {B::back}, kMain},
+    {M::invite, nullptr, {}, kMain},
+    {M::levels, nullptr, {}, kLast},
+    {M::gameStart, GameScreenObject, {}, kMain},
+    {M::game, GameScreenObject, {B::back, B::shuffle, B::topHelp, B::bottomHelp}, kMain},
+    {M::gameEnd, GameScreenObject, {}, MenuBack::Stay()},
+    {M::setting, SettingObject, {}, kMain},
+    {M::dailyReward, nullptr, {}, kLast},
+    {M::pushReward, nullptr, {}, kLast},
+    {M::language, nullptr, {}, kLast},
+    {M::rateUs, nullptr, {}, kLast},
+    {M::specialPackage, nullptr, {}, kLast},
+    {M::themeOffer, nullptr, {}, kLast},
+    {M::luckyWheel, nullptr, {}, kMain},
+    {M::gameEndDaily, nullptr, {}, kLast},
+    {M::tournament, nullptr, {}, kLast},
+    {M::newTournamentAlert, nullptr, {}, kLast},
+    {M::tournamentReward, nullptr, {}, kLast},
+    {M::tournamentStart, nullptr, {}, kLast},
+    {M::dailyUnlockWithCoin, nullptr, {}, kMain},
+});
+
+constexpr bool InEnumOrder() {
+    for (std::size_t i = 0; i < kRows.size(); ++i)
+        if (kRows[i].menu != static_cast<MenuEnum>(i)) return false;
+    return true;
+}
+static_assert(kRows.size() == static_cast<std::size_t>(kMenuCount) && InEnumOrder(),
+              "the screen table has one row per MenuEnum value, in the enum's order");
+
+}  // namespace
+
+std::span<const ScreenRow> ScreenTable::Rows() {
+    return kRows;
+}
+
+const ScreenRow& ScreenTable::Row(MenuEnum menu) {
+    return kRows[static_cast<std::size_t>(menu)];
+}
+
+}  // namespace tilefall

@@ -1,0 +1,48 @@
+// The hint bar: prices and free uses from configuration, coins from the counter, the board's hint
+// events, the buttons' visibility by level, their presses and their pulse when used.
+#include "app/BoardAudioBridge.h"
+#include "app/EconomyStart.h"
+#include "app/GameWorld.h"
+#include "app/MainSceneParts.h"
+#include "app/MainSceneWiring.h"
+#include "app/Presses.h"
+#include "core/AnimatorTriggerSetter.h"
+#include "core/config/RemoteConfigRegistry.h"
+#include "economy/CoinInfo.h"
+#include "play/HelpButtonEnable.h"
+#include "play/HelpButtonManager.h"
+#include "shell/ButtonManager.h"
+#include "shell/StartManager.h"
+
+namespace tilefall {
+
+void WireHints(MainSceneParts& p, GameWorld& world) {
+    Events& ev = world.events;
+    HelpButtonManager* h = p.hints.manager;
+    h->coinInfo_script = p.coins.coins;
+    ButtonManager* buttons = p.managers.buttons;
+    h->openShop = [buttons] { buttons->SetNextMenu(MenuEnum::shop); };
+    h->helpButton_data = &world.config.helpButton;
+    h->gameplay_data = &world.config.gameplay;
+    h->audio = &BoardAudioBridge::Instance();
+    h->levelNumCurrent = [] { return StartManager::levelNum_current; };
+    h->levelNumLast = [] { return StartManager::levelNum_last; };
+    h->topHelp_used_Event = &ev.topBoardGuideUsed;
+    h->bottomHelp_used_Event = &ev.stackBoardGuideUsed;
+    h->shuffleEvent = &ev.shuffle;
+    h->topHelpEvent = &ev.topBoardGuide;
+    h->bottomHelpEvent = &ev.stackBoardGuide;
+    h->enableInstagramBtn_Event = &ev.enableInstagramBtn;
+    h->EnableWordsPot_Event = &ev.enableWordsPot;
+
+    // Each button pulses when its hint goes to the board.
+    GameEvent* used[HintBarParts::kHints] = {&ev.shuffle, &ev.topBoardGuide, &ev.stackBoardGuide};
+    for (int i = 0; i < HintBarParts::kHints; ++i) {
+        p.hints.visibility[i]->helpButtonManager_script = h;
+        p.hints.pulse[i]->gameEvent = used[i];
+        Presses::Silent(p.hints.buttons[i].button, [h, i] { h->Button_help(i); });
+    }
+    p.managers.economyStart->hints = h;
+}
+
+}  // namespace tilefall

@@ -1,0 +1,26 @@
+// Start-up, the main menu and the start button.
+#include "app/GameWorld.h"
+#include "app/MainSceneParts.h"
+#include "app/MainSceneWiring.h"
+#include "app/Presses.h"
+#include "engine/Text.h"
+#include "shell/ButtonManager.h"
+#include "shell/MainMenu.h"
+#include "shell/StartManager.h"
+
+namespace tilefall {
+
+void WireMainMenu(MainSceneParts& p, GameWorld& world) {
+    StartManager* start = p.managers.start;
+    start->buttonManager_script = p.managers.buttons;
+    start->levelHolder = &world.levelHolder;
+    start->startBtnString_first = "MenuSheet/StartFirst";
+    start->startBtnString_WithLevel = "MenuSheet/StartWithLevel";
+    start->startBtn_text = p.bar.startCaption;
+    // The pop-up queue holds only the kinds whose dialogs are part of the game (none yet).
+    p.mainMenu.menu->buttonManager_script = p.managers.buttons;
+    if (const BarButtonParts* b = p.Bar(buttonEnum::start))
+        Presses::Click(b->button, [start] { start->SetLevel_lastAfterVideo(); });
+}
+
+}  // namespace tilefall

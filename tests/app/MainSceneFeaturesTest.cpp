@@ -1,0 +1,169 @@
+// The pieces the main scene's wiring connects besides the level itself, in the real game on the
+// simulated clock: the praise toast hears the board, the message toast shows what it is given,
+// the coin counter bounces, a used hint's button pulses, a menu opens with its sound, and the
+// menus keep clear of a notch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "board/StackBoardController.h"
+#include "board/StackCell.h"
+#include "board/VisibleWord.h"
+#include "core/IgnoreSafeArea.h"
+#include "economy/CoinInfo.h"
+#include "engine/Animator.h"
+#include "engine/AudioOutput.h"
+#include "engine/GameObject.h"
+#include "engine/NullAudioOutput.h"
+#include "engine/Preferences.h"
+#include "engine/Text.h"
+#include "level/I2Helper.h"
+#include "play/ImageToastManager.h"
+#include "play/Toast.h"
+#include "shell/ButtonManager.h"
+#include "tests/support/GameLaunchFixture.h"
+
+namespace tilefall::test {
+namespace {
+
+class MainSceneFeaturesTest : public GameLaunchFixture {
+  protected:
+    // The main menu of a player who has reached `level`.
+    void ToMainMenu(int level = 1) {
+        Launch();
+        engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", level);
+        Run(3.1);
+        ASSERT_TRUE(WaitForMenu(MenuEnum::main));
+    }
+    void ToGame(int level) {
+        ToMainMenu(level);
+        Tap(Find("StartButton"));
+        ASSERT_TRUE(WaitForMenu(MenuEnum::game));
+        Run(0.6);
+    }
+    // Drags the first readable word of the stack board and releases it.
+    void FindAWord() {
+        auto* board = FindComponent<StackBoardController>("StackBoard");
+        ASSERT_NE(board, nullptr);
+        ASSERT_FALSE(board->visibleWords.empty());
+        std::vector<engine::Vec2> points;
+        for (const StackCell* cell : board->visibleWords.front().visibleCells)
+            points.push_back(cell->center());
+        for (const engine::Vec2& p : points) {
+            engine.input().SetPointer(p, true);
+            engine.Step(1.0 / 60);
+        }
+        engine.input().SetPointer(points.back(), false);
+        engine.Step(1.0 / 60);
+    }
+    static int Played(const std::string& clip) {
+        auto* out = dynamic_cast<engine::NullAudioOutput*>(&engine::AudioOutput::Current());
+        if (!out) return -1;
+        return static_cast<int>(std::count_if(out->voices().begin(), out->voices().end(),
+                                              [&](const auto& v) { return v.clip == clip; }));
+    }
+};
+
+TEST_F(MainSceneFeaturesTest, AFoundWordCanBringThePraiseToastWithATextOfTheSheet) {
+    ToGame(12);  // a level of five words
+    auto* praise = FindComponent<ImageToastManager>("PraiseToast");
+    ASSERT_NE(praise, nullptr);
+    praise->randomPercent = [] { return 0; };
+    engine::GameObject* toast = praise->toastObject;
+    EXPECT_FALSE(toast->activeSelf());
+    FindAWord();
+    Run(0.2);
+    ASSERT_TRUE(toast->activeSelf());
+    const std::string text = toast->GetComponentInChildren<engine::Text>()->text();
+    bool fromSheet = false;
+    for (int i = 1; i <= 6; ++i)
+        fromSheet |= text == I2Helper::FromTerm("ToastSheet/Praise" + std::to_string(i), false);
+    EXPECT_TRUE(fromSheet) << text;
+    Run(1.5);
+    EXPECT_FALSE(toast->activeSelf()) << "the praise floats away";
+}
+
+TEST_F(MainSceneFeaturesTest, TheMessageToastShowsItsKindsTextOverAnyScreenForFiveSeconds) {
+    ToMainMenu();
+    auto* toast = FindComponent<Toast>("MessageToast");
+    ASSERT_NE(toast, nullptr);
+    toast->SetData(ToastEnum::dailyGameLock, "15");
+    Run(0.3);
+    EXPECT_TRUE(toast->toastObject->activeInHierarchy());
+    EXPECT_EQ(toast->contentText->text(), "Unlocks at level 15");
+    Tap(Find("SettingButton"));
+    Run(4.0);
+    EXPECT_TRUE(toast->toastObject->activeInHierarchy()) << "a change of menu does not hide it";
+    Run(1.0);
+    EXPECT_FALSE(toast->toastObject->activeInHierarchy());
+}
+
+TEST_F(MainSceneFeaturesTest, TheCoinCounterBouncesWhenItChanges) {
+    ToMainMenu();
+    auto* coins = FindComponent<CoinInfo>("CoinCounter");
+    ASSERT_NE(coins, nullptr);
+    engine::Animator* bounce = coins->coinAnimator.get();
+    ASSERT_NE(bounce, nullptr);
+    EXPECT_TRUE(bounce->IsInState("CoinUI_idle"));
+    coins->Coin_ChangeInstant(10);
+    EXPECT_TRUE(bounce->IsInState("CoinUI_bounce"));
+    Run(0.1);
+    EXPECT_GT(Find("Box")->rect().localScale().x, 1.05f);
+    Run(0.5);
+    EXPECT_TRUE(bounce->IsInState("CoinUI_idle"));
+    EXPECT_FLOAT_EQ(Find("Box")->rect().localScale().x, 1.f);
+}
+
+TEST_F(MainSceneFeaturesTest, AHintButtonPulsesWhenItsHintIsUsed) {
+    ToGame(12);
+    engine::GameObject* mix = Find("HintMix");
+    ASSERT_NE(mix, nullptr);
+    auto* pulse = mix->GetComponent<engine::Animator>();
+    EXPECT_TRUE(pulse->IsInState("Idle"));
+    Tap(mix);
+    EXPECT_TRUE(pulse->IsInState("Pulse"));
+    Run(0.6);
+    EXPECT_TRUE(pulse->IsInState("Idle"));
+    EXPECT_TRUE(FindComponent<engine::Animator>("HintA+")->IsInState("Idle")) << "only the used hint's";
+}
+
+TEST_F(MainSceneFeaturesTest, TheSettingsAndBackgroundMenusOpenWithTheirSound) {
+    ToMainMenu();
+    const int before = Played("menu_open");
+    ASSERT_GE(before, 0) << "the tests play through the recording audio output";
+    Tap(Find("SettingButton"));
+    EXPECT_EQ(Played("menu_open"), before + 1);
+    Run(0.3);  // the main menu's buttons, above the menus, have faded out
+    Tap(Find("Close"));
+    Run(0.6);
+    Tap(Find("BackgroundButton"));
+    ASSERT_EQ(FindComponent<ButtonManager>("Managers")->currentMenu, MenuEnum::background);
+    EXPECT_EQ(Played("menu_open"), before + 2);
+}
+
+TEST_F(MainSceneFeaturesTest, MenusKeepClearOfANotchWhileScrimsCoverTheWholeScreen) {
+    app->safe = {0.f, 0.f, 1.f, 0.95f};
+    ToMainMenu();
+    EXPECT_FLOAT_EQ(Find("MainMenu")->rect().anchorMax().y, 0.95f);
+    EXPECT_FLOAT_EQ(Find("BarButtons")->rect().anchorMax().y, 0.95f);
+    EXPECT_FLOAT_EQ(Find("TopBar")->rect().anchorMax().y, 0.95f);
+    EXPECT_FLOAT_EQ(Find("GamePlay")->rect().anchorMax().y, 1.f) << "the play screen keeps its own layout";
+    Tap(Find("SettingButton"));
+    EXPECT_FLOAT_EQ(Find("Setting")->rect().anchorMax().y, 0.95f);
+    engine::GameObject* scrim = Find("Setting")->FindChild("Scrim");
+    ASSERT_NE(scrim->GetComponent<IgnoreSafeArea>(), nullptr);
+    EXPECT_FLOAT_EQ(scrim->rect().anchorMax().y, 1.05f);
+}
+
+TEST_F(MainSceneFeaturesTest, WithoutANotchNothingMoves) {
+    ToMainMenu();
+    for (const char* frame : {"MainMenu", "BarButtons", "TopBar"})
+        EXPECT_EQ(Find(frame)->rect().anchorMax(), (engine::Vec2{1.f, 1.f})) << frame;
+    Tap(Find("SettingButton"));
+    EXPECT_EQ(Find("Setting")->rect().anchorMax(), (engine::Vec2{1.f, 1.f}));
+    EXPECT_EQ(Find("Setting")->FindChild("Scrim")->rect().anchorMax(), (engine::Vec2{1.f, 1.f}));
+}
+
+}  // namespace
+}  // namespace tilefall::test
