@@ -28,11 +28,8 @@ namespace {
 
 // Types that no scene of the game creates, with the reason. Each entry must stay true: a listed
 // type that the scenes do create fails the test too, so that the list only shrinks.
-const std::map<std::string, std::string> kOutsideTheScenes = {
-    // Only `tilefall config` creates them, until the loading scene runs remote configuration.
-    {"FirebaseManager", "the config tool"},
-    {"UpdateGoogleSheetURL", "the config tool"},
-};
+// (None today: every component type of the game folders is in a scene.)
+const std::map<std::string, std::string> kOutsideTheScenes = {};
 
 constexpr const char* kGameFolders[] = {"core", "level", "board",      "shell",   "economy",
                                         "play", "daily", "tournament", "services"};
