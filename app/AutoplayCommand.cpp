@@ -15,6 +15,7 @@
 #include "app/AutoplayEconomy.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
+#include "app/GameWorld.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenCapture.h"
 #include "board/StackBoardController.h"
@@ -22,7 +23,6 @@
 #include "engine/Log.h"
 #include "level/Level.h"
 #include "shell/ButtonManager.h"
-#include "shell/StartManager.h"
 
 namespace tilefall {
 
@@ -51,6 +51,8 @@ class Autoplay {
   public:
     explicit Autoplay(const AutoplayOptions& o)
         : options_(o), game_([this] { AfterFrame(); }), economy_(game_) {}
+
+    GameSession& session() { return game_.session(); }
 
     int Run() {
         game_.Launch();
@@ -83,10 +85,13 @@ class Autoplay {
     bool PlayLevel() {
         const long long startFrame = game_.frames();
         const double limit = kLevelLimitSeconds;
+        GameWorld& world = game_.world();
         if (!game_.RunUntil([this] { return game_.InMenu(MenuEnum::game); }, limit))
-            return LevelFailed("level " + std::to_string(StartManager::levelNum_current) + " did not start");
-        const int level = Level::Instance().levelNumber;
-        const int words = static_cast<int>(Level::Instance().stackWords.size());
+            return LevelFailed("level " + std::to_string(world.levelNumbers.levelNum_current) +
+                               " did not start");
+        const Level& loaded = world.levelHolder.allLevels.loaded();
+        const int level = loaded.levelNumber;
+        const int words = static_cast<int>(loaded.stackWords.size());
         economy_.BeginLevel();
         while (!game_.InMenu(MenuEnum::gameEnd)) {
             if (game_.gameSeconds() - startFrame * HeadlessGame::kFrame > limit)
@@ -195,13 +200,13 @@ int RunAutoplay() {
     } else {
         session.dataDir = o.data;
     }
+    Autoplay run(o);
     std::string error;
-    if (!GameSession::Prepare(session, error)) {
+    if (!run.session().Prepare(session, error)) {
         std::cerr << "autoplay: " << error << "\n";
         return 1;
     }
     ScreenCapture::InstallFonts();
-    Autoplay run(o);
     return run.Run();
 }
 

@@ -121,6 +121,7 @@ void EconomyArt::BuildBackgroundMenu(engine::Scene& s, engine::GameObject* canva
     manager->backgroundFadeController_script = holder->GetComponent<BackgroundFadeController>();
     manager->uiColor = &world.uiColor;
     manager->colorEvent = &world.events.colorThemeChanged;
+    manager->levelNumbers = &world.levelNumbers;
     manager->list_parent = content;
     manager->empty_pref = [](engine::GameObject& parent) {
         engine::GameObject* row = parent.scene().CreateObject("Row", &parent);
@@ -321,9 +322,11 @@ void EconomyArt::Wire(engine::Scene& s, MainSceneParts& parts, EconomyParts& e, 
     h->openShop = [buttons] { buttons->SetNextMenu(MenuEnum::shop); };
     h->helpButton_data = &world.config.helpButton;
     h->gameplay_data = &world.config.gameplay;
-    h->audio = &BoardAudioBridge::Instance();
-    h->levelNumCurrent = [] { return StartManager::levelNum_current; };
-    h->levelNumLast = [] { return StartManager::levelNum_last; };
+    h->audio = &world.boardAudio;
+    h->analytics = &world.analytics;
+    const LevelNumbers* numbers = &world.levelNumbers;
+    h->levelNumCurrent = [numbers] { return numbers->levelNum_current; };
+    h->levelNumLast = [numbers] { return numbers->levelNum_last; };
     h->topHelp_used_Event = &ev.topBoardGuideUsed;
     h->bottomHelp_used_Event = &ev.stackBoardGuideUsed;
     h->shuffleEvent = &ev.shuffle;
@@ -334,6 +337,8 @@ void EconomyArt::Wire(engine::Scene& s, MainSceneParts& parts, EconomyParts& e, 
     e.bars->afterGame_script = parts.afterGame;
     e.bars->backgroundManager_script = e.backgrounds;
     e.bars->coinInfo_script = e.coins;
+    e.bars->audio = &world.audioService;
+    e.coins->analytics = &world.analytics;
 
     auto* start = s.CreateObject("EconomyStart")->AddComponent<EconomyStart>();
     start->hints = e.hints;

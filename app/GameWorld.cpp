@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/BoardAudioBridge.h"
 #include "app/TileArt.h"
 #include "board/StackCell.h"
 #include "board/StackCellShadow.h"
@@ -21,8 +20,11 @@ std::shared_ptr<const engine::AudioClip> Clip(std::string_view name) {
 }
 }  // namespace
 
-GameWorld::GameWorld() : config(RemoteConfigRegistry::Shared()) {
+GameWorld::GameWorld(platform::Analytics& sessionAnalytics)
+    : config(RemoteConfigRegistry::Shared()), analytics(sessionAnalytics) {
     levelHolder.levelChangedEvent = &events.levelChanged;
+    // The generator's early-level rules follow the normal level counter of the current language.
+    config.gameplay.SetNormalLevelSource([this] { return levelNumbers.NormalLevelCounter(); });
     GameContent::LoadTheme(theme, uiColor, extras);
     backgrounds.backgroundList = BackgroundCatalog::Load();
     backgrounds.backgroundRemote_data = &config.background;
@@ -30,7 +32,7 @@ GameWorld::GameWorld() : config(RemoteConfigRegistry::Shared()) {
     music_main = Clip("music_main");
     music_game = Clip("music_game");
     for (int i = 0; i < kItemCount; ++i) sounds[i] = Clip(ItemName(static_cast<ItemEnum>(i)));
-    stackCellTemplate = TileArt::StackCellTemplate(&uiColor, &BoardAudioBridge::Instance());
+    stackCellTemplate = TileArt::StackCellTemplate(&uiColor, &boardAudio);
     stackShadowTemplate = StackCellShadow::MakeTemplate();
     topBoardPrefabs = std::make_unique<TopBoardPrefabs>(
         TopBoardPrefabs::Wiring{&events.wordFounded, &events.colorThemeChanged, &events.addPoints, &uiColor});
@@ -45,11 +47,8 @@ void GameWorld::UseStoredTheme() {
     }
 }
 
-GameWorld::~GameWorld() = default;
-
-GameWorld& GameWorld::Instance() {
-    static GameWorld world;
-    return world;
+GameWorld::~GameWorld() {
+    config.gameplay.SetNormalLevelSource(nullptr);
 }
 
 }  // namespace tilefall

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "core/RandomXor32.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
@@ -13,6 +14,7 @@
 #include "level/I2Helper.h"
 #include "level/LevelHolder.h"
 #include "level/LevelList.h"
+#include "level/LevelNumbers.h"
 #include "level/LevelsSheetManager.h"
 #include "level/RandomSeedManager.h"
 #include "platform/LocalizationManager.h"
@@ -108,7 +110,9 @@ int RunLevel() {
                     " is out of range: " + localization->CurrentLanguage() + " has " + std::to_string(count) +
                     " " + o.type + " levels");
     }
-    LevelHolder holder;
+    LevelNumbers numbers;
+    RandomXor32 generator;
+    LevelHolder holder(numbers, generator);
     holder.SetCurrentLevel(o.number, *type);
     std::cout << LevelJson(holder.currentLevel()).dump() << "\n";
     return 0;

@@ -3,7 +3,6 @@
 // what each press does.
 #include <string>
 
-#include "app/BoardAudioBridge.h"
 #include "app/GameWorld.h"
 #include "app/MainScene.h"
 #include "app/MainSceneParts.h"
@@ -25,7 +24,7 @@
 #include "play/GamePlayManager.h"
 #include "play/TopPanelController.h"
 #include "play/VirtualNextBtn.h"
-#include "shell/AudioManager.h"
+#include "shell/AudioServiceSlot.h"
 #include "shell/BackMenu.h"
 #include "shell/BasicButtons.h"
 #include "shell/ButtonController.h"
@@ -38,10 +37,10 @@ namespace tilefall {
 
 namespace {
 
-void Click(engine::Button* button, std::function<void()> action) {
+void Click(const AudioServiceSlot& audio, engine::Button* button, std::function<void()> action) {
     if (!button) return;
-    button->onClick.AddListener([action = std::move(action)] {
-        if (AudioManager::instance) AudioManager::instance->Item_Play(ItemEnum::sound_click, 1.f);
+    button->onClick.AddListener([&audio, action = std::move(action)] {
+        audio.Item_Play(ItemEnum::sound_click, 1.f);
         action();
     });
 }
@@ -130,7 +129,7 @@ void WireMenus(MainSceneParts& p) {
     for (ConfettiBurst* c : p.confetti) b.confettiParticles.push_back(&c->gameObject());
 }
 
-void WirePresses(MainSceneParts& p) {
+void WirePresses(MainSceneParts& p, const AudioServiceSlot& audio) {
     StartManager* start = p.start;
     GameManager* game = p.gameManager;
     Setting* setting = p.setting;
@@ -145,14 +144,15 @@ void WirePresses(MainSceneParts& p) {
         return b ? b->object : nullptr;
     };
     auto addButton = [](engine::GameObject* o) { return o ? o->AddComponent<engine::Button>() : nullptr; };
-    Click(addButton(barButton(buttonEnum::start)), [start] { start->SetLevel_lastAfterVideo(); });
-    Click(addButton(barButton(buttonEnum::setting)), [openSetting] { openSetting->Button_goNextMenu(); });
-    Click(addButton(barButton(buttonEnum::back)), [goBack] { goBack->Button_goBackMenu(); });
-    Click(p.nextButton, [game] { game->Button_NextLevel(); });
-    Click(p.musicToggle, [setting] { setting->Music_set(); });
-    Click(p.soundToggle, [setting] { setting->Sound_set(); });
-    Click(p.closeSetting, [setting] { setting->Menu_Close(); });
-    Click(p.settingScrim, [setting] { setting->Menu_Close(); });
+    Click(audio, addButton(barButton(buttonEnum::start)), [start] { start->SetLevel_lastAfterVideo(); });
+    Click(audio, addButton(barButton(buttonEnum::setting)),
+          [openSetting] { openSetting->Button_goNextMenu(); });
+    Click(audio, addButton(barButton(buttonEnum::back)), [goBack] { goBack->Button_goBackMenu(); });
+    Click(audio, p.nextButton, [game] { game->Button_NextLevel(); });
+    Click(audio, p.musicToggle, [setting] { setting->Music_set(); });
+    Click(audio, p.soundToggle, [setting] { setting->Sound_set(); });
+    Click(audio, p.closeSetting, [setting] { setting->Menu_Close(); });
+    Click(audio, p.settingScrim, [setting] { setting->Menu_Close(); });
 }
 
 void WireAnimationHooks(MainSceneParts& p) {
@@ -171,7 +171,7 @@ void WireAnimationHooks(MainSceneParts& p) {
 void WireMainScene(MainSceneParts& p, GameWorld& world) {
     WireEvents(p, world.events);
     WireMenus(p);
-    WirePresses(p);
+    WirePresses(p, world.audioService);
     WireAnimationHooks(p);
 
     // The built-in theme colours the buttons, images and the name tiles, as a background change
@@ -182,16 +182,22 @@ void WireMainScene(MainSceneParts& p, GameWorld& world) {
     // Start-up and level numbers.
     p.start->buttonManager_script = p.buttons;
     p.start->levelHolder = &world.levelHolder;
+    p.start->levelNumbers = &world.levelNumbers;
     p.start->startBtnString_first = "MenuSheet/StartFirst";
     p.start->startBtnString_WithLevel = "MenuSheet/StartWithLevel";
     p.start->startBtn_text = p.startCaption;
     p.back->buttonManager_script = p.buttons;
     p.mainMenu->buttonManager_script = p.buttons;
+    p.mainMenu->analytics = &world.analytics;
+    p.buttons->audioService = &world.audioService;
     // The pop-up queue holds only the kinds whose dialogs are part of the game (none yet).
     p.setting->buttonManager_script = p.buttons;
+    p.setting->audioService = &world.audioService;
 
     // Level flow.
     p.gameManager->startManager_script = p.start;
+    p.gameManager->levelNumbers = &world.levelNumbers;
+    p.gameManager->analytics = &world.analytics;
     p.gameManager->buttonManager_script = p.buttons;
     p.gameManager->afterGame_script = p.afterGame;
     p.gamePlay->uiColor = &world.uiColor;
@@ -204,22 +210,26 @@ void WireMainScene(MainSceneParts& p, GameWorld& world) {
     p.virtualNext->nextLevelBtn = p.nextButtonObject;
     p.virtualNext->content = p.nextContent;
     p.afterGame->startManager_script = p.start;
+    p.afterGame->levelNumbers = &world.levelNumbers;
+    p.afterGame->audio = &world.audioService;
     p.afterGame->gameplayRemoteData = &world.config.gameplay;
 
     // The boards, the selection display and the subject banner.
     p.topBoard->normalLevelsHolder = &world.levelHolder;
     p.topBoard->gameplayRemoteData = &world.config.gameplay;
-    p.topBoard->audio = &BoardAudioBridge::Instance();
+    p.topBoard->audio = &world.boardAudio;
     p.selection->uiColor = &world.uiColor;
     p.stackBoard->selectedWordController = p.selection;
     SelectedWordController* selection = p.selection;
     p.selectionAnimator->SetHook("AnimationEnd", [selection] { selection->AnimationEnd(); });
     p.subject->levelHolder = &world.levelHolder;
     p.subject->uiColor = &world.uiColor;
-    p.subject->audio = &BoardAudioBridge::Instance();
+    p.subject->audio = &world.boardAudio;
     p.stackBoard->gameplay_remote = &world.config.gameplay;
     p.stackBoard->normalLevelsHolder = &world.levelHolder;
-    p.stackBoard->audio = &BoardAudioBridge::Instance();
+    p.stackBoard->boardRandom = &world.boardRandom;
+    p.stackBoard->lastVisibleWord = &world.lastVisibleWord;
+    p.stackBoard->audio = &world.boardAudio;
     for (int i = 1; i <= 10; ++i) {
         p.stackBoard->cellSelectAudioEffects.push_back("game_word" + std::to_string(i));
         p.stackBoard->cellDeselectAudioEffects.push_back("game_wordBack" + std::to_string(i));

@@ -67,6 +67,7 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "tilefall play: " << window.error() << "\n";
         return 1;
     }
+    GameSession session;  // declared before the engine: the scenes use its world
     engine::Engine engine(std::make_unique<engine::SystemClock>());
     auto fonts = std::make_shared<SdlFontService>();
     engine::FontService::Set(fonts);
@@ -78,16 +79,16 @@ int RunPlay(const PlayOptions& options) {
     SdlInput input;
     SdlFrameLoop loop(window, canvas, input);
 
-    GameSession::Options session;
-    session.language = options.lang;
-    if (!options.data.empty()) session.dataDir = options.data;
+    GameSession::Options sessionOptions;
+    sessionOptions.language = options.lang;
+    if (!options.data.empty()) sessionOptions.dataDir = options.data;
     std::string error;
-    if (!GameSession::Prepare(session, error)) {
+    if (!session.Prepare(sessionOptions, error)) {
         std::cerr << "tilefall play: " << error << "\n";
         return 1;
     }
     engine::AppServices::Set(std::make_shared<WindowAppServices>());
-    GameSession::Launch(engine);
+    session.Launch(engine);
 
     engine::DrawList drawList;
     FrameHooks hooks;

@@ -88,11 +88,12 @@ int RunShot() {
     if (o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" && o.menu != "setting")
         return Fail("--menu is one of main, game, gameEnd, setting");
 
+    HeadlessGame game;
     GameSession::Options session;
     session.language = o.lang;
     session.useDataFolder = false;  // a screenshot never touches the player's own progress
     std::string error;
-    if (!GameSession::Prepare(session, error)) return Fail(error);
+    if (!game.session().Prepare(session, error)) return Fail(error);
     const int count = LevelList::Count(LevelType::Normal);
     if (o.level < 1 || o.level > count)
         return Fail("--level must lie between 1 and " + std::to_string(count));
@@ -100,7 +101,6 @@ int RunShot() {
     engine::Preferences::Current().SetInt("backgroundIndex", o.background);
 
     ScreenCapture capture(width, height);
-    HeadlessGame game;
     game.Launch();
     bool ok = ToMainMenu(game);
     if (ok && o.menu == "setting") {

@@ -96,8 +96,8 @@ int Run() {
     // A headless play screen: nothing read from or written to the player's store.
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
-    LevelHolder::normalLevelCounter = [] { return 0; };  // no level in progress: no saved hints
     TopBoardRig rig(static_cast<float>(o.width), GameplayJson(o));
+    rig.numbers().normalLevelCounter = [] { return 0; };  // no level in progress: no saved hints
     // Stack words as the level loader makes them (no spaces); the display words as given.
     rig.Build(Level::StackWordsOf(Raw().words), o.words, 1);
     const TopBoardController& board = rig.board();
@@ -113,7 +113,6 @@ int Run() {
             {{"word", w->wordText ? w->wordText->text() : w->mainWord}, {"x", at.x}, {"y", at.y}});
     }
     std::cout << out.dump() << "\n";
-    LevelHolder::normalLevelCounter = nullptr;
     return 0;
 }
 

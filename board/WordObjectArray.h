@@ -8,6 +8,7 @@
 
 #include "board/MGrid.h"
 #include "board/WordObject.h"
+#include "level/LevelType.h"
 
 namespace engine {
 class GameObject;
@@ -17,24 +18,25 @@ namespace tilefall {
 
 class Level;
 class PoolTemplate;
+class StackBoardController;
 class StackCell;
 
 class WordObjectArray {
   public:
-    // The six keys of the saved board, for the current language and level type.
+    // The six keys of the saved board, for the current language and the level type in play.
     struct WordObjectArraySavedData {
-        static std::string keyName_words();
-        static std::string keyName_MainWords();
-        static std::string keyName_reverse();
-        static std::string keyName_rows();
-        static std::string keyName_cols();
-        static std::string keyName_stackGuide();
+        static std::string keyName_words(LevelType type);
+        static std::string keyName_MainWords(LevelType type);
+        static std::string keyName_reverse(LevelType type);
+        static std::string keyName_rows(LevelType type);
+        static std::string keyName_cols(LevelType type);
+        static std::string keyName_stackGuide(LevelType type);
     };
 
     // Restores the saved board (and lays it out) when all six keys exist and `level` is the
-    // level in progress; otherwise starts empty.
+    // level in progress; otherwise starts empty. Restored cells are taken for `board`.
     WordObjectArray(engine::GameObject* parent, MGrid::BoardRect boardRect, Level* level, MGrid* grid,
-                    const PoolTemplate* cellTemplate, const WordObject::CellListener& listener);
+                    const PoolTemplate* cellTemplate, StackBoardController* board);
     ~WordObjectArray();
     WordObjectArray(const WordObjectArray&) = delete;
     WordObjectArray& operator=(const WordObjectArray&) = delete;
@@ -74,14 +76,15 @@ class WordObjectArray {
     void update();
     // Longest stack word first; equal lengths keep their order. Draws nothing.
     void shuffle();
-    // Deletes the saved board of the current level type.
-    static void ClearPrefs();
+    // Deletes the saved board of the level type in play.
+    static void ClearPrefs(LevelType type);
 
     bool isLastLevel() const;
 
   private:
     void restore(engine::GameObject* parent, MGrid::BoardRect boardRect, const PoolTemplate* cellTemplate,
-                 const WordObject::CellListener& listener);
+                 StackBoardController* board);
+    LevelType type() const;
     void syncViews();
 
     std::vector<std::unique_ptr<WordObject>> words_;

@@ -43,11 +43,10 @@ inline const char* kTopBoardGameplay =
 struct TopBoardProcess {
     explicit TopBoardProcess(std::shared_ptr<engine::Preferences> store, float boardWidth = 700.f)
         : prefs(Install(std::move(store))), rig(boardWidth, kTopBoardGameplay) {
-        LevelHolder::levelType = LevelType::Normal;
-        LevelHolder::normalLevelCounter = [this] { return levelNumLast; };
+        rig.numbers().normalLevelCounter = [this] { return levelNumLast; };
     }
     ~TopBoardProcess() {
-        LevelHolder::normalLevelCounter = nullptr;
+        engine::FontService::Set(nullptr);
         platform::LocalizationManager::SetCurrent(nullptr);
     }
     static std::shared_ptr<engine::Preferences> Install(std::shared_ptr<engine::Preferences> store) {

@@ -10,19 +10,17 @@
 #include "board/VisibleWord.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "engine/GameObject.h"
-#include "shell/StartManager.h"
 
 namespace tilefall::test {
 namespace {
 
 TEST(CoinInfoRunTest, TwelveLevelsEndAtStartPlusTheGiftMinusThePaidHints) {
-    StartManager::ResetProcessState();
+    HeadlessGame game;
     GameSession::Options options;
     options.language = "English";
     options.useDataFolder = false;
     std::string error;
-    ASSERT_TRUE(GameSession::Prepare(options, error)) << error;
-    HeadlessGame game;
+    ASSERT_TRUE(game.session().Prepare(options, error)) << error;
     AutoplayEconomy economy(game);
     game.Launch();
     ASSERT_TRUE(game.RunUntil([&] { return game.InMenu(MenuEnum::main) && game.Find("StartButton"); }, 30));

@@ -16,6 +16,7 @@
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "shell/AudioManager.h"
+#include "shell/AudioServiceSlot.h"
 #include "shell/BackMenu.h"
 #include "shell/ButtonController.h"
 #include "shell/ButtonManager.h"
@@ -36,6 +37,7 @@ class MenuFixture : public ::testing::Test {
     void Build(engine::Scene& s) {
         engine::GameObject* managers = s.CreateObject("Managers");
         buttons = managers->AddComponent<ButtonManager>();
+        buttons->audioService = &audioService;
         back = managers->AddComponent<BackMenu>();
         back->buttonManager_script = buttons;
 
@@ -66,6 +68,7 @@ class MenuFixture : public ::testing::Test {
         // The audio service moves itself out of the scene when it wakes: build it last.
         engine::GameObject* audioObject = s.CreateObject("Audio");
         audio = audioObject->AddComponent<AudioManager>();
+        audio->slot = &audioService;
         music = s.CreateObject("Music", audioObject)->AddComponent<engine::AudioSource>();
         effects = s.CreateObject("Effects", audioObject)->AddComponent<engine::AudioSource>();
         audio->musicAudio = music;
@@ -97,6 +100,7 @@ class MenuFixture : public ::testing::Test {
     void Run(double seconds) { engine.RunFor(seconds); }
 
     std::shared_ptr<engine::HeadlessAppServices> app = std::make_shared<engine::HeadlessAppServices>();
+    AudioServiceSlot audioService;
     engine::Engine engine;
     ButtonManager* buttons = nullptr;
     BackMenu* back = nullptr;

@@ -8,7 +8,6 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "shell/ButtonManager.h"
-#include "shell/StartManager.h"
 
 namespace tilefall::test {
 
@@ -21,13 +20,12 @@ GameLaunchFixture::~GameLaunchFixture() {
 }
 
 void GameLaunchFixture::Launch(const std::string& language) {
-    StartManager::ResetProcessState();
     std::string error;
     GameSession::Options options;
     options.language = language;
     options.useDataFolder = false;
-    ASSERT_TRUE(GameSession::Prepare(options, error)) << error;
-    GameSession::Launch(engine);
+    ASSERT_TRUE(session.Prepare(options, error)) << error;
+    session.Launch(engine);
 }
 
 void GameLaunchFixture::LaunchToMainMenu(const std::string& language) {

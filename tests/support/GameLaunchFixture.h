@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameSession.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessAppServices.h"
 #include "engine/Vec2.h"
@@ -40,7 +41,11 @@ class GameLaunchFixture : public ::testing::Test {
     template <class T>
     T* FindComponent(const std::string& objectName);
 
+    GameWorld& world() { return session.world(); }
+
     std::shared_ptr<engine::HeadlessAppServices> app = std::make_shared<engine::HeadlessAppServices>();
+    // The launch's session and world: declared before the engine, whose scenes use them.
+    GameSession session;
     engine::Engine engine;
 };
 
