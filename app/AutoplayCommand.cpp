@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -34,10 +35,6 @@ struct AutoplayOptions {
     std::string shots;
     std::string data;
 };
-AutoplayOptions& Options() {
-    static AutoplayOptions o;
-    return o;
-}
 
 constexpr double kLevelLimitSeconds = 600;
 
@@ -187,8 +184,7 @@ class Autoplay {
     int shotCount_ = 0;
 };
 
-int RunAutoplay() {
-    const AutoplayOptions& o = Options();
+int RunAutoplay(const AutoplayOptions& o) {
     if (o.levels < 1) {
         std::cerr << "autoplay: --levels wants a positive number\n";
         return 2;
@@ -212,14 +208,15 @@ int RunAutoplay() {
 
 }  // namespace
 
-void AddAutoplayCommand(CLI::App& app) {
+void AddAutoplayCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<AutoplayOptions>();
     CLI::App* cmd =
         app.add_subcommand("autoplay", "Play levels headless through the real game and report figures");
-    cmd->add_option("--lang", Options().lang, "Interface language (name or code)");
-    cmd->add_option("--levels", Options().levels, "Number of levels to play");
-    cmd->add_option("--shots", Options().shots, "Folder for a PNG of every menu passed");
-    cmd->add_option("--data", Options().data, "Data folder (default: none, nothing is kept)");
-    cmd->callback([] { CommandExitCode() = RunAutoplay(); });
+    cmd->add_option("--lang", options->lang, "Interface language (name or code)");
+    cmd->add_option("--levels", options->levels, "Number of levels to play");
+    cmd->add_option("--shots", options->shots, "Folder for a PNG of every menu passed");
+    cmd->add_option("--data", options->data, "Data folder (default: none, nothing is kept)");
+    cmd->callback([options, &exitCode] { exitCode = RunAutoplay(*options); });
 }
 
 }  // namespace tilefall

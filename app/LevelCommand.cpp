@@ -31,11 +31,6 @@ struct LevelOptions {
     std::string content = std::string(TILEFALL_SOURCE_DIR) + "/content";
 };
 
-LevelOptions& Options() {
-    static LevelOptions o;
-    return o;
-}
-
 int Fail(const std::string& line) {
     std::cerr << "tilefall level: " << line << "\n";
     return 1;
@@ -79,8 +74,7 @@ bool OpenData(const std::string& dir, std::string& error) {
     return true;
 }
 
-int RunLevel() {
-    const LevelOptions& o = Options();
+int RunLevel(const LevelOptions& o) {
     // Only errors on the console: the JSON goes to stdout and problems to stderr.
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     auto type = ParseLevelType(o.type);
@@ -120,14 +114,15 @@ int RunLevel() {
 
 }  // namespace
 
-void AddLevelCommand(CLI::App& app) {
+void AddLevelCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<LevelOptions>();
     CLI::App* cmd = app.add_subcommand("level", "Print a level as the game loads it (JSON)");
-    cmd->add_option("--lang", Options().lang, "Language name or code (English, fa, ...)");
-    cmd->add_option("--type", Options().type, "Normal, Daily or DailyOnePic");
-    cmd->add_option("--number", Options().number, "Level number, from 1")->required();
-    cmd->add_option("--data", Options().data, "The game's data folder (holds prefs.db)");
-    cmd->add_option("--content", Options().content, "Content folder with the term tables");
-    cmd->callback([] { CommandExitCode() = RunLevel(); });
+    cmd->add_option("--lang", options->lang, "Language name or code (English, fa, ...)");
+    cmd->add_option("--type", options->type, "Normal, Daily or DailyOnePic");
+    cmd->add_option("--number", options->number, "Level number, from 1")->required();
+    cmd->add_option("--data", options->data, "The game's data folder (holds prefs.db)");
+    cmd->add_option("--content", options->content, "Content folder with the term tables");
+    cmd->callback([options, &exitCode] { exitCode = RunLevel(*options); });
 }
 
 }  // namespace tilefall

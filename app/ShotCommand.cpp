@@ -1,6 +1,7 @@
 // `tilefall shot`: runs the real game headless to one screen and saves it as a PNG.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/Commands.h"
@@ -27,10 +28,6 @@ struct ShotOptions {
     std::string size = "540x960";
     std::string out;
 };
-ShotOptions& Options() {
-    static ShotOptions o;
-    return o;
-}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     char x = 0, extra = 0;
@@ -80,8 +77,7 @@ bool ToGameEnd(HeadlessGame& game) {
     return ok;
 }
 
-int RunShot() {
-    const ShotOptions& o = Options();
+int RunShot(const ShotOptions& o) {
     int width = 0, height = 0;
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
     if (o.out.empty()) return Fail("--out FILE.png is required");
@@ -118,15 +114,16 @@ int RunShot() {
 
 }  // namespace
 
-void AddShotCommand(CLI::App& app) {
+void AddShotCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
-    cmd->add_option("--menu", Options().menu, "main, game, gameEnd or setting");
-    cmd->add_option("--lang", Options().lang, "Interface language (name or code)");
-    cmd->add_option("--level", Options().level, "Level the player has reached");
-    cmd->add_option("--background", Options().background, "Position of the background shown (0 first)");
-    cmd->add_option("--size", Options().size, "Picture size in pixels, WIDTHxHEIGHT (default 540x960)");
-    cmd->add_option("--out", Options().out, "PNG file to write")->required();
-    cmd->callback([] { CommandExitCode() = RunShot(); });
+    cmd->add_option("--menu", options->menu, "main, game, gameEnd or setting");
+    cmd->add_option("--lang", options->lang, "Interface language (name or code)");
+    cmd->add_option("--level", options->level, "Level the player has reached");
+    cmd->add_option("--background", options->background, "Position of the background shown (0 first)");
+    cmd->add_option("--size", options->size, "Picture size in pixels, WIDTHxHEIGHT (default 540x960)");
+    cmd->add_option("--out", options->out, "PNG file to write")->required();
+    cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }
 
 }  // namespace tilefall

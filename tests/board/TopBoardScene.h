@@ -25,6 +25,7 @@
 #include "engine/Scene.h"
 #include "level/LevelHolder.h"
 #include "platform/LocalizationManager.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 
@@ -44,10 +45,6 @@ struct TopBoardProcess {
     explicit TopBoardProcess(std::shared_ptr<engine::Preferences> store, float boardWidth = 700.f)
         : prefs(Install(std::move(store))), rig(boardWidth, kTopBoardGameplay) {
         rig.numbers().normalLevelCounter = [this] { return levelNumLast; };
-    }
-    ~TopBoardProcess() {
-        engine::FontService::Set(nullptr);
-        platform::LocalizationManager::SetCurrent(nullptr);
     }
     static std::shared_ptr<engine::Preferences> Install(std::shared_ptr<engine::Preferences> store) {
         engine::Preferences::SetCurrent(store);
@@ -70,6 +67,7 @@ struct TopBoardProcess {
         return out;
     }
 
+    ServiceSlots slots;  // first: every service slot at its default before and after
     std::shared_ptr<engine::Preferences> prefs;
     TopBoardRig rig;
     int levelNumLast = 10;

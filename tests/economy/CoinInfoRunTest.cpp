@@ -10,11 +10,13 @@
 #include "board/VisibleWord.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "engine/GameObject.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 namespace {
 
 TEST(CoinInfoRunTest, TwelveLevelsEndAtStartPlusTheGiftMinusThePaidHints) {
+    ServiceSlots slots;
     HeadlessGame game;
     GameSession::Options options;
     options.language = "English";

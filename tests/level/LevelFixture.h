@@ -11,6 +11,7 @@
 #include "engine/Preferences.h"
 #include "level/LevelNumbers.h"
 #include "platform/LocalizationManager.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 
@@ -21,6 +22,7 @@ inline const char* kUITable =
 
 class LevelFixture : public testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     void SetUp() override {
         prefs = std::make_shared<engine::MemoryPreferences>();
         engine::Preferences::SetCurrent(prefs);

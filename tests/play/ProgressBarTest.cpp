@@ -25,6 +25,7 @@
 #include "shell/ButtonManager.h"
 #include "tests/support/CoinRig.h"
 #include "tests/support/GameContentFixture.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 namespace {
@@ -40,6 +41,7 @@ engine::Text* AddText(engine::Scene& s, engine::GameObject* parent, const std::s
 // backgrounds, a menu button image, the top panel's level text and a stack board, in one scene.
 class ProgressBarTest : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     ProgressBarTest() {
         EXPECT_TRUE(LoadGameContent("English"));
         config.LoadBuiltIns();

@@ -19,6 +19,7 @@
 #include "shell/BackgroundPack.h"
 #include "shell/SingleBackground.h"
 #include "shell/WordBackgroundManager.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 namespace {
@@ -45,6 +46,7 @@ std::vector<BackgroundClass> MakeList(int count) {
 
 class BackgroundManagerTest : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     void Build(int count) {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
         list.backgroundList = MakeList(count);

@@ -20,11 +20,13 @@
 #include "shell/BackMenu.h"
 #include "shell/ButtonController.h"
 #include "shell/ButtonManager.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 
 class MenuFixture : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     MenuFixture() {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
         engine::AppServices::Set(app);
@@ -32,7 +34,6 @@ class MenuFixture : public ::testing::Test {
         engine.scenes().LoadScene("Menus");
         engine.Step(1.0 / 60);
     }
-    ~MenuFixture() override { engine::AppServices::Set(std::make_shared<engine::HeadlessAppServices>()); }
 
     void Build(engine::Scene& s) {
         engine::GameObject* managers = s.CreateObject("Managers");

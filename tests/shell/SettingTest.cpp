@@ -12,6 +12,7 @@
 #include "shell/AudioManager.h"
 #include "shell/AudioServiceSlot.h"
 #include "shell/Setting.h"
+#include "tests/support/ServiceSlots.h"
 #include "tests/support/TempDir.h"
 
 namespace tilefall::test {
@@ -45,6 +46,7 @@ struct Launch {
     }
     ~Launch() { engine::Preferences::SetCurrent(nullptr); }
 
+    ServiceSlots slots;  // first: every service slot at its default before and after
     AudioServiceSlot slot;
     engine::Engine engine;
     AudioManager* audio = nullptr;

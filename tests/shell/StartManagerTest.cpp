@@ -14,12 +14,14 @@
 #include "shell/ButtonManager.h"
 #include "shell/StartManager.h"
 #include "tests/support/GameContentFixture.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 namespace {
 
 class StartManagerTest : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     void Launch(const std::string& language, int storedLastLevel) {
         ASSERT_TRUE(LoadGameContent(language));
         if (storedLastLevel > 0) engine::Preferences::Current().SetInt(PrefixKey(), storedLastLevel);

@@ -15,10 +15,6 @@ GameLaunchFixture::GameLaunchFixture() {
     engine::AppServices::Set(app);
 }
 
-GameLaunchFixture::~GameLaunchFixture() {
-    engine::AppServices::Set(std::make_shared<engine::HeadlessAppServices>());
-}
-
 void GameLaunchFixture::Launch(const std::string& language) {
     std::string error;
     GameSession::Options options;

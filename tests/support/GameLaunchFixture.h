@@ -11,6 +11,7 @@
 #include "engine/HeadlessAppServices.h"
 #include "engine/Vec2.h"
 #include "shell/MenuEnum.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace engine {
 class GameObject;
@@ -20,8 +21,8 @@ namespace tilefall::test {
 
 class GameLaunchFixture : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     GameLaunchFixture();
-    ~GameLaunchFixture() override;
 
     // Prepares the session and loads the loading scene.
     void Launch(const std::string& language = "English");
