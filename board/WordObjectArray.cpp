@@ -13,10 +13,6 @@
 namespace tilefall {
 
 namespace {
-std::string boardKey(const char* base, LevelType type) {
-    return SavedLevelState::LevelKey(base, type);
-}
-
 // Why a saved board cannot be laid out, or empty when it can.
 std::string damage(const std::vector<std::string>& words, const std::vector<std::string>& mainWords,
                    const std::vector<bool>& reversed, const std::vector<int>& rows,
@@ -52,23 +48,8 @@ std::string damage(const std::vector<std::string>& words, const std::vector<std:
 }
 }  // namespace
 
-std::string WordObjectArray::WordObjectArraySavedData::keyName_words(LevelType type) {
-    return boardKey("Level_WordObjects_words", type);
-}
-std::string WordObjectArray::WordObjectArraySavedData::keyName_MainWords(LevelType type) {
-    return boardKey("Level_WordObjects_MainWords", type);
-}
-std::string WordObjectArray::WordObjectArraySavedData::keyName_reverse(LevelType type) {
-    return boardKey("Level_WordObjects_reverse", type);
-}
-std::string WordObjectArray::WordObjectArraySavedData::keyName_rows(LevelType type) {
-    return boardKey("Level_WordObjects_rows", type);
-}
-std::string WordObjectArray::WordObjectArraySavedData::keyName_cols(LevelType type) {
-    return boardKey("Level_WordObjects_cols", type);
-}
-std::string WordObjectArray::WordObjectArraySavedData::keyName_stackGuide(LevelType type) {
-    return boardKey("Level_WordObjects_stackGuide", type);
+std::string WordObjectArray::WordObjectArraySavedData::Key(std::string_view base, LevelType type) {
+    return SavedLevelState::LevelKey(base, type);
 }
 
 WordObjectArray::WordObjectArray(engine::GameObject* parent, MGrid::BoardRect boardRect, Level* lvl, MGrid* g,

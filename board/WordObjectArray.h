@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/MGrid.h"
@@ -25,12 +26,13 @@ class WordObjectArray {
   public:
     // The six keys of the saved board, for the current language and the level type in play.
     struct WordObjectArraySavedData {
-        static std::string keyName_words(LevelType type);
-        static std::string keyName_MainWords(LevelType type);
-        static std::string keyName_reverse(LevelType type);
-        static std::string keyName_rows(LevelType type);
-        static std::string keyName_cols(LevelType type);
-        static std::string keyName_stackGuide(LevelType type);
+        static std::string keyName_words(LevelType t) { return Key("Level_WordObjects_words", t); }
+        static std::string keyName_MainWords(LevelType t) { return Key("Level_WordObjects_MainWords", t); }
+        static std::string keyName_reverse(LevelType t) { return Key("Level_WordObjects_reverse", t); }
+        static std::string keyName_rows(LevelType t) { return Key("Level_WordObjects_rows", t); }
+        static std::string keyName_cols(LevelType t) { return Key("Level_WordObjects_cols", t); }
+        static std::string keyName_stackGuide(LevelType t) { return Key("Level_WordObjects_stackGuide", t); }
+        static std::string Key(std::string_view base, LevelType type);
     };
 
     // Restores the saved board (and lays it out) when all six keys exist and `level` is the
