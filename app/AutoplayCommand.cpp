@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/AutoplayEconomy.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
+#include "app/GameWorld.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenCapture.h"
 #include "board/StackBoardController.h"
@@ -22,7 +24,6 @@
 #include "engine/Log.h"
 #include "level/Level.h"
 #include "shell/ButtonManager.h"
-#include "shell/StartManager.h"
 
 namespace tilefall {
 
@@ -34,10 +35,6 @@ struct AutoplayOptions {
     std::string shots;
     std::string data;
 };
-AutoplayOptions& Options() {
-    static AutoplayOptions o;
-    return o;
-}
 
 constexpr double kLevelLimitSeconds = 600;
 
@@ -51,6 +48,8 @@ class Autoplay {
   public:
     explicit Autoplay(const AutoplayOptions& o)
         : options_(o), game_([this] { AfterFrame(); }), economy_(game_) {}
+
+    GameSession& session() { return game_.session(); }
 
     int Run() {
         game_.Launch(platform::RemoteConfigSettings::FromEnvironment());
@@ -83,10 +82,13 @@ class Autoplay {
     bool PlayLevel() {
         const long long startFrame = game_.frames();
         const double limit = kLevelLimitSeconds;
+        GameWorld& world = game_.world();
         if (!game_.RunUntil([this] { return game_.InMenu(MenuEnum::game); }, limit))
-            return LevelFailed("level " + std::to_string(StartManager::levelNum_current) + " did not start");
-        const int level = Level::Instance().levelNumber;
-        const int words = static_cast<int>(Level::Instance().stackWords.size());
+            return LevelFailed("level " + std::to_string(world.levelNumbers.levelNum_current) +
+                               " did not start");
+        const Level& loaded = world.levelHolder.allLevels.loaded();
+        const int level = loaded.levelNumber;
+        const int words = static_cast<int>(loaded.stackWords.size());
         economy_.BeginLevel();
         while (!game_.InMenu(MenuEnum::gameEnd)) {
             if (game_.gameSeconds() - startFrame * HeadlessGame::kFrame > limit)
@@ -182,8 +184,7 @@ class Autoplay {
     int shotCount_ = 0;
 };
 
-int RunAutoplay() {
-    const AutoplayOptions& o = Options();
+int RunAutoplay(const AutoplayOptions& o) {
     if (o.levels < 1) {
         std::cerr << "autoplay: --levels wants a positive number\n";
         return 2;
@@ -195,26 +196,27 @@ int RunAutoplay() {
     } else {
         session.dataDir = o.data;
     }
+    Autoplay run(o);
     std::string error;
-    if (!GameSession::Prepare(session, error)) {
+    if (!run.session().Prepare(session, error)) {
         std::cerr << "autoplay: " << error << "\n";
         return 1;
     }
     ScreenCapture::InstallFonts();
-    Autoplay run(o);
     return run.Run();
 }
 
 }  // namespace
 
-void AddAutoplayCommand(CLI::App& app) {
+void AddAutoplayCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<AutoplayOptions>();
     CLI::App* cmd =
         app.add_subcommand("autoplay", "Play levels headless through the real game and report figures");
-    cmd->add_option("--lang", Options().lang, "Interface language (name or code)");
-    cmd->add_option("--levels", Options().levels, "Number of levels to play");
-    cmd->add_option("--shots", Options().shots, "Folder for a PNG of every menu passed");
-    cmd->add_option("--data", Options().data, "Data folder (default: none, nothing is kept)");
-    cmd->callback([] { CommandExitCode() = RunAutoplay(); });
+    cmd->add_option("--lang", options->lang, "Interface language (name or code)");
+    cmd->add_option("--levels", options->levels, "Number of levels to play");
+    cmd->add_option("--shots", options->shots, "Folder for a PNG of every menu passed");
+    cmd->add_option("--data", options->data, "Data folder (default: none, nothing is kept)");
+    cmd->callback([options, &exitCode] { exitCode = RunAutoplay(*options); });
 }
 
 }  // namespace tilefall

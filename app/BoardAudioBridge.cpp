@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "shell/AudioManager.h"
+#include "shell/AudioServiceSlot.h"
 #include "shell/ItemEnum.h"
 
 namespace tilefall {
@@ -11,15 +11,10 @@ namespace tilefall {
 void BoardAudioBridge::Item_Play(std::string_view item, float pitch) {
     for (int i = 0; i < kItemCount; ++i) {
         if (ItemName(static_cast<ItemEnum>(i)) != item) continue;
-        if (AudioManager::instance) AudioManager::instance->Item_Play(static_cast<ItemEnum>(i), pitch);
+        audio_.Item_Play(static_cast<ItemEnum>(i), pitch);
         return;
     }
     engine::Log::Warning("no sound item named " + std::string(item));
-}
-
-BoardAudioBridge& BoardAudioBridge::Instance() {
-    static BoardAudioBridge bridge;
-    return bridge;
 }
 
 }  // namespace tilefall

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "board/StackBoardController.h"
-#include "core/RandomXor32.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "engine/Log.h"
 
@@ -32,10 +31,10 @@ std::string BoardBuilder::LoadGameplay(const std::string& file) {
 }
 
 std::unique_ptr<StackBoardRig> BoardBuilder::Build(const std::vector<std::string>& words, std::uint32_t seed,
-                                                   MGrid::BoardRect rect, int levelCounter) const {
+                                                   MGrid::BoardRect rect, int levelCounter) {
     auto rig = std::make_unique<StackBoardRig>(rect, &gameplay_, levelCounter);
     rig->SetLevel(words, words);
-    RandomXor32::setState(seed);
+    rig->random().setState(seed);
     rig->BuildLikeLevelStart();
     return rig;
 }

@@ -18,9 +18,10 @@ class BoardBuilder {
     // The built-in gameplay values, then `overrideFile` merged over them when not empty; an error
     // text when either cannot be used.
     std::string LoadGameplay(const std::string& overrideFile);
-    // `levelCounter`: the normal level counter (it picks the early-level limits).
+    // `levelCounter`: the normal level counter (it picks the early-level limits). The rig's board
+    // generator starts from `seed`.
     std::unique_ptr<StackBoardRig> Build(const std::vector<std::string>& words, std::uint32_t seed,
-                                         MGrid::BoardRect rect, int levelCounter) const;
+                                         MGrid::BoardRect rect, int levelCounter);
 
   private:
     Gameplay_RemoteConfigData gameplay_{"Gameplay", "gameplay_config"};

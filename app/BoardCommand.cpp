@@ -34,11 +34,6 @@ struct BoardOptions {
     std::string format = "json";
 };
 
-BoardOptions& Options() {
-    static BoardOptions o;
-    return o;
-}
-
 std::string SplitWords(const std::string& text, std::vector<std::string>& out) {
     if (text.empty()) return "--words: give at least one word";
     std::stringstream in(text);
@@ -87,8 +82,7 @@ int Fail(const std::string& error) {
     return 2;
 }
 
-int Run() {
-    const BoardOptions& o = Options();
+int Run(const BoardOptions& o) {
     std::vector<std::string> words;
     std::uint32_t seed = 0;
     float width = 0, height = 0;
@@ -109,10 +103,11 @@ int Run() {
 
 }  // namespace
 
-void AddBoardCommand(CLI::App& app) {
+void AddBoardCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<BoardOptions>();
     CLI::App* cmd =
         app.add_subcommand("board", "Build a level's stack board from words and a seed and print it");
-    BoardOptions& o = Options();
+    BoardOptions& o = *options;
     cmd->add_option("--words", o.words, "The level's words, comma separated, in level order")->required();
     cmd->add_option("--seed", o.seed, "The level's seed (unsigned 32-bit)")->required();
     cmd->add_option("--level-counter", o.levelCounter, "Normal level counter (picks the early-level limits)");
@@ -120,7 +115,7 @@ void AddBoardCommand(CLI::App& app) {
                     "Gameplay configuration text merged over the built-in values");
     cmd->add_option("--rect", o.rect, "Board rectangle W,H (default 1000,1000)");
     cmd->add_option("--format", o.format, "json (default) or text");
-    cmd->callback([] { CommandExitCode() = Run(); });
+    cmd->callback([options, &exitCode] { exitCode = Run(*options); });
 }
 
 }  // namespace tilefall

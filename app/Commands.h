@@ -1,20 +1,18 @@
 #pragma once
-// Every subcommand of the `tilefall` executable registers itself here (see main.cpp).
+// Every subcommand of the `tilefall` executable registers itself here (see main.cpp). The
+// command's callback sets `exitCode` (main's) to the exit code of the subcommand that ran.
 #include <CLI/CLI.hpp>
 
 namespace tilefall {
 
-// Exit code of the subcommand that ran; set by each command's callback.
-int& CommandExitCode();
-
-void AddPlayCommand(CLI::App& app);
-void AddShotCommand(CLI::App& app);
-void AddAutoplayCommand(CLI::App& app);
-void AddLevelCommand(CLI::App& app);
-void AddTopBoardCommand(CLI::App& app);
-void AddLintCommand(CLI::App& app);
-void AddConfigCommand(CLI::App& app);
-void AddBoardCommand(CLI::App& app);
+void AddPlayCommand(CLI::App& app, int& exitCode);
+void AddShotCommand(CLI::App& app, int& exitCode);
+void AddAutoplayCommand(CLI::App& app, int& exitCode);
+void AddLevelCommand(CLI::App& app, int& exitCode);
+void AddTopBoardCommand(CLI::App& app, int& exitCode);
+void AddLintCommand(CLI::App& app, int& exitCode);
+void AddConfigCommand(CLI::App& app, int& exitCode);
+void AddBoardCommand(CLI::App& app, int& exitCode);
 // Runs the game when no subcommand was given.
 int RunDefaultPlay();
 

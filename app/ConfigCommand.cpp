@@ -30,11 +30,6 @@ struct ConfigOptions {
     bool verbose = false;
 };
 
-ConfigOptions& Options() {
-    static ConfigOptions o;
-    return o;
-}
-
 int Fail(const std::string& line) {
     std::cerr << "tilefall config: " << line << "\n";
     return 2;
@@ -100,14 +95,15 @@ int RunConfig(const ConfigOptions& options) {
 
 }  // namespace
 
-void AddConfigCommand(CLI::App& app) {
+void AddConfigCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<ConfigOptions>();
     CLI::App* config =
         app.add_subcommand("config", "Print the configuration groups after the start-up passes");
-    config->add_option("--remote", Options().remote,
+    config->add_option("--remote", options->remote,
                        "Remote configuration document: a JSON file or http(s) address");
-    config->add_option("--group", Options().group, "Print only this group (Ad, Gameplay, ...)");
-    config->add_flag("--verbose", Options().verbose, "Show the log of the passes on stderr");
-    config->callback([] { CommandExitCode() = RunConfig(Options()); });
+    config->add_option("--group", options->group, "Print only this group (Ad, Gameplay, ...)");
+    config->add_flag("--verbose", options->verbose, "Show the log of the passes on stderr");
+    config->callback([options, &exitCode] { exitCode = RunConfig(*options); });
 }
 
 }  // namespace tilefall

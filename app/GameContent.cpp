@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "level/I2Helper.h"
 #include "platform/LocalizationManager.h"
 #include "play/ThemeColor.h"
 
@@ -68,6 +69,7 @@ bool GameContent::LoadLocalization(const std::string& language) {
         return false;
     }
     platform::LocalizationManager::SetCurrent(localization);
+    I2Helper::CheckSavePrefTerm();
     return true;
 }
 

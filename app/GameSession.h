@@ -1,11 +1,15 @@
 #pragma once
 // Everything a launch of the game needs before its first frame, shared by `tilefall play`, the
 // screenshot and autoplay tools and the scene tests: the data folder with its preferences
-// database, log file and analytics files, the content, and the two scenes.
+// database, log file and analytics files, the content, the game world and the two scenes.
+// Whoever runs the game owns the session, declared before its engine so that the world outlives
+// the scenes that use it.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/Analytics.h"
 #include "platform/RemoteConfigService.h"
 
 namespace engine {
@@ -14,6 +18,8 @@ class SceneManager;
 }  // namespace engine
 
 namespace tilefall {
+
+struct GameWorld;
 
 class GameSession {
   public:
@@ -27,15 +33,30 @@ class GameSession {
         bool useDataFolder = true;
     };
 
+    GameSession();
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
     // False with `error` set when the data folder or the content cannot be used.
-    static bool Prepare(const Options& options, std::string& error);
-    static void RegisterScenes(engine::SceneManager& scenes);
+    bool Prepare(const Options& options, std::string& error);
+    // Makes the world (once) and registers the scenes that are built from it.
+    void RegisterScenes(engine::SceneManager& scenes);
     // Starts the online services on the remote-configuration source in `remoteConfig` (the
     // commands pass RemoteConfigSettings::FromEnvironment()), registers the scenes and loads the
     // loading scene: the game starts with the next frame.
-    static void Launch(engine::Engine& engine, const platform::RemoteConfigSettings& remoteConfig = {});
+    void Launch(engine::Engine& engine, const platform::RemoteConfigSettings& remoteConfig = {});
+
+    // The world of the game; made by the first of RegisterScenes, Launch or this call, after Prepare.
+    GameWorld& world();
+    platform::Analytics& analytics() { return analytics_; }
     // The data folder in use (empty without one).
-    static const std::filesystem::path& DataDir();
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  private:
+    std::filesystem::path dataDir_;
+    platform::Analytics analytics_;
+    std::unique_ptr<GameWorld> world_;
 };
 
 }  // namespace tilefall

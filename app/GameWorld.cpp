@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/BoardAudioBridge.h"
 #include "app/TileArt.h"
 #include "board/StackCell.h"
 #include "board/TopBoardPrefabs.h"
@@ -19,9 +18,11 @@ std::shared_ptr<const engine::AudioClip> Clip(std::string_view name) {
 }
 }  // namespace
 
-GameWorld::GameWorld() {
+GameWorld::GameWorld(platform::Analytics& sessionAnalytics) : analytics(sessionAnalytics) {
     config.LoadBuiltIns();
     levelHolder.levelChangedEvent = &events.levelChanged;
+    // The generator's early-level rules follow the normal level counter of the current language.
+    config.gameplay.SetNormalLevelSource([this] { return levelNumbers.NormalLevelCounter(); });
     GameContent::LoadTheme(theme, uiColor, extras);
     backgrounds.backgroundList = BackgroundCatalog::Load();
     backgrounds.backgroundRemote_data = &config.background;
@@ -29,7 +30,7 @@ GameWorld::GameWorld() {
     music_main = Clip("music_main");
     music_game = Clip("music_game");
     for (int i = 0; i < kItemCount; ++i) sounds[i] = Clip(ItemName(static_cast<ItemEnum>(i)));
-    stackCellTemplate = TileArt::StackCellTemplate(&uiColor, &BoardAudioBridge::Instance());
+    stackCellTemplate = TileArt::StackCellTemplate(&uiColor, &boardAudio);
     topBoardPrefabs = std::make_unique<TopBoardPrefabs>(
         TopBoardPrefabs::Wiring{&events.wordFounded, &events.colorThemeChanged, &events.addPoints, &uiColor});
 }
@@ -43,11 +44,8 @@ void GameWorld::UseStoredTheme() {
     }
 }
 
-GameWorld::~GameWorld() = default;
-
-GameWorld& GameWorld::Instance() {
-    static GameWorld world;
-    return world;
+GameWorld::~GameWorld() {
+    config.gameplay.SetNormalLevelSource(nullptr);
 }
 
 }  // namespace tilefall

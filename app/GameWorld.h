@@ -1,22 +1,35 @@
 #pragma once
-// What lives for the whole process and is shared by both scenes: every event asset (one Events
-// instance), the theme's colour set, the normal level holder, the configuration groups, the online
-// services with their start-up state, and the audio clips.
+// What lives as long as the game runs and is shared by both scenes: every event asset (one Events
+// instance), the theme's colour set, the player's level numbers and the normal level holder, the
+// board generator, the live audio service's slot, the configuration groups, the online services
+// with their start-up state, the audio clips and the analytics of the session. Whoever runs the
+// game owns the world (through its session) and the scene builders hand its members to the
+// components.
 #include <array>
+#include <map>
 #include <memory>
+#include <string>
 
+#include "app/BoardAudioBridge.h"
 #include "app/GameContent.h"
 #include "core/BackgroundInfoClass.h"
 #include "core/Events.h"
 #include "core/FirebaseServices.h"
 #include "core/LanguageSourceSheet.h"
 #include "core/PoolTemplate.h"
+#include "core/RandomXor32.h"
 #include "core/UIColor.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "engine/AudioClip.h"
 #include "level/LevelHolder.h"
+#include "level/LevelNumbers.h"
+#include "shell/AudioServiceSlot.h"
 #include "shell/BackgroundList.h"
 #include "shell/ItemEnum.h"
+
+namespace platform {
+class Analytics;
+}
 
 namespace tilefall {
 
@@ -24,7 +37,8 @@ class PoolTemplate;
 class TopBoardPrefabs;
 
 struct GameWorld {
-    GameWorld();
+    // Made after the session prepared the preferences and the content (it reads the stored theme).
+    explicit GameWorld(platform::Analytics& analytics);
     ~GameWorld();
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
@@ -35,11 +49,20 @@ struct GameWorld {
     BackgroundInfoClass theme;
     BackgroundList backgrounds;
     ThemeExtras extras;
-    LevelHolder levelHolder;
+    // The generator of every stack board; loading the level in progress seeds it.
+    RandomXor32 boardRandom;
+    LevelNumbers levelNumbers;
+    LevelHolder levelHolder{levelNumbers, boardRandom};
+    // The live audio service, and the board's sounds played on it.
+    AudioServiceSlot audioService;
+    BoardAudioBridge boardAudio{audioService};
+    // Interface language -> the first visible board word (kept for the notifications).
+    std::map<std::string, std::string> lastVisibleWord;
     RemoteConfigRegistry config;
     FirebaseServices firebase;
     // The localization's spreadsheet address, kept equal to the Gameplay group's googleSheetURL.
     LanguageSourceSheet sheetSource;
+    platform::Analytics& analytics;
 
     // Templates of the board's pooled pieces.
     std::unique_ptr<PoolTemplate> stackCellTemplate;
@@ -51,9 +74,6 @@ struct GameWorld {
 
     // Takes the theme of the background stored as current (scenes built afterwards use it).
     void UseStoredTheme();
-
-    // The process-wide world, made on first use.
-    static GameWorld& Instance();
 };
 
 }  // namespace tilefall

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "app/GameSession.h"
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
 #include "board/VisibleWord.h"
@@ -14,10 +13,6 @@ namespace tilefall {
 
 HeadlessGame::HeadlessGame(std::function<void()> afterFrame) : afterFrame_(std::move(afterFrame)) {
     logicMicros_.reserve(1 << 18);
-}
-
-void HeadlessGame::Launch(const platform::RemoteConfigSettings& remoteConfig) {
-    GameSession::Launch(engine_, remoteConfig);
 }
 
 void HeadlessGame::Frame() {

@@ -1,11 +1,13 @@
 #pragma once
 // The real game without a window, on the simulated clock: for the screenshot and autoplay tools.
 // Frames are 1/60 s of game time; the pointer is fed through the engine's input like a finger.
+// It owns the game's session (and so its world).
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/GameSession.h"
 #include "engine/Engine.h"
 #include "engine/Vec2.h"
 #include "platform/RemoteConfigService.h"
@@ -19,6 +21,7 @@ namespace tilefall {
 
 class ButtonManager;
 class StackBoardController;
+struct GameWorld;
 struct VisibleWord;
 
 class HeadlessGame {
@@ -28,8 +31,13 @@ class HeadlessGame {
     explicit HeadlessGame(std::function<void()> afterFrame = {});
 
     engine::Engine& engine() { return engine_; }
+    // Prepare the session before launching.
+    GameSession& session() { return session_; }
+    GameWorld& world() { return session_.world(); }
     // The game's launch (GameSession::Launch) with this remote-configuration source.
-    void Launch(const platform::RemoteConfigSettings& remoteConfig = {});
+    void Launch(const platform::RemoteConfigSettings& remoteConfig = {}) {
+        session_.Launch(engine_, remoteConfig);
+    }
     void Frame();
     // Frames until the predicate holds; false when `maxSeconds` of game time passed first.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds);
@@ -51,6 +59,7 @@ class HeadlessGame {
     double gameSeconds() const { return frames_ * kFrame; }
 
   private:
+    GameSession session_;  // outlives the engine: the scenes use its world
     engine::Engine engine_;
     std::function<void()> afterFrame_;
     long long frames_ = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "core/RandomXor32.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
@@ -13,6 +14,7 @@
 #include "level/I2Helper.h"
 #include "level/LevelHolder.h"
 #include "level/LevelList.h"
+#include "level/LevelNumbers.h"
 #include "level/LevelsSheetManager.h"
 #include "level/RandomSeedManager.h"
 #include "platform/LocalizationManager.h"
@@ -28,11 +30,6 @@ struct LevelOptions {
     std::string data;
     std::string content = std::string(TILEFALL_SOURCE_DIR) + "/content";
 };
-
-LevelOptions& Options() {
-    static LevelOptions o;
-    return o;
-}
 
 int Fail(const std::string& line) {
     std::cerr << "tilefall level: " << line << "\n";
@@ -77,8 +74,7 @@ bool OpenData(const std::string& dir, std::string& error) {
     return true;
 }
 
-int RunLevel() {
-    const LevelOptions& o = Options();
+int RunLevel(const LevelOptions& o) {
     // Only errors on the console: the JSON goes to stdout and problems to stderr.
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     auto type = ParseLevelType(o.type);
@@ -108,7 +104,9 @@ int RunLevel() {
                     " is out of range: " + localization->CurrentLanguage() + " has " + std::to_string(count) +
                     " " + o.type + " levels");
     }
-    LevelHolder holder;
+    LevelNumbers numbers;
+    RandomXor32 generator;
+    LevelHolder holder(numbers, generator);
     holder.SetCurrentLevel(o.number, *type);
     std::cout << LevelJson(holder.currentLevel()).dump() << "\n";
     return 0;
@@ -116,14 +114,15 @@ int RunLevel() {
 
 }  // namespace
 
-void AddLevelCommand(CLI::App& app) {
+void AddLevelCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<LevelOptions>();
     CLI::App* cmd = app.add_subcommand("level", "Print a level as the game loads it (JSON)");
-    cmd->add_option("--lang", Options().lang, "Language name or code (English, fa, ...)");
-    cmd->add_option("--type", Options().type, "Normal, Daily or DailyOnePic");
-    cmd->add_option("--number", Options().number, "Level number, from 1")->required();
-    cmd->add_option("--data", Options().data, "The game's data folder (holds prefs.db)");
-    cmd->add_option("--content", Options().content, "Content folder with the term tables");
-    cmd->callback([] { CommandExitCode() = RunLevel(); });
+    cmd->add_option("--lang", options->lang, "Language name or code (English, fa, ...)");
+    cmd->add_option("--type", options->type, "Normal, Daily or DailyOnePic");
+    cmd->add_option("--number", options->number, "Level number, from 1")->required();
+    cmd->add_option("--data", options->data, "The game's data folder (holds prefs.db)");
+    cmd->add_option("--content", options->content, "Content folder with the term tables");
+    cmd->callback([options, &exitCode] { exitCode = RunLevel(*options); });
 }
 
 }  // namespace tilefall

@@ -27,11 +27,6 @@ struct LintOptions {
     std::string data = std::string(TILEFALL_SOURCE_DIR) + "/content";
 };
 
-LintOptions& Options() {
-    static LintOptions o;
-    return o;
-}
-
 int Fail(const std::string& line) {
     std::cerr << "tilefall lint: " << line << "\n";
     return 2;
@@ -52,8 +47,7 @@ std::string Row(const std::string& language, const std::string& sheet, const std
     return line;
 }
 
-int Run() {
-    const LintOptions& o = Options();
+int Run(const LintOptions& o) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     std::error_code ec;
     if (!std::filesystem::is_directory(o.data, ec))
@@ -95,14 +89,15 @@ int Run() {
 
 }  // namespace
 
-void AddLintCommand(CLI::App& app) {
+void AddLintCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<LintOptions>();
     CLI::App* cmd =
         app.add_subcommand("lint", "Check the level sheets and interface texts of every language");
-    LintOptions& o = Options();
+    LintOptions& o = *options;
     o = LintOptions{};
     cmd->add_option("--lang", o.lang, "Only this language (name or code)");
     cmd->add_option("--data", o.data, "Content folder (default: the source tree's content/)");
-    cmd->callback([] { CommandExitCode() = Run(); });
+    cmd->callback([options, &exitCode] { exitCode = Run(*options); });
 }
 
 }  // namespace tilefall

@@ -12,7 +12,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "level/I2Helper.h"
-#include "platform/MainAnalytics.h"
+#include "platform/Analytics.h"
 #include "shell/LoadingManager.h"
 
 namespace tilefall {
@@ -60,7 +60,8 @@ void BuildLoadingScene(engine::Scene& s, GameWorld& world) {
 
     FirebaseManager* firebase =
         RemoteConfigStartUp::Build(s, world.config, world.firebase, world.sheetSource);
-    firebase->logAppOpen = [] { platform::MainAnalytics::Instance().LogAppOpen(); };
+    platform::Analytics* analytics = &world.analytics;
+    firebase->logAppOpen = [analytics] { analytics->main.LogAppOpen(); };
 
     SceneCommon::BuildAudioService(s, world);
 }

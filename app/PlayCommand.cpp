@@ -41,10 +41,6 @@ struct PlayOptions {
     std::string data;
     std::string screenshot;
 };
-PlayOptions& Options() {
-    static PlayOptions o;
-    return o;
-}
 
 #ifdef TILEFALL_WITH_SDL
 // "WxH" with both sides between 64 and 8192 pixels.
@@ -67,6 +63,7 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "tilefall play: " << window.error() << "\n";
         return 1;
     }
+    GameSession session;  // declared before the engine: the scenes use its world
     engine::Engine engine(std::make_unique<engine::SystemClock>());
     auto fonts = std::make_shared<SdlFontService>();
     engine::FontService::Set(fonts);
@@ -78,16 +75,16 @@ int RunPlay(const PlayOptions& options) {
     SdlInput input;
     SdlFrameLoop loop(window, canvas, input);
 
-    GameSession::Options session;
-    session.language = options.lang;
-    if (!options.data.empty()) session.dataDir = options.data;
+    GameSession::Options sessionOptions;
+    sessionOptions.language = options.lang;
+    if (!options.data.empty()) sessionOptions.dataDir = options.data;
     std::string error;
-    if (!GameSession::Prepare(session, error)) {
+    if (!session.Prepare(sessionOptions, error)) {
         std::cerr << "tilefall play: " << error << "\n";
         return 1;
     }
     engine::AppServices::Set(std::make_shared<WindowAppServices>());
-    GameSession::Launch(engine, platform::RemoteConfigSettings::FromEnvironment());
+    session.Launch(engine, platform::RemoteConfigSettings::FromEnvironment());
 
     engine::DrawList drawList;
     FrameHooks hooks;
@@ -131,29 +128,35 @@ int RunPlay(const PlayOptions& options) {
     return 0;
 }
 #endif
-}  // namespace
 
-int RunDefaultPlay() {
+int RunPlayCommand(const PlayOptions& options) {
 #ifdef TILEFALL_WITH_SDL
-    const int code = RunPlay(Options());
+    const int code = RunPlay(options);
     SDL_Quit();
     return code;
 #else
+    (void)options;
     std::cerr << "tilefall play: this build has no window (built without SDL)\n";
     return 1;
 #endif
 }
+}  // namespace
 
-void AddPlayCommand(CLI::App& app) {
+int RunDefaultPlay() {
+    return RunPlayCommand(PlayOptions{});
+}
+
+void AddPlayCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<PlayOptions>();
     CLI::App* play = app.add_subcommand("play", "Play the game in a window");
-    play->add_option("--quit-after", Options().quitAfter, "Close the game cleanly after S seconds");
-    play->add_option("--size", Options().size, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
-    play->add_option("--lang", Options().lang, "Interface language (name or code; default the first)");
-    play->add_option("--data", Options().data,
+    play->add_option("--quit-after", options->quitAfter, "Close the game cleanly after S seconds");
+    play->add_option("--size", options->size, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
+    play->add_option("--lang", options->lang, "Interface language (name or code; default the first)");
+    play->add_option("--data", options->data,
                      "Data folder (default $XDG_DATA_HOME/tilefall or ~/.local/share/tilefall)");
-    play->add_option("--screenshot", Options().screenshot,
+    play->add_option("--screenshot", options->screenshot,
                      "Write the last frame shown to this PNG file on exit");
-    play->callback([] { CommandExitCode() = RunDefaultPlay(); });
+    play->callback([options, &exitCode] { exitCode = RunPlayCommand(*options); });
 }
 
 }  // namespace tilefall

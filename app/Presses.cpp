@@ -1,13 +1,13 @@
 #include "app/Presses.h"
 
 #include "engine/Button.h"
-#include "shell/AudioManager.h"
+#include "shell/AudioServiceSlot.h"
 
 namespace tilefall {
 
-void Presses::Click(engine::Button* button, std::function<void()> action) {
-    Silent(button, [action = std::move(action)] {
-        if (AudioManager::instance) AudioManager::instance->Item_Play(ItemEnum::sound_click, 1.f);
+void Presses::Click(const AudioServiceSlot& audio, engine::Button* button, std::function<void()> action) {
+    Silent(button, [&audio, action = std::move(action)] {
+        audio.Item_Play(ItemEnum::sound_click, 1.f);
         action();
     });
 }

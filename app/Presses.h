@@ -8,10 +8,12 @@ class Button;
 
 namespace tilefall {
 
+class AudioServiceSlot;
+
 class Presses {
   public:
-    // The press plays the click sound, then the action.
-    static void Click(engine::Button* button, std::function<void()> action);
+    // The press plays the click sound on the live audio service, then the action.
+    static void Click(const AudioServiceSlot& audio, engine::Button* button, std::function<void()> action);
     // The press runs the action alone (the action makes its own sound, or none).
     static void Silent(engine::Button* button, std::function<void()> action);
 };

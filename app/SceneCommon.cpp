@@ -32,9 +32,10 @@ engine::GameObject* SceneCommon::BuildBackground(engine::Scene& s, engine::GameO
     return background;
 }
 
-void SceneCommon::BuildAudioService(engine::Scene& s, const GameWorld& world) {
+void SceneCommon::BuildAudioService(engine::Scene& s, GameWorld& world) {
     engine::GameObject* service = s.CreateObject("AudioService");
     auto* audio = service->AddComponent<AudioManager>();
+    audio->slot = &world.audioService;
     auto* music = s.CreateObject("Music", service)->AddComponent<engine::AudioSource>();
     auto* effects = s.CreateObject("Effects", service)->AddComponent<engine::AudioSource>();
     music->SetVolume(1.f);

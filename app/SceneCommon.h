@@ -16,7 +16,7 @@ class SceneCommon {
                                                const GameWorld& world);
     // The audio service (kept across scene loads; a second copy removes itself). It moves out of
     // its scene when it wakes, so it is built as the scene's last root.
-    static void BuildAudioService(engine::Scene& s, const GameWorld& world);
+    static void BuildAudioService(engine::Scene& s, GameWorld& world);
 };
 
 }  // namespace tilefall

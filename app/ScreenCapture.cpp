@@ -23,16 +23,17 @@ namespace tilefall {
 
 #ifdef TILEFALL_WITH_SDL
 namespace {
-std::shared_ptr<SdlFontService>& Fonts() {
-    static std::shared_ptr<SdlFontService> fonts;
-    return fonts;
+// The real fonts when the engine's font slot holds them.
+SdlFontService* InstalledFonts() {
+    return dynamic_cast<SdlFontService*>(&engine::FontService::Current());
 }
 }  // namespace
 
 void ScreenCapture::InstallFonts() {
-    if (!Fonts()) Fonts() = std::make_shared<SdlFontService>();
-    if (Fonts()->ok()) {
-        engine::FontService::Set(Fonts());
+    if (InstalledFonts()) return;
+    auto fonts = std::make_shared<SdlFontService>();
+    if (fonts->ok()) {
+        engine::FontService::Set(std::move(fonts));
     } else {
         engine::Log::Warning("screen capture: no fonts found; texts are measured with fixed metrics");
     }
@@ -40,9 +41,14 @@ void ScreenCapture::InstallFonts() {
 
 ScreenCapture::ScreenCapture(int width, int height) {
     InstallFonts();
+    SdlFontService* fonts = InstalledFonts();
+    if (!fonts) {
+        ownFonts_ = std::make_shared<SdlFontService>();
+        fonts = ownFonts_.get();
+    }
     target_ = std::make_unique<OffscreenRenderer>(width, height);
     sprites_ = std::make_unique<SpriteStore>();
-    canvas_ = std::make_unique<CanvasRenderer>(target_->renderer(), *Fonts(), sprites_.get());
+    canvas_ = std::make_unique<CanvasRenderer>(target_->renderer(), *fonts, sprites_.get());
     ui_ = std::make_unique<UiRenderer>(*canvas_);
 }
 
@@ -50,10 +56,9 @@ ScreenCapture::~ScreenCapture() = default;
 
 bool ScreenCapture::Render(engine::Engine& engine) {
     if (!target_->ok()) return false;
-    static thread_local engine::DrawList list;
-    list.Collect(engine.scenes());
+    drawList_.Collect(engine.scenes());
     canvas_->Begin(SDL_Color{0, 0, 0, 255});
-    ui_->Render(list);
+    ui_->Render(drawList_);
     canvas_->End();
     lastDrawCalls_ = canvas_->stats().drawCalls;
     maxDrawCalls_ = std::max(maxDrawCalls_, lastDrawCalls_);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/DrawList.h"
+
 namespace engine {
 class Engine;
 }
@@ -12,6 +14,7 @@ namespace tilefall {
 
 class CanvasRenderer;
 class OffscreenRenderer;
+class SdlFontService;
 class SpriteStore;
 class UiRenderer;
 
@@ -22,7 +25,8 @@ class ScreenCapture {
     ScreenCapture(const ScreenCapture&) = delete;
     ScreenCapture& operator=(const ScreenCapture&) = delete;
 
-    // Makes the real fonts measure the engine's texts (before the scenes are built).
+    // Puts the real fonts into the engine's font slot, unless they are there (before the scenes
+    // are built); without fonts the texts keep the fixed metrics.
     static void InstallFonts();
 
     // Draws the current frame; the figures go into the draw-call maximum.
@@ -33,10 +37,12 @@ class ScreenCapture {
     int maxDrawCalls() const { return maxDrawCalls_; }
 
   private:
+    std::shared_ptr<SdlFontService> ownFonts_;  // when the slot holds no real fonts
     std::unique_ptr<OffscreenRenderer> target_;
     std::unique_ptr<SpriteStore> sprites_;
     std::unique_ptr<CanvasRenderer> canvas_;
     std::unique_ptr<UiRenderer> ui_;
+    engine::DrawList drawList_;
     int lastDrawCalls_ = 0;
     int maxDrawCalls_ = 0;
 };

@@ -1,6 +1,7 @@
 // `tilefall shot`: runs the real game headless to one screen and saves it as a PNG.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/Commands.h"
@@ -31,10 +32,6 @@ struct ShotOptions {
     std::string toast;    // a message toast to show: KIND or KIND:TEXT
     bool praise = false;  // on the game screen: find a word with the praise toast
 };
-ShotOptions& Options() {
-    static ShotOptions o;
-    return o;
-}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     char x = 0, extra = 0;
@@ -109,8 +106,7 @@ bool ShowPraise(HeadlessGame& game) {
     return true;
 }
 
-int RunShot() {
-    const ShotOptions& o = Options();
+int RunShot(const ShotOptions& o) {
     int width = 0, height = 0;
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
     if (o.out.empty()) return Fail("--out FILE.png is required");
@@ -125,11 +121,12 @@ int RunShot() {
             o.toast + "\"");
     if (o.praise && o.menu != "game") return Fail("--praise goes with --menu game");
 
+    HeadlessGame game;
     GameSession::Options session;
     session.language = o.lang;
     session.useDataFolder = false;  // a screenshot never touches the player's own progress
     std::string error;
-    if (!GameSession::Prepare(session, error)) return Fail(error);
+    if (!game.session().Prepare(session, error)) return Fail(error);
     const int count = LevelList::Count(LevelType::Normal);
     if (o.level < 1 || o.level > count)
         return Fail("--level must lie between 1 and " + std::to_string(count));
@@ -137,7 +134,6 @@ int RunShot() {
     engine::Preferences::Current().SetInt("backgroundIndex", o.background);
 
     ScreenCapture capture(width, height);
-    HeadlessGame game;
     game.Launch(platform::RemoteConfigSettings::FromEnvironment());
     bool ok = ToMainMenu(game);
     if (ok && o.menu == "setting") {
@@ -163,18 +159,18 @@ int RunShot() {
 
 }  // namespace
 
-void AddShotCommand(CLI::App& app) {
+void AddShotCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
-    cmd->add_option("--menu", Options().menu, "main, game, gameEnd or setting");
-    cmd->add_option("--lang", Options().lang, "Interface language (name or code)");
-    cmd->add_option("--level", Options().level, "Level the player has reached");
-    cmd->add_option("--background", Options().background, "Position of the background shown (0 first)");
-    cmd->add_option("--size", Options().size, "Picture size in pixels, WIDTHxHEIGHT (default 540x960)");
-    cmd->add_option("--out", Options().out, "PNG file to write")->required();
-    cmd->add_option("--toast", Options().toast,
-                    "Show a message toast: KIND or KIND:TEXT (TEXT replaces 010)");
-    cmd->add_flag("--praise", Options().praise, "With --menu game: find a word, with the praise toast");
-    cmd->callback([] { CommandExitCode() = RunShot(); });
+    cmd->add_option("--menu", options->menu, "main, game, gameEnd or setting");
+    cmd->add_option("--lang", options->lang, "Interface language (name or code)");
+    cmd->add_option("--level", options->level, "Level the player has reached");
+    cmd->add_option("--background", options->background, "Position of the background shown (0 first)");
+    cmd->add_option("--size", options->size, "Picture size in pixels, WIDTHxHEIGHT (default 540x960)");
+    cmd->add_option("--out", options->out, "PNG file to write")->required();
+    cmd->add_option("--toast", options->toast, "Show a message toast: KIND or KIND:TEXT (TEXT replaces 010)");
+    cmd->add_flag("--praise", options->praise, "With --menu game: find a word, with the praise toast");
+    cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }
 
 }  // namespace tilefall

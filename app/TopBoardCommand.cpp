@@ -35,11 +35,6 @@ struct TopBoardOptions {
     int maxSlot = 0;
 };
 
-RawOptions& Raw() {
-    static RawOptions o;
-    return o;
-}
-
 // The comma-separated words, or an error text.
 std::string SplitWords(const std::string& text, std::vector<std::string>& out) {
     std::stringstream in(text);
@@ -86,9 +81,9 @@ std::string GameplayJson(const TopBoardOptions& o) {
     return j.dump();
 }
 
-int Run() {
+int Run(const RawOptions& raw) {
     TopBoardOptions o;
-    const std::string error = Parse(Raw(), o);
+    const std::string error = Parse(raw, o);
     if (!error.empty()) {
         std::cerr << "tilefall topboard: " << error << "\n";
         return 2;
@@ -96,10 +91,10 @@ int Run() {
     // A headless play screen: nothing read from or written to the player's store.
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
-    LevelHolder::normalLevelCounter = [] { return 0; };  // no level in progress: no saved hints
     TopBoardRig rig(static_cast<float>(o.width), GameplayJson(o));
+    rig.numbers().normalLevelCounter = [] { return 0; };  // no level in progress: no saved hints
     // Stack words as the level loader makes them (no spaces); the display words as given.
-    rig.Build(Level::StackWordsOf(Raw().words), o.words, 1);
+    rig.Build(Level::StackWordsOf(raw.words), o.words, 1);
     const TopBoardController& board = rig.board();
 
     nlohmann::json out;
@@ -113,22 +108,22 @@ int Run() {
             {{"word", w->wordText ? w->wordText->text() : w->mainWord}, {"x", at.x}, {"y", at.y}});
     }
     std::cout << out.dump() << "\n";
-    LevelHolder::normalLevelCounter = nullptr;
     return 0;
 }
 
 }  // namespace
 
-void AddTopBoardCommand(CLI::App& app) {
+void AddTopBoardCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<RawOptions>();
     CLI::App* cmd =
         app.add_subcommand("topboard", "Lay out an ordinary level's top board and print it as JSON");
-    cmd->add_option("--words", Raw().words, "The level's words, comma-separated (required)");
-    cmd->add_option("--width", Raw().width, "Board width in canvas units (required)");
-    cmd->add_option("--min", Raw().minSlot, "Smallest slot size (required)");
-    cmd->add_option("--max", Raw().maxSlot, "Largest slot size (required)");
+    cmd->add_option("--words", options->words, "The level's words, comma-separated (required)");
+    cmd->add_option("--width", options->width, "Board width in canvas units (required)");
+    cmd->add_option("--min", options->minSlot, "Smallest slot size (required)");
+    cmd->add_option("--max", options->maxSlot, "Largest slot size (required)");
     cmd->footer(
         "Prints {\"slot\", \"lines\" (number of lines), \"height\", \"words\": [{\"word\", \"x\", \"y\"}]}.");
-    cmd->callback([] { CommandExitCode() = Run(); });
+    cmd->callback([options, &exitCode] { exitCode = Run(*options); });
 }
 
 }  // namespace tilefall

@@ -9,6 +9,7 @@
 #include "app/MainSceneWiring.h"
 #include "app/Presses.h"
 #include "app/ThemeTint.h"
+#include "shell/AudioAction.h"
 #include "shell/BackgroundFadeController.h"
 #include "shell/BackgroundManager.h"
 #include "shell/BackgroundPack.h"
@@ -24,6 +25,8 @@ void WireBackgrounds(MainSceneParts& p, GameWorld& world) {
     manager->backgroundFadeController_script = p.backgrounds.fade;
     manager->uiColor = &world.uiColor;
     manager->colorEvent = &world.events.colorThemeChanged;
+    manager->levelNumbers = &world.levelNumbers;
+    p.backgrounds.openSound->audio = &world.audioService;
     manager->buttonManager_script = buttons;
     manager->empty_pref = [](engine::GameObject& parent) { return BackgroundArt::BuildEmptyRow(parent); };
     const GameWorld* w = &world;

@@ -58,7 +58,9 @@ void WireBoards(MainSceneParts& p, GameWorld& world) {
     stack->selectedWordController = boards.selection;
     stack->gameplay_remote = &world.config.gameplay;
     stack->normalLevelsHolder = &world.levelHolder;
-    stack->audio = &BoardAudioBridge::Instance();
+    stack->audio = &world.boardAudio;
+    stack->boardRandom = &world.boardRandom;
+    stack->lastVisibleWord = &world.lastVisibleWord;
     for (int i = 1; i <= 10; ++i) {
         stack->cellSelectAudioEffects.push_back("game_word" + std::to_string(i));
         stack->cellDeselectAudioEffects.push_back("game_wordBack" + std::to_string(i));
@@ -69,14 +71,14 @@ void WireBoards(MainSceneParts& p, GameWorld& world) {
     top->sentenceTemplate = &world.topBoardPrefabs->sentencePiece;
     top->normalLevelsHolder = &world.levelHolder;
     top->gameplayRemoteData = &world.config.gameplay;
-    top->audio = &BoardAudioBridge::Instance();
+    top->audio = &world.boardAudio;
 
     SelectedWordController* selection = boards.selection;
     selection->uiColor = &world.uiColor;
     boards.selectionAnimator->SetHook("AnimationEnd", [selection] { selection->AnimationEnd(); });
     boards.subject->levelHolder = &world.levelHolder;
     boards.subject->uiColor = &world.uiColor;
-    boards.subject->audio = &BoardAudioBridge::Instance();
+    boards.subject->audio = &world.boardAudio;
 
     p.managers.poolWarmer->templates = {
         world.stackCellTemplate.get(), &world.topBoardPrefabs->word, &world.topBoardPrefabs->letterSlot,

@@ -17,6 +17,7 @@ void WireCoins(MainSceneParts& p, GameWorld& world) {
     CoinParts& c = p.coins;
     c.coins->helpButton_data = &world.config.helpButton;
     c.coins->coinSplash_script = c.splash;
+    c.coins->analytics = &world.analytics;
     c.splash->coinInfo_script = c.coins;
     c.shop->coinInfo_script = c.coins;
     c.shop->helpButtonManager_script = p.hints.manager;

@@ -9,10 +9,10 @@
 #include "core/AnimatorTriggerSetter.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "economy/CoinInfo.h"
+#include "level/LevelNumbers.h"
 #include "play/HelpButtonEnable.h"
 #include "play/HelpButtonManager.h"
 #include "shell/ButtonManager.h"
-#include "shell/StartManager.h"
 
 namespace tilefall {
 
@@ -24,9 +24,11 @@ void WireHints(MainSceneParts& p, GameWorld& world) {
     h->openShop = [buttons] { buttons->SetNextMenu(MenuEnum::shop); };
     h->helpButton_data = &world.config.helpButton;
     h->gameplay_data = &world.config.gameplay;
-    h->audio = &BoardAudioBridge::Instance();
-    h->levelNumCurrent = [] { return StartManager::levelNum_current; };
-    h->levelNumLast = [] { return StartManager::levelNum_last; };
+    h->audio = &world.boardAudio;
+    h->analytics = &world.analytics;
+    const LevelNumbers* numbers = &world.levelNumbers;
+    h->levelNumCurrent = [numbers] { return numbers->levelNum_current; };
+    h->levelNumLast = [numbers] { return numbers->levelNum_last; };
     h->topHelp_used_Event = &ev.topBoardGuideUsed;
     h->bottomHelp_used_Event = &ev.stackBoardGuideUsed;
     h->shuffleEvent = &ev.shuffle;

@@ -61,6 +61,8 @@ void WireLevelFlow(MainSceneParts& p, GameWorld& world) {
     game->startManager_script = p.managers.start;
     game->buttonManager_script = p.managers.buttons;
     game->afterGame_script = p.afterGame.afterGame;
+    game->levelNumbers = &world.levelNumbers;
+    game->analytics = &world.analytics;
     g.gamePlay->uiColor = &world.uiColor;
     g.gamePlay->baseTopLayer = g.baseTopLayer;
     g.gamePlay->baseBackLayer = g.baseBackLayer;
@@ -70,7 +72,9 @@ void WireLevelFlow(MainSceneParts& p, GameWorld& world) {
     g.virtualNext->content = p.afterGame.nextContent;
     p.afterGame.afterGame->startManager_script = p.managers.start;
     p.afterGame.afterGame->gameplayRemoteData = &world.config.gameplay;
-    Presses::Click(p.afterGame.nextButton, [game] { game->Button_NextLevel(); });
+    p.afterGame.afterGame->levelNumbers = &world.levelNumbers;
+    p.afterGame.afterGame->audio = &world.audioService;
+    Presses::Click(world.audioService, p.afterGame.nextButton, [game] { game->Button_NextLevel(); });
 }
 
 }  // namespace tilefall

@@ -14,13 +14,15 @@ void WireMainMenu(MainSceneParts& p, GameWorld& world) {
     StartManager* start = p.managers.start;
     start->buttonManager_script = p.managers.buttons;
     start->levelHolder = &world.levelHolder;
+    start->levelNumbers = &world.levelNumbers;
     start->startBtnString_first = "MenuSheet/StartFirst";
     start->startBtnString_WithLevel = "MenuSheet/StartWithLevel";
     start->startBtn_text = p.bar.startCaption;
     // The pop-up queue holds only the kinds whose dialogs are part of the game (none yet).
     p.mainMenu.menu->buttonManager_script = p.managers.buttons;
+    p.mainMenu.menu->analytics = &world.analytics;
     if (const BarButtonParts* b = p.Bar(buttonEnum::start))
-        Presses::Click(b->button, [start] { start->SetLevel_lastAfterVideo(); });
+        Presses::Click(world.audioService, b->button, [start] { start->SetLevel_lastAfterVideo(); });
 }
 
 }  // namespace tilefall

@@ -2,6 +2,7 @@
 // button.
 #include <string>
 
+#include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
 #include "app/Presses.h"
@@ -15,8 +16,9 @@
 
 namespace tilefall {
 
-void WireMenus(MainSceneParts& p, GameWorld&) {
+void WireMenus(MainSceneParts& p, GameWorld& world) {
     ButtonManager& b = *p.managers.buttons;
+    b.audioService = &world.audioService;
     for (const ScreenRow& row : ScreenTable::Rows()) {
         const std::span<const buttonEnum> bar = row.bar.list();
         b.menuList.push_back(MenuClass{std::string(MenuName(row.menu)), row.menu,
@@ -31,7 +33,7 @@ void WireMenus(MainSceneParts& p, GameWorld&) {
     BasicButtons* goBack = p.managers.goBack;
     goBack->buttonManager_script = &b;
     if (const BarButtonParts* back = p.Bar(buttonEnum::back))
-        Presses::Click(back->button, [goBack] { goBack->Button_goBackMenu(); });
+        Presses::Click(world.audioService, back->button, [goBack] { goBack->Button_goBackMenu(); });
 }
 
 }  // namespace tilefall

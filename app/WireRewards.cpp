@@ -17,6 +17,7 @@ void WireRewards(MainSceneParts& p, GameWorld& world) {
     bars->afterGame_script = p.afterGame.afterGame;
     bars->backgroundManager_script = p.backgrounds.manager;
     bars->coinInfo_script = p.coins.coins;
+    bars->audio = &world.audioService;
     p.afterGame.afterGame->giftProgressBar_object = p.rewards.object;
     p.afterGame.afterGame->giftProgressBar_script = bars;
     Presses::Silent(p.rewards.rewardMenuButton, [bars] { bars->RewardMenu_button(); });

@@ -1,25 +1,29 @@
 // The settings menu: the button that opens it, its toggles and its close buttons.
+#include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
 #include "app/Presses.h"
+#include "shell/AudioAction.h"
 #include "shell/BasicButtons.h"
 #include "shell/ButtonManager.h"
 #include "shell/Setting.h"
 
 namespace tilefall {
 
-void WireSettings(MainSceneParts& p, GameWorld&) {
+void WireSettings(MainSceneParts& p, GameWorld& world) {
     Setting* setting = p.setting.setting;
     setting->buttonManager_script = p.managers.buttons;
+    setting->audioService = &world.audioService;
+    p.setting.openSound->audio = &world.audioService;
     BasicButtons* open = p.managers.openSetting;
     open->buttonManager_script = p.managers.buttons;
     open->nextMenu = MenuEnum::setting;
     if (const BarButtonParts* b = p.Bar(buttonEnum::setting))
-        Presses::Click(b->button, [open] { open->Button_goNextMenu(); });
-    Presses::Click(p.setting.musicToggle, [setting] { setting->Music_set(); });
-    Presses::Click(p.setting.soundToggle, [setting] { setting->Sound_set(); });
-    Presses::Click(p.setting.close, [setting] { setting->Menu_Close(); });
-    Presses::Click(p.setting.scrim, [setting] { setting->Menu_Close(); });
+        Presses::Click(world.audioService, b->button, [open] { open->Button_goNextMenu(); });
+    Presses::Click(world.audioService, p.setting.musicToggle, [setting] { setting->Music_set(); });
+    Presses::Click(world.audioService, p.setting.soundToggle, [setting] { setting->Sound_set(); });
+    Presses::Click(world.audioService, p.setting.close, [setting] { setting->Menu_Close(); });
+    Presses::Click(world.audioService, p.setting.scrim, [setting] { setting->Menu_Close(); });
 }
 
 }  // namespace tilefall

@@ -15,17 +15,18 @@ namespace {
 int Run(int argc, char** argv) {
     CLI::App app{"Tilefall: a word puzzle of falling tiles"};
     app.require_subcommand(0, 1);
-    tilefall::AddPlayCommand(app);
-    tilefall::AddShotCommand(app);
-    tilefall::AddAutoplayCommand(app);
-    tilefall::AddLevelCommand(app);
-    tilefall::AddTopBoardCommand(app);
-    tilefall::AddLintCommand(app);
-    tilefall::AddConfigCommand(app);
-    tilefall::AddBoardCommand(app);
+    int exitCode = 0;
+    tilefall::AddPlayCommand(app, exitCode);
+    tilefall::AddShotCommand(app, exitCode);
+    tilefall::AddAutoplayCommand(app, exitCode);
+    tilefall::AddLevelCommand(app, exitCode);
+    tilefall::AddTopBoardCommand(app, exitCode);
+    tilefall::AddLintCommand(app, exitCode);
+    tilefall::AddConfigCommand(app, exitCode);
+    tilefall::AddBoardCommand(app, exitCode);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) return tilefall::RunDefaultPlay();
-    return tilefall::CommandExitCode();
+    return exitCode;
 }
 
 // Closes the player's store (every change is already committed; closing also folds the

@@ -55,7 +55,7 @@ struct Board {
         rig = std::make_unique<StackBoardRig>(MGrid::BoardRect{1000, 800}, &gameplay, counter);
         std::vector<std::string> w(kWords.begin(), kWords.begin() + static_cast<long>(words));
         rig->SetLevel(w, w);
-        RandomXor32::setState(20240601u);
+        rig->random().setState(20240601u);
         rig->BuildLikeLevelStart();
     }
     Gameplay_RemoteConfigData gameplay{"Gameplay", "gameplay_config"};
@@ -70,7 +70,7 @@ void BM_BoardBuild(benchmark::State& state) {
     b.rig->level().levelNumber = 3;
     std::uint32_t seed = 1;
     for (auto _ : state) {
-        RandomXor32::setState(seed++);
+        b.rig->random().setState(seed++);
         b.rig->board().BuildBoard();
         benchmark::DoNotOptimize(b.rig->board().visibleWords.data());
     }

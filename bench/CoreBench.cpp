@@ -13,14 +13,14 @@ using tilefall::GameEvent;
 using tilefall::RandomXor32;
 
 void BM_RandomXor32_Next(benchmark::State& state) {
-    RandomXor32::setState(1);
-    for (auto _ : state) benchmark::DoNotOptimize(RandomXor32::Next());
+    RandomXor32 generator(1);
+    for (auto _ : state) benchmark::DoNotOptimize(generator.Next());
 }
 BENCHMARK(BM_RandomXor32_Next);
 
 void BM_RandomXor32_Range(benchmark::State& state) {
-    RandomXor32::setState(1);
-    for (auto _ : state) benchmark::DoNotOptimize(RandomXor32::Range(0, 100));
+    RandomXor32 generator(1);
+    for (auto _ : state) benchmark::DoNotOptimize(generator.Range(0, 100));
 }
 BENCHMARK(BM_RandomXor32_Range);
 

@@ -4,13 +4,25 @@
 #include <memory>
 #include <string>
 
+#include "core/RandomXor32.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
 #include "level/Level.h"
-#include "level/LevelHolder.h"
+#include "level/LevelNumbers.h"
 #include "platform/LocalizationManager.h"
 
 namespace {
+
+// Level 8 is the level in progress.
+struct Loader {
+    Loader() {
+        numbers.normalLevelCounter = [] { return 8; };
+    }
+    void Load(int index) { level.LoadLevelData(index, tilefall::LevelType::Normal, numbers, generator); }
+    tilefall::LevelNumbers numbers;
+    tilefall::RandomXor32 generator;
+    tilefall::Level level;
+};
 
 void Setup(const char* language) {
     static std::shared_ptr<platform::LocalizationManager> loc = [] {
@@ -21,18 +33,16 @@ void Setup(const char* language) {
     loc->SetCurrentLanguage(language);
     platform::LocalizationManager::SetCurrent(loc);
     engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
-    tilefall::LevelHolder::levelType = tilefall::LevelType::Normal;
-    tilefall::LevelHolder::normalLevelCounter = [] { return 8; };
 }
 
 // The level in progress: stale-state check, seed, found words.
 void BM_LoadLevelInProgress(benchmark::State& state, const char* language) {
     Setup(language);
+    Loader loader;
     for (auto _ : state) {
-        tilefall::Level::Instance().LoadLevelData(8, tilefall::LevelType::Normal);
-        benchmark::DoNotOptimize(tilefall::Level::Instance().mainWords.data());
+        loader.Load(8);
+        benchmark::DoNotOptimize(loader.level.mainWords.data());
     }
-    tilefall::LevelHolder::normalLevelCounter = nullptr;
 }
 BENCHMARK_CAPTURE(BM_LoadLevelInProgress, English, "English");
 BENCHMARK_CAPTURE(BM_LoadLevelInProgress, Persian, "Persian");
@@ -40,11 +50,11 @@ BENCHMARK_CAPTURE(BM_LoadLevelInProgress, Persian, "Persian");
 // A replayed earlier sentence level.
 void BM_LoadEarlierSentenceLevel(benchmark::State& state) {
     Setup("English");
+    Loader loader;
     for (auto _ : state) {
-        tilefall::Level::Instance().LoadLevelData(3, tilefall::LevelType::Normal);
-        benchmark::DoNotOptimize(tilefall::Level::Instance().sentences.data());
+        loader.Load(3);
+        benchmark::DoNotOptimize(loader.level.sentences.data());
     }
-    tilefall::LevelHolder::normalLevelCounter = nullptr;
 }
 BENCHMARK(BM_LoadEarlierSentenceLevel);
 

@@ -14,7 +14,6 @@
 #include "engine/FontService.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
-#include "level/LevelHolder.h"
 
 namespace {
 
@@ -28,19 +27,18 @@ const std::vector<std::string> kWords = {"giraffe", "cat",  "horse", "dog",   "b
 void Setup() {
     engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
     engine::FontService::Set(std::make_shared<engine::FixedMetricsFontService>());
-    tilefall::LevelHolder::normalLevelCounter = [] { return 10; };
 }
 
 // Ten words on a phone-wide board; after the first build every piece comes from the pools.
 void BM_BuildOrdinaryTopBoard(benchmark::State& state) {
     Setup();
     tilefall::TopBoardRig rig(1080.f, kGameplay);
+    rig.numbers().normalLevelCounter = [] { return 10; };
     for (auto _ : state) {
         rig.Build(kWords, 10);
         rig.engine().Step(1.0 / 60);  // the pools take back last build's pieces
         benchmark::DoNotOptimize(rig.board().TopWords.data());
     }
-    tilefall::LevelHolder::normalLevelCounter = nullptr;
 }
 BENCHMARK(BM_BuildOrdinaryTopBoard);
 
@@ -48,6 +46,7 @@ BENCHMARK(BM_BuildOrdinaryTopBoard);
 void BM_BuildSentenceTopBoard(benchmark::State& state) {
     Setup();
     tilefall::TopBoardRig rig(1080.f, kGameplay);
+    rig.numbers().normalLevelCounter = [] { return 10; };
     rig.level().sentenceType = true;
     rig.level().sentences = {"The # has a long neck", "A # and a # are friends", "The # sleeps all day"};
     for (auto _ : state) {
@@ -55,7 +54,6 @@ void BM_BuildSentenceTopBoard(benchmark::State& state) {
         rig.engine().Step(1.0 / 60);
         benchmark::DoNotOptimize(rig.board().TopWords.data());
     }
-    tilefall::LevelHolder::normalLevelCounter = nullptr;
 }
 BENCHMARK(BM_BuildSentenceTopBoard);
 

@@ -26,7 +26,7 @@ void CentralSubjectController::OnDisable() {
 void CentralSubjectController::setTexts() {
     if (centralSubjectText) {
         if (uiColor) centralSubjectText->SetColor(ThemeColor(uiColor->textColor));
-        const Level& level = levelHolder ? levelHolder->currentLevel() : Level::Instance();
+        const Level& level = levelHolder ? levelHolder->currentLevel() : Level::Empty();
         centralSubjectText->SetText(level.levelName);
     }
     if (audio) audio->Item_Play("game_subjectPresent", 1.f);

@@ -19,8 +19,8 @@ constexpr float kDelayStep = 0.04f;
 constexpr int kNoDelayBelow = 26;
 }  // namespace
 
-MGrid::MGrid(int maxColumns, int maxRowCount, const Gameplay_RemoteConfigData* remote)
-    : maxCols(maxColumns), maxRows(maxRowCount), remoteData(remote) {
+MGrid::MGrid(int maxColumns, int maxRowCount, const Gameplay_RemoteConfigData* remote, RandomXor32& random)
+    : maxCols(maxColumns), maxRows(maxRowCount), remoteData(remote), generator(random) {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             GridCell& g = gridCells[r][c];
@@ -83,18 +83,18 @@ void MGrid::placeNext(std::vector<pair>& pairs) {
     if (i == 0) {
         std::stable_sort(pairs.begin(), pairs.end(),
                          [](const pair& a, const pair& b) { return a.length > b.length; });
-        j = RandomXor32::Range(0, static_cast<int>(static_cast<float>(pairs.size()) / 3.f));
+        j = generator.Range(0, static_cast<int>(static_cast<float>(pairs.size()) / 3.f));
     } else if (i % 2 == 1) {
-        j = RandomXor32::Range(0, static_cast<int>(pairs.size()));
+        j = generator.Range(0, static_cast<int>(pairs.size()));
     } else {
         const int l = nonEmptyColumns();
         std::vector<int> candidates;  // indexes into pairs, in list order
         for (std::size_t k = 0; k < pairs.size(); ++k)
             if (pairs[k].length <= l) candidates.push_back(static_cast<int>(k));
         if (candidates.empty())
-            j = RandomXor32::Range(0, static_cast<int>(pairs.size()));
+            j = generator.Range(0, static_cast<int>(pairs.size()));
         else
-            j = candidates[RandomXor32::Range(0, static_cast<int>(candidates.size()))];
+            j = candidates[generator.Range(0, static_cast<int>(candidates.size()))];
     }
     WordObject* word = pairs[j].word;
     pairs.erase(pairs.begin() + j);
@@ -149,7 +149,7 @@ std::vector<int> MGrid::moveSums(const std::vector<int>& weightsOfMoves) {
 
 int MGrid::pickMove(const std::vector<int>& weightsOfMoves) {
     const std::vector<int> sums = moveSums(weightsOfMoves);
-    const int d = RandomXor32::Range(0, 100);
+    const int d = generator.Range(0, 100);
     for (std::size_t k = 0; k < sums.size(); ++k)
         if (sums[k] > d) return static_cast<int>(k);
     return static_cast<int>(sums.size()) - 1;
@@ -183,9 +183,9 @@ StackCell* MGrid::bottomOfColumn(const StackCell* cell) const {
 }
 
 StackCell* MGrid::randomOf(const std::vector<StackCell*>& list) const {
-    if (list.size() >= 2) return XX::random(list);
+    if (list.size() >= 2) return XX::random(generator, list);
     // A one-letter word has no second cell: keep the draw, take the only cell.
-    RandomXor32::Range(1, static_cast<int>(list.size()));
+    generator.Range(1, static_cast<int>(list.size()));
     return list.front();
 }
 
@@ -210,7 +210,7 @@ StackCell* MGrid::horizontalProbe(int n) const {
         std::vector<StackCell*> fitting;
         for (StackCell* c : last)
             if (c->gridCell && c->gridCell->segment() >= n) fitting.push_back(c);
-        if (!fitting.empty()) return fitting[RandomXor32::Range(0, static_cast<int>(fitting.size()))];
+        if (!fitting.empty()) return fitting[generator.Range(0, static_cast<int>(fitting.size()))];
     }
     return last.size() > 1 ? last[1] : last.front();
 }
@@ -226,7 +226,7 @@ void MGrid::movesAfterVertical(int n, std::vector<WordMove>& moves, std::vector<
         const int l = leftCell->col();
         const int c = std::max(l, x->col() - n + 1);
         const int e = std::min(b + l - n, x->col());
-        const int start = c + RandomXor32::Range(0, e - c + 1);
+        const int start = c + generator.Range(0, e - c + 1);
         moves.push_back(WordMove::Horizontal);
         s.push_back(gridCells[leftCell->row()][start].cell);
         ps.push_back(w[0]);
@@ -360,7 +360,7 @@ void MGrid::layout(BoardRect boardRect, bool draws, bool firstPosition, bool shu
             const engine::Vec2 position{left + cellWidth * static_cast<float>(c),
                                         cellWidth * static_cast<float>(r)};
             const float own = fixedDelay ? 1.0f : (shuffle ? 0.f : delay);
-            if (draws && RandomXor32::Range(0, 100) >= kNoDelayBelow) delay += kDelayStep;
+            if (draws && generator.Range(0, 100) >= kNoDelayBelow) delay += kDelayStep;
             cell->setSizeAndPosition(position, cellWidth, firstPosition, own, shuffle);
         }
         delay += kDelayStep;

@@ -12,6 +12,7 @@
 namespace tilefall {
 
 class Gameplay_RemoteConfigData;
+class RandomXor32;
 class StackCell;
 class WordObject;
 
@@ -41,8 +42,10 @@ class MGrid {
     std::vector<StackCell*> cells;
     WordObject* lastWord = nullptr;
     const Gameplay_RemoteConfigData* remoteData = nullptr;
+    // Every placement draws from it.
+    RandomXor32& generator;
 
-    MGrid(int maxCols, int maxRows, const Gameplay_RemoteConfigData* remoteData);
+    MGrid(int maxCols, int maxRows, const Gameplay_RemoteConfigData* remoteData, RandomXor32& generator);
     MGrid(const MGrid&) = delete;
     MGrid& operator=(const MGrid&) = delete;
 
@@ -65,7 +68,7 @@ class MGrid {
     // Percentages of the weights (truncated, the last one topped up to 100), as running sums.
     static std::vector<int> moveSums(const std::vector<int>& weights);
     // Index of the move picked among the weights: the first running sum above Range(0, 100).
-    static int pickMove(const std::vector<int>& weights);
+    int pickMove(const std::vector<int>& weights);
 
     void AddFirstWord(WordObject* word);
     void AddHorizontalWord(WordObject* word, StackCell* target);

@@ -53,7 +53,11 @@ void findTagged(engine::GameObject* object, const Pred& pred, engine::GameObject
 StackBoardController::~StackBoardController() = default;
 
 Level& StackBoardController::level() const {
-    return normalLevelsHolder ? normalLevelsHolder->currentLevel() : Level::Instance();
+    return normalLevelsHolder ? normalLevelsHolder->currentLevel() : unheldLevel_;
+}
+
+RandomXor32& StackBoardController::generator() {
+    return boardRandom ? *boardRandom : unwiredRandom_;
 }
 
 MGrid::BoardRect StackBoardController::boardRect() const {
@@ -149,15 +153,14 @@ void StackBoardController::BuildBoard() {
     int columns = gameplay_remote ? gameplay_remote->maxStackColumns() : 9;
     int rowsLimit = gameplay_remote ? gameplay_remote->maxStackRows() : 13;
     MGrid::ClampLimits(columns, rowsLimit);
-    grid = std::make_unique<MGrid>(columns, rowsLimit, gameplay_remote);
-    const WordObject::CellListener listener = [this](StackCell* cell) { OnCellTouchDown(cell); };
-    wordObjects = std::make_unique<WordObjectArray>(&gameObject(), boardRect(), &lv, grid.get(), cellTemplate,
-                                                    listener);
+    grid = std::make_unique<MGrid>(columns, rowsLimit, gameplay_remote, generator());
+    wordObjects =
+        std::make_unique<WordObjectArray>(&gameObject(), boardRect(), &lv, grid.get(), cellTemplate, this);
     if (wordObjects->Count() == 0) {
         int index = 0;
         for (const auto& [stack, main] : pairs)
-            wordObjects->Add(std::make_unique<WordObject>(&gameObject(), stack, main, cellTemplate, listener,
-                                                          index, false, false));
+            wordObjects->Add(std::make_unique<WordObject>(&gameObject(), stack, main, cellTemplate, this,
+                                                          generator(), index, false, false));
         wordObjects->shuffle();
         grid->AddWords(wordObjects->ToArray(), boardRect(), false);
         wordObjects->update();
@@ -317,7 +320,7 @@ void StackBoardController::acceptBoardWord(WordObject* w) {
     updateBoard();
     if (completed) {
         // The upkeep above saves the (now empty) board again; the level is over, so drop it.
-        WordObjectArray::ClearPrefs();
+        WordObjectArray::ClearPrefs(lv.typeInPlay());
     } else if (wordObjects) {
         wordObjects->update();
     }
@@ -326,9 +329,10 @@ void StackBoardController::acceptBoardWord(WordObject* w) {
 void StackBoardController::completeLevel() {
     if (LevelCompletedEvent) LevelCompletedEvent->Raise();
     if (wordsPotHolder) wordsPotHolder->ClearOnLevelEnd();
-    SavedLevelState::ClearTopBoardHints();
-    FoundedWordsArray::ClearPrefs();
-    WordObjectArray::ClearPrefs();
+    const LevelType type = level().typeInPlay();
+    SavedLevelState::ClearTopBoardHints(type);
+    FoundedWordsArray::ClearPrefs(type);
+    WordObjectArray::ClearPrefs(type);
 }
 
 void StackBoardController::acceptPotWord(const std::string& text) {
@@ -481,15 +485,17 @@ void StackBoardController::findVisibleWords() {
     } else if (!visibleWords.empty()) {
         autoReshuffles = 0;
     }
+    if (!lastVisibleWord) return;
     const std::string language =
         languageName.empty() ? platform::LocalizationManager::Current().CurrentLanguage() : languageName;
     if (visibleWords.empty()) {
-        lastVisibleWord[language] = "empty";
+        (*lastVisibleWord)[language] = "empty";
     } else {
         const std::string& first = visibleWords.front().wordObject->stackWord;
         auto it = std::find(lv.stackWords.begin(), lv.stackWords.end(), first);
         const auto i = static_cast<std::size_t>(it - lv.stackWords.begin());
-        if (it != lv.stackWords.end() && i < lv.mainWords.size()) lastVisibleWord[language] = lv.mainWords[i];
+        if (it != lv.stackWords.end() && i < lv.mainWords.size())
+            (*lastVisibleWord)[language] = lv.mainWords[i];
     }
 }
 
@@ -564,7 +570,7 @@ void StackBoardController::reShuffle() {
     int columns = gameplay_remote ? gameplay_remote->maxStackColumns() : 9;
     int rowsLimit = gameplay_remote ? gameplay_remote->maxStackRows() : 13;
     MGrid::ClampLimits(columns, rowsLimit);
-    auto fresh = std::make_unique<MGrid>(columns, rowsLimit, gameplay_remote);
+    auto fresh = std::make_unique<MGrid>(columns, rowsLimit, gameplay_remote, generator());
     fresh->AddWords(wordObjects->ToArray(), boardRect(), true);
     grid = std::move(fresh);
     wordObjects->setGrid(grid.get());

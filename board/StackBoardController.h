@@ -13,9 +13,11 @@
 #include "board/VisibleWord.h"
 #include "board/WordObjectArray.h"
 #include "core/GameEvent.h"
+#include "core/RandomXor32.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Vec2.h"
+#include "level/Level.h"
 
 namespace engine {
 class GameObject;
@@ -31,7 +33,6 @@ class BoardTutorial;
 class BoardWordsPot;
 class Gameplay_RemoteConfigData;
 class GridCell;
-class Level;
 class LevelHolder;
 class BoardSelectionDisplay;
 class PoolTemplate;
@@ -51,6 +52,8 @@ class StackBoardController : public engine::Component {
     engine::RectTransform* boardRectTransform = nullptr;
     BoardTutorial* tutorialManager = nullptr;
     LevelHolder* normalLevelsHolder = nullptr;
+    // The board generator every placement draws from (the game world's).
+    RandomXor32* boardRandom = nullptr;
     BoardSelectionDisplay* selectedWordController = nullptr;
     StackCellShadow* stackCellShadow = nullptr;
     BoardWordsPot* wordsPotHolder = nullptr;
@@ -62,6 +65,9 @@ class StackBoardController : public engine::Component {
     std::vector<std::string> cellDeselectAudioEffects;
     // Language under which lastVisibleWord is kept; empty: the current interface language.
     std::string languageName;
+    // Interface language name -> display form of the first visible word, or "empty". Kept for
+    // the whole process by its owner (the notifications read it); may be left unset.
+    std::map<std::string, std::string>* lastVisibleWord = nullptr;
     AddPointsEvent* addTournamentPointsEvent = nullptr;
     GameEvent* WordFoundedEvent = nullptr;
     GameEvent* LevelCompletedEvent = nullptr;
@@ -87,15 +93,14 @@ class StackBoardController : public engine::Component {
     bool onshow = false;
     std::unique_ptr<WordObjectArray> wordObjects;
     engine::Vec2 touchPointStart;
-    static inline bool touchDown = false;
+    // A selection is under way (its tiles read it: a tile entered then does not start another).
+    bool touchDown = false;
     GridCell* touchedCell = nullptr;
     std::vector<StackCell*> touchedWord;
     std::vector<StackCell*> lastTouchedWord;
     int frameCounter = 0;
     int pitchCounter = 0;
     int pitchBackCounter = 0;
-    // Interface language name -> display form of the first visible word, or "empty".
-    static inline std::map<std::string, std::string> lastVisibleWord;
     // Automatic reshuffles run since a word was last readable (and in all, for tools).
     int autoReshuffles = 0;
     int autoReshufflesTotal = 0;
@@ -144,8 +149,13 @@ class StackBoardController : public engine::Component {
     engine::Routine raisePotEventsLater();
     void subscribe(bool on);
 
+    RandomXor32& generator();
+
     std::string selectionText_;
     std::vector<StackCell*> scratchCells_;
+    // Stand-ins for a board built without a level holder or a generator.
+    mutable Level unheldLevel_;
+    RandomXor32 unwiredRandom_;
 };
 
 }  // namespace tilefall

@@ -8,7 +8,6 @@
 #include "board/StackCell.h"
 #include "board/StackCellShadow.h"
 #include "core/PoolTemplate.h"
-#include "core/RandomXor32.h"
 #include "core/UIColor.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "engine/Engine.h"
@@ -34,17 +33,16 @@ std::string LetterOf(const StackCell* cell) {
 }
 }  // namespace
 
-StackBoardRig::StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigData* gameplay,
-                             int levelCounter)
+StackBoardRig::StackBoardRig(MGrid::BoardRect rect, Gameplay_RemoteConfigData* gameplay, int levelCounter)
     : rect_(rect),
+      gameplay_(gameplay),
       engine_(std::make_unique<engine::Engine>()),
       colors_(std::make_unique<UIColor>()),
       cellTemplate_(StackCell::MakeTemplate(colors_.get())),
       shadowTemplate_(StackCellShadow::MakeTemplate()) {
-    LevelHolder::levelType = LevelType::Normal;
-    LevelHolder::normalLevelCounter = [levelCounter] { return levelCounter; };
-    Gameplay_RemoteConfigData::SetNormalLevelSource([levelCounter] { return levelCounter; });
-    StackBoardController::touchDown = false;
+    numbers_.normalLevelCounter = [levelCounter] { return levelCounter; };
+    if (gameplay_) gameplay_->SetNormalLevelSource([this] { return numbers_.NormalLevelCounter(); });
+    level_.numbers = &numbers_;
     level_.levelNumber = levelCounter;
     holder_.set_currentLevel(level_);
 
@@ -61,6 +59,8 @@ StackBoardRig::StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigD
         board_->cellTemplate = cellTemplate_.get();
         board_->boardRectTransform = &r;
         board_->normalLevelsHolder = &holder_;
+        board_->boardRandom = &random_;
+        board_->lastVisibleWord = &lastVisibleWord_;
         board_->animatedLetterParent = boardObject;
         board_->WordFoundedEvent = &events_.wordFounded;
         board_->LevelCompletedEvent = &events_.levelCompleted;
@@ -85,9 +85,7 @@ StackBoardRig::StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigD
 
 StackBoardRig::~StackBoardRig() {
     engine_.reset();
-    StackBoardController::touchDown = false;
-    LevelHolder::normalLevelCounter = nullptr;
-    Gameplay_RemoteConfigData::SetNormalLevelSource(nullptr);
+    if (gameplay_) gameplay_->SetNormalLevelSource(nullptr);
 }
 
 engine::GameObject& StackBoardRig::boardObject() const {
@@ -151,7 +149,7 @@ std::string StackBoardRig::Json() const {
         out["visible"].push_back(
             {{"stackWord", v.wordObject->stackWord}, {"cells", CellsOf(v.visibleCells)}});
     out["reshuffles"] = b.autoReshufflesTotal;
-    out["state"] = RandomXor32::getState();
+    out["state"] = random_.getState();
     return out.dump();
 }
 
@@ -170,7 +168,7 @@ std::string StackBoardRig::Text() const {
     text += std::string(static_cast<std::size_t>(2 * (grid.maxcol() + 1)), '-') + "\nvisible:";
     for (const VisibleWord& v : b.visibleWords) text += " " + v.wordObject->stackWord;
     text += "\nreshuffles: " + std::to_string(b.autoReshufflesTotal);
-    text += "\nstate: " + std::to_string(RandomXor32::getState());
+    text += "\nstate: " + std::to_string(random_.getState());
     return text;
 }
 

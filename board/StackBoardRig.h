@@ -1,15 +1,19 @@
 #pragma once
 // A stack board in a headless scene of its own, on the simulated clock: the controller, its tile
-// and strip templates, a level, event assets and the gameplay group. Used by the board tool,
-// the benchmarks and the tests; the game's own scene wiring builds the same pieces.
+// and strip templates, a level with its level numbers, the board generator, event assets and the
+// gameplay group. Used by the board tool, the benchmarks and the tests; the game's own scene
+// wiring builds the same pieces.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "board/MGrid.h"
 #include "core/Events.h"
+#include "core/RandomXor32.h"
 #include "level/Level.h"
 #include "level/LevelHolder.h"
+#include "level/LevelNumbers.h"
 
 namespace engine {
 class Engine;
@@ -28,8 +32,8 @@ class UIColor;
 class StackBoardRig {
   public:
     // `levelCounter` is the normal level counter: the level on the board is the level in
-    // progress with that number.
-    StackBoardRig(MGrid::BoardRect rect, const Gameplay_RemoteConfigData* gameplay, int levelCounter);
+    // progress with that number. The gameplay group reads it while the rig lives.
+    StackBoardRig(MGrid::BoardRect rect, Gameplay_RemoteConfigData* gameplay, int levelCounter);
     MGrid::BoardRect rect() const { return rect_; }
     ~StackBoardRig();
     StackBoardRig(const StackBoardRig&) = delete;
@@ -53,17 +57,25 @@ class StackBoardRig {
     Events& events() { return events_; }
     Level& level() { return level_; }
     LevelHolder& holder() { return holder_; }
+    LevelNumbers& numbers() { return numbers_; }
+    // The generator the board draws from.
+    RandomXor32& random() { return random_; }
+    std::map<std::string, std::string>& lastVisibleWord() { return lastVisibleWord_; }
     engine::Engine& engine() { return *engine_; }
     engine::GameObject& boardObject() const;
     UIColor& colors() { return *colors_; }
 
   private:
     MGrid::BoardRect rect_;
+    Gameplay_RemoteConfigData* gameplay_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<UIColor> colors_;
     Events events_;
+    LevelNumbers numbers_;
+    RandomXor32 random_;
+    std::map<std::string, std::string> lastVisibleWord_;
     Level level_;
-    LevelHolder holder_;
+    LevelHolder holder_{numbers_, random_};
     StackBoardController* board_ = nullptr;
     StackCellShadow* shadow_ = nullptr;
     std::unique_ptr<PoolTemplate> cellTemplate_;

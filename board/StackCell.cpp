@@ -1,7 +1,6 @@
 #include "board/StackCell.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "board/BoardAudio.h"
@@ -72,15 +71,8 @@ std::unique_ptr<PoolTemplate> StackCell::MakeTemplate(UIColor* colors, BoardAudi
         [colors, audio](engine::GameObject& parent) { return BuildTile(parent, colors, audio); });
 }
 
-const PoolTemplate* StackCell::CreateTemplate(engine::Scene&, UIColor* colors, BoardAudio* audio) {
-    static std::map<std::pair<UIColor*, BoardAudio*>, std::unique_ptr<PoolTemplate>> templates;
-    std::unique_ptr<PoolTemplate>& t = templates[{colors, audio}];
-    if (!t) t = MakeTemplate(colors, audio);
-    return t.get();
-}
-
 StackCell* StackCell::Create(const PoolTemplate* cellTemplate, engine::GameObject* parent, char16_t letter,
-                             const CellTouchDownListener& listener, int index) {
+                             StackBoardController* board, int index) {
     StackCell* cell = PooledComponent::Get<StackCell>(*cellTemplate, parent, true);
     if (!cell) return nullptr;
     cell->letter = letter;
@@ -89,7 +81,7 @@ StackCell* StackCell::Create(const PoolTemplate* cellTemplate, engine::GameObjec
         BoardLetters::Append(text, letter);
         cell->alphabetText->SetText(std::move(text));
     }
-    cell->listener = listener;
+    cell->board = board;
     cell->index = index;
     cell->gridCell = nullptr;
     cell->_StackGuide = false;
@@ -214,13 +206,13 @@ void StackCell::setSizeAndPosition(engine::Vec2 position, float cellWidth, bool 
 }
 
 void StackCell::OnTouchDown() {
-    if (listener) listener(this);
+    if (board) board->OnCellTouchDown(this);
 }
 
 void StackCell::OnTouchEnter() {
     // Only a pressed pointer starts a selection (a mouse passing over the tiles does not).
-    if (!StackBoardController::touchDown && engine::Engine::Instance().input().GetMouseButton(0) && listener)
-        listener(this);
+    if (board && !board->touchDown && engine::Engine::Instance().input().GetMouseButton(0))
+        board->OnCellTouchDown(this);
 }
 
 void StackCell::SetStackGuide(bool on) {

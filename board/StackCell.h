@@ -2,7 +2,6 @@
 // One letter tile of the stack board: a pooled component that glides to the place the generator
 // gives it, shows its selection states through the animator's "Selected" value, and starts a
 // selection when the pointer goes down on it (or enters it while no selection is under way).
-#include <functional>
 #include <memory>
 
 #include "core/PooledComponent.h"
@@ -23,13 +22,12 @@ namespace tilefall {
 
 class BoardAudio;
 class GridCell;
+class StackBoardController;
 
 class StackCell : public PooledComponent,
                   public engine::IPointerDownHandler,
                   public engine::IPointerEnterHandler {
   public:
-    using CellTouchDownListener = std::function<void(StackCell*)>;
-
     // Values of the animator's "Selected" parameter.
     enum SelectedState {
         kSelect = 1,
@@ -47,7 +45,8 @@ class StackCell : public PooledComponent,
     static constexpr int kInitialPoolSize = 40;
 
     char16_t letter = 0;
-    CellTouchDownListener listener;
+    // The board the tile lies on: told when the pointer goes down on the tile; may be null.
+    StackBoardController* board = nullptr;
     GridCell* gridCell = nullptr;
     int index = 0;
     bool active = false;
@@ -71,14 +70,10 @@ class StackCell : public PooledComponent,
     // The tile template: a background that takes the pointer, the letter, the hint particle and
     // the animator of the "Selected" states.
     static std::unique_ptr<PoolTemplate> MakeTemplate(UIColor* colors, BoardAudio* audio = nullptr);
-    // The same template for a scene being built: one per colour set and sound sink, kept for the
-    // whole process (each scene gets its own pool of it when it first asks for a tile).
-    static const PoolTemplate* CreateTemplate(engine::Scene& scene, UIColor* colors,
-                                              BoardAudio* audio = nullptr);
     static engine::GameObject* BuildTile(engine::GameObject& parent, UIColor* colors, BoardAudio* audio);
     // A tile from the template's pool under `parent`, at the local origin, reset for `letter`.
     static StackCell* Create(const PoolTemplate* cellTemplate, engine::GameObject* parent, char16_t letter,
-                             const CellTouchDownListener& listener, int index);
+                             StackBoardController* board, int index);
     // Takes the tile off the board at once (back to its pool).
     void Deactivate();
 

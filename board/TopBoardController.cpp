@@ -42,12 +42,12 @@ void Shift(engine::RectTransform& rect, float dx) {
 
 }  // namespace
 
-std::string TopBoardController::keyName() {
-    return SavedLevelState::LevelKey(SavedLevelState::kTopBoardGuidesBase);
+std::string TopBoardController::keyName(LevelType type) {
+    return SavedLevelState::LevelKey(SavedLevelState::kTopBoardGuidesBase, type);
 }
 
-void TopBoardController::ClearPrefs() {
-    SavedLevelState::ClearTopBoardHints();
+void TopBoardController::ClearPrefs(LevelType type) {
+    SavedLevelState::ClearTopBoardHints(type);
 }
 
 void TopBoardController::OnEnable() {
@@ -72,12 +72,12 @@ void TopBoardController::OnDisable() {
             GameEvent::Listener::Make<&TopBoardController::OnTopGuide>(this));
 }
 
-Level& TopBoardController::level() const {
-    return normalLevelsHolder ? normalLevelsHolder->currentLevel() : Level::Instance();
+const Level& TopBoardController::level() const {
+    return normalLevelsHolder ? normalLevelsHolder->currentLevel() : Level::Empty();
 }
 
 bool TopBoardController::isLastLevel() const {
-    return level().levelNumber == LevelHolder::levelNum_last();
+    return level().isInProgress();
 }
 
 void TopBoardController::OnCreateStackBoard() {
@@ -269,7 +269,7 @@ std::vector<bool> TopBoardController::HintFlags() const {
 void TopBoardController::RestoreHints() {
     if (!isLastLevel()) return;
     auto& prefs = engine::Preferences::Current();
-    const std::string key = keyName();
+    const std::string key = keyName(level().typeInPlay());
     if (!prefs.HasKey(key)) return;
     const std::vector<bool> saved = prefs.GetBoolArray(key);
     std::size_t k = 0;
@@ -284,7 +284,8 @@ void TopBoardController::RestoreHints() {
 }
 
 void TopBoardController::SaveHints() const {
-    if (isLastLevel()) engine::Preferences::Current().SetBoolArray(keyName(), HintFlags());
+    if (isLastLevel())
+        engine::Preferences::Current().SetBoolArray(keyName(level().typeInPlay()), HintFlags());
 }
 
 void TopBoardController::OnTopGuide(const EventArgs& parameters) {

@@ -9,6 +9,7 @@
 #include "core/GameEvent.h"
 #include "engine/Component.h"
 #include "engine/Vec2.h"
+#include "level/LevelType.h"
 
 namespace engine {
 class ContentSizeFitter;
@@ -71,12 +72,12 @@ class TopBoardController : public engine::Component {
     void OnTopGuide(const EventArgs& parameters);
 
     // Key of the level in progress's revealed letters (language prefix, level-type suffix).
-    static std::string keyName();
-    // Deletes the saved revealed letters of the current level type when present.
-    static void ClearPrefs();
+    static std::string keyName(LevelType type);
+    // Deletes the saved revealed letters of the level type in play when present.
+    static void ClearPrefs(LevelType type);
 
   private:
-    Level& level() const;
+    const Level& level() const;
     bool isLastLevel() const;
     void LayOutOrdinary(const Level& lvl);
     void LayOutSentences(const Level& lvl);

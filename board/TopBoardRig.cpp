@@ -11,6 +11,7 @@ namespace tilefall {
 TopBoardRig::TopBoardRig(float boardWidth, const std::string& gameplayJson)
     : engine_(std::make_unique<engine::Engine>()) {
     gameplay_.LoadBuiltIn(&gameplayJson, "top board rig");
+    level_.numbers = &numbers_;
     engine::Scene& scene = engine_->scenes().GetActiveScene();
     canvas_ = scene.CreateObject("Canvas");
     canvas_->rect().SetSize({boardWidth, 1920.f});

@@ -1,18 +1,20 @@
 #pragma once
 // A top board in a headless scene of its own, on the simulated clock: the controller and its
-// pooled templates, a level and its holder, event assets, the theme colours and the gameplay
-// group. Used by the topboard tool, the benchmark and the tests; the game's scene wiring builds
-// the same pieces.
+// pooled templates, a level and its holder with their level numbers, event assets, the theme
+// colours and the gameplay group. Used by the topboard tool, the benchmark and the tests; the game's scene
+// wiring builds the same pieces.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "board/TopBoardPrefabs.h"
 #include "core/Events.h"
+#include "core/RandomXor32.h"
 #include "core/UIColor.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "level/Level.h"
 #include "level/LevelHolder.h"
+#include "level/LevelNumbers.h"
 
 namespace engine {
 class Engine;
@@ -42,6 +44,8 @@ class TopBoardRig {
     engine::GameObject& canvas() const { return *canvas_; }
     Events& events() { return events_; }
     Level& level() { return level_; }
+    // Which level is in progress (by default the stored normal counter).
+    LevelNumbers& numbers() { return numbers_; }
     UIColor& colors() { return colors_; }
     Gameplay_RemoteConfigData& gameplay() { return gameplay_; }
     TopBoardPrefabs& prefabs() { return prefabs_; }
@@ -52,8 +56,10 @@ class TopBoardRig {
     Gameplay_RemoteConfigData gameplay_{"Gameplay", "Gameplay_Remote"};
     TopBoardPrefabs prefabs_{
         {&events_.wordFounded, &events_.colorThemeChanged, &events_.addPoints, &colors_}};
+    LevelNumbers numbers_;
+    RandomXor32 random_;
     Level level_;
-    LevelHolder holder_;
+    LevelHolder holder_{numbers_, random_};
     // Destroyed first: its scene goes while the events its components hear still exist.
     std::unique_ptr<engine::Engine> engine_;
     engine::GameObject* canvas_ = nullptr;

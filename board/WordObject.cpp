@@ -7,17 +7,17 @@
 namespace tilefall {
 
 WordObject::WordObject(engine::GameObject* parent, std::string stack, std::string main,
-                       const PoolTemplate* cellTemplate, const CellListener& listener, int& index, bool saved,
-                       bool isReversed)
+                       const PoolTemplate* cellTemplate, StackBoardController* board, RandomXor32& generator,
+                       int& index, bool saved, bool isReversed)
     : stackWord(std::move(stack)), mainWord(std::move(main)), reversed(isReversed) {
-    const int draw = RandomXor32::Range(0, 100);
+    const int draw = generator.Range(0, 100);
     const bool inOrder = (saved && !reversed) || (!saved && draw > 50);
     if (!inOrder) reversed = true;
     std::u16string letters = BoardLetters::Decode(stackWord);
     if (reversed) letters.assign(letters.rbegin(), letters.rend());
     cells.reserve(letters.size());
     for (char16_t letter : letters)
-        cells.push_back(StackCell::Create(cellTemplate, parent, letter, listener, index++));
+        cells.push_back(StackCell::Create(cellTemplate, parent, letter, board, index++));
 }
 
 void WordObject::destroy() {

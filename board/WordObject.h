@@ -1,6 +1,5 @@
 #pragma once
 // One word of the stack board and the cells that carry its letters.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,12 +12,12 @@ class GameObject;
 namespace tilefall {
 
 class PoolTemplate;
+class RandomXor32;
+class StackBoardController;
 class StackCell;
 
 class WordObject {
   public:
-    using CellListener = std::function<void(StackCell*)>;
-
     std::string stackWord;
     std::string mainWord;
     // One cell per letter. cells[0] is the cell placed first; for a reversed word it carries the
@@ -29,10 +28,10 @@ class WordObject {
 
     // Always draws once from the board generator. A new word (not `saved`) is reversed for draws
     // 0 to 50; a saved word keeps the given `reversed`. One cell per letter is taken from the
-    // template's pool under `parent`, numbered from `index` on (which is advanced).
+    // template's pool under `parent` for `board`, numbered from `index` on (which is advanced).
     WordObject(engine::GameObject* parent, std::string stackWord, std::string mainWord,
-               const PoolTemplate* cellTemplate, const CellListener& listener, int& index, bool saved,
-               bool reversed);
+               const PoolTemplate* cellTemplate, StackBoardController* board, RandomXor32& generator,
+               int& index, bool saved, bool reversed);
 
     std::size_t Count() const { return cells.size(); }
     // Deactivates every cell and forgets them.

@@ -8,16 +8,11 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "level/Level.h"
-#include "level/LevelHolder.h"
 #include "level/SavedLevelState.h"
 
 namespace tilefall {
 
 namespace {
-std::string boardKey(const char* base) {
-    return SavedLevelState::LevelKey(base);
-}
-
 // Why a saved board cannot be laid out, or empty when it can.
 std::string damage(const std::vector<std::string>& words, const std::vector<std::string>& mainWords,
                    const std::vector<bool>& reversed, const std::vector<int>& rows,
@@ -53,48 +48,39 @@ std::string damage(const std::vector<std::string>& words, const std::vector<std:
 }
 }  // namespace
 
-std::string WordObjectArray::WordObjectArraySavedData::keyName_words() {
-    return boardKey("Level_WordObjects_words");
-}
-std::string WordObjectArray::WordObjectArraySavedData::keyName_MainWords() {
-    return boardKey("Level_WordObjects_MainWords");
-}
-std::string WordObjectArray::WordObjectArraySavedData::keyName_reverse() {
-    return boardKey("Level_WordObjects_reverse");
-}
-std::string WordObjectArray::WordObjectArraySavedData::keyName_rows() {
-    return boardKey("Level_WordObjects_rows");
-}
-std::string WordObjectArray::WordObjectArraySavedData::keyName_cols() {
-    return boardKey("Level_WordObjects_cols");
-}
-std::string WordObjectArray::WordObjectArraySavedData::keyName_stackGuide() {
-    return boardKey("Level_WordObjects_stackGuide");
+std::string WordObjectArray::WordObjectArraySavedData::Key(std::string_view base, LevelType type) {
+    return SavedLevelState::LevelKey(base, type);
 }
 
 WordObjectArray::WordObjectArray(engine::GameObject* parent, MGrid::BoardRect boardRect, Level* lvl, MGrid* g,
-                                 const PoolTemplate* cellTemplate, const WordObject::CellListener& listener)
+                                 const PoolTemplate* cellTemplate, StackBoardController* board)
     : grid(g), level(lvl) {
     using K = WordObjectArraySavedData;
     const engine::Preferences& prefs = engine::Preferences::Current();
-    const bool saved = prefs.HasKey(K::keyName_words()) && prefs.HasKey(K::keyName_MainWords()) &&
-                       prefs.HasKey(K::keyName_reverse()) && prefs.HasKey(K::keyName_rows()) &&
-                       prefs.HasKey(K::keyName_cols()) && prefs.HasKey(K::keyName_stackGuide());
-    if (saved && isLastLevel()) restore(parent, boardRect, cellTemplate, listener);
+    const LevelType t = type();
+    const bool saved = prefs.HasKey(K::keyName_words(t)) && prefs.HasKey(K::keyName_MainWords(t)) &&
+                       prefs.HasKey(K::keyName_reverse(t)) && prefs.HasKey(K::keyName_rows(t)) &&
+                       prefs.HasKey(K::keyName_cols(t)) && prefs.HasKey(K::keyName_stackGuide(t));
+    if (saved && isLastLevel()) restore(parent, boardRect, cellTemplate, board);
 }
 
 WordObjectArray::~WordObjectArray() = default;
 
+LevelType WordObjectArray::type() const {
+    return level ? level->typeInPlay() : LevelType::Normal;
+}
+
 void WordObjectArray::restore(engine::GameObject* parent, MGrid::BoardRect boardRect,
-                              const PoolTemplate* cellTemplate, const WordObject::CellListener& listener) {
+                              const PoolTemplate* cellTemplate, StackBoardController* board) {
     using K = WordObjectArraySavedData;
     const engine::Preferences& prefs = engine::Preferences::Current();
-    const auto words = prefs.GetStringArray(K::keyName_words());
-    const auto mainWords = prefs.GetStringArray(K::keyName_MainWords());
-    const auto reversed = prefs.GetBoolArray(K::keyName_reverse());
-    const auto rows = prefs.GetIntArray(K::keyName_rows());
-    const auto cols = prefs.GetIntArray(K::keyName_cols());
-    const auto guides = prefs.GetBoolArray(K::keyName_stackGuide());
+    const LevelType t = type();
+    const auto words = prefs.GetStringArray(K::keyName_words(t));
+    const auto mainWords = prefs.GetStringArray(K::keyName_MainWords(t));
+    const auto reversed = prefs.GetBoolArray(K::keyName_reverse(t));
+    const auto rows = prefs.GetIntArray(K::keyName_rows(t));
+    const auto cols = prefs.GetIntArray(K::keyName_cols(t));
+    const auto guides = prefs.GetBoolArray(K::keyName_stackGuide(t));
     if (const std::string why = damage(words, mainWords, reversed, rows, cols, guides); !why.empty()) {
         engine::Log::Warning("Saved board of level " + std::to_string(level->levelNumber) + " is damaged (" +
                              why + "); a new board is built");
@@ -102,8 +88,8 @@ void WordObjectArray::restore(engine::GameObject* parent, MGrid::BoardRect board
     }
     int index = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        words_.push_back(std::make_unique<WordObject>(parent, words[i], mainWords[i], cellTemplate, listener,
-                                                      index, true, reversed[i]));
+        words_.push_back(std::make_unique<WordObject>(parent, words[i], mainWords[i], cellTemplate, board,
+                                                      grid->generator, index, true, reversed[i]));
     }
     syncViews();
     std::size_t k = 0;
@@ -118,7 +104,7 @@ void WordObjectArray::restore(engine::GameObject* parent, MGrid::BoardRect board
 }
 
 bool WordObjectArray::isLastLevel() const {
-    return level && level->levelNumber == LevelHolder::levelNum_last();
+    return level && level->isInProgress();
 }
 
 void WordObjectArray::syncViews() {
@@ -235,20 +221,21 @@ void WordObjectArray::update() {
     }
     using K = WordObjectArraySavedData;
     engine::Preferences& prefs = engine::Preferences::Current();
-    prefs.SetStringArray(K::keyName_words(), words);
-    prefs.SetStringArray(K::keyName_MainWords(), mainWords);
-    prefs.SetBoolArray(K::keyName_reverse(), reversed);
-    prefs.SetIntArray(K::keyName_rows(), rows);
-    prefs.SetIntArray(K::keyName_cols(), cols);
-    prefs.SetBoolArray(K::keyName_stackGuide(), guides);
+    const LevelType t = type();
+    prefs.SetStringArray(K::keyName_words(t), words);
+    prefs.SetStringArray(K::keyName_MainWords(t), mainWords);
+    prefs.SetBoolArray(K::keyName_reverse(t), reversed);
+    prefs.SetIntArray(K::keyName_rows(t), rows);
+    prefs.SetIntArray(K::keyName_cols(t), cols);
+    prefs.SetBoolArray(K::keyName_stackGuide(t), guides);
 }
 
-void WordObjectArray::ClearPrefs() {
+void WordObjectArray::ClearPrefs(LevelType t) {
     using K = WordObjectArraySavedData;
     engine::Preferences& prefs = engine::Preferences::Current();
-    if (!prefs.HasKey(K::keyName_words())) return;
-    for (const std::string& key : {K::keyName_words(), K::keyName_MainWords(), K::keyName_reverse(),
-                                   K::keyName_rows(), K::keyName_cols(), K::keyName_stackGuide()})
+    if (!prefs.HasKey(K::keyName_words(t))) return;
+    for (const std::string& key : {K::keyName_words(t), K::keyName_MainWords(t), K::keyName_reverse(t),
+                                   K::keyName_rows(t), K::keyName_cols(t), K::keyName_stackGuide(t)})
         prefs.DeleteKey(key);
 }
 

@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/MGrid.h"
 #include "board/WordObject.h"
+#include "level/LevelType.h"
 
 namespace engine {
 class GameObject;
@@ -17,24 +19,26 @@ namespace tilefall {
 
 class Level;
 class PoolTemplate;
+class StackBoardController;
 class StackCell;
 
 class WordObjectArray {
   public:
-    // The six keys of the saved board, for the current language and level type.
+    // The six keys of the saved board, for the current language and the level type in play.
     struct WordObjectArraySavedData {
-        static std::string keyName_words();
-        static std::string keyName_MainWords();
-        static std::string keyName_reverse();
-        static std::string keyName_rows();
-        static std::string keyName_cols();
-        static std::string keyName_stackGuide();
+        static std::string keyName_words(LevelType t) { return Key("Level_WordObjects_words", t); }
+        static std::string keyName_MainWords(LevelType t) { return Key("Level_WordObjects_MainWords", t); }
+        static std::string keyName_reverse(LevelType t) { return Key("Level_WordObjects_reverse", t); }
+        static std::string keyName_rows(LevelType t) { return Key("Level_WordObjects_rows", t); }
+        static std::string keyName_cols(LevelType t) { return Key("Level_WordObjects_cols", t); }
+        static std::string keyName_stackGuide(LevelType t) { return Key("Level_WordObjects_stackGuide", t); }
+        static std::string Key(std::string_view base, LevelType type);
     };
 
     // Restores the saved board (and lays it out) when all six keys exist and `level` is the
-    // level in progress; otherwise starts empty.
+    // level in progress; otherwise starts empty. Restored cells are taken for `board`.
     WordObjectArray(engine::GameObject* parent, MGrid::BoardRect boardRect, Level* level, MGrid* grid,
-                    const PoolTemplate* cellTemplate, const WordObject::CellListener& listener);
+                    const PoolTemplate* cellTemplate, StackBoardController* board);
     ~WordObjectArray();
     WordObjectArray(const WordObjectArray&) = delete;
     WordObjectArray& operator=(const WordObjectArray&) = delete;
@@ -74,14 +78,15 @@ class WordObjectArray {
     void update();
     // Longest stack word first; equal lengths keep their order. Draws nothing.
     void shuffle();
-    // Deletes the saved board of the current level type.
-    static void ClearPrefs();
+    // Deletes the saved board of the level type in play.
+    static void ClearPrefs(LevelType type);
 
     bool isLastLevel() const;
 
   private:
     void restore(engine::GameObject* parent, MGrid::BoardRect boardRect, const PoolTemplate* cellTemplate,
-                 const WordObject::CellListener& listener);
+                 StackBoardController* board);
+    LevelType type() const;
     void syncViews();
 
     std::vector<std::unique_ptr<WordObject>> words_;

@@ -9,23 +9,14 @@
 
 namespace tilefall {
 
-std::map<const PoolTemplate*, engine::Ref<Pool>>& Pool::pools() {
-    static std::map<const PoolTemplate*, engine::Ref<Pool>> all;
-    return all;
-}
-
 Pool& Pool::GetPool(const PoolTemplate& poolTemplate) {
-    auto& all = pools();
-    if (auto it = all.find(&poolTemplate); it != all.end()) {
-        if (it->second) return *it->second;
-        all.erase(it);  // its scene was unloaded
-    }
+    if (Pool* pool = poolTemplate.pool_.get()) return *pool;  // empty once its scene was unloaded
     engine::Scene& scene = engine::Engine::Instance().scenes().GetActiveScene();
     engine::GameObject* object = scene.CreateObject("Pool-" + poolTemplate.name());
     Pool* pool = object->AddComponent<Pool>();
     pool->poolTemplate = &poolTemplate;
     pool->GrowPool();
-    all[&poolTemplate] = pool;
+    poolTemplate.pool_ = pool;
     return *pool;
 }
 

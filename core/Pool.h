@@ -1,9 +1,8 @@
 #pragma once
 // One pool per template: an object named "Pool-" + the template's name whose children are the
-// template's copies. A pool only grows; objects come back whenever they become inactive and are
-// moved under the pool object in the next frame.
+// template's copies. The template keeps its pool. A pool only grows; objects come back whenever
+// they become inactive and are moved under the pool object in the next frame.
 #include <deque>
-#include <map>
 #include <vector>
 
 #include "core/PoolTemplate.h"
@@ -19,7 +18,6 @@ class Pool : public engine::Component {
     // The template's pool, created (and grown once) in the active scene when there is none or
     // when the scene that held it is gone.
     static Pool& GetPool(const PoolTemplate& poolTemplate);
-    static std::map<const PoolTemplate*, engine::Ref<Pool>>& pools();
 
     // The object at the head of the queue, growing first when it is empty. Still inactive.
     PooledComponent* GetPooled();

@@ -1,14 +1,19 @@
 #pragma once
 // A pooled object's template: a name, how many copies a pool makes each time it grows, and the
-// function that builds one copy (an object tree whose root carries a PooledComponent).
+// function that builds one copy (an object tree whose root carries a PooledComponent). The
+// template also knows its pool of the moment (see Pool::GetPool).
 #include <functional>
 #include <string>
+
+#include "engine/Ref.h"
 
 namespace engine {
 class GameObject;
 }
 
 namespace tilefall {
+
+class Pool;
 
 class PoolTemplate {
   public:
@@ -25,6 +30,9 @@ class PoolTemplate {
     engine::GameObject* Build(engine::GameObject& parent) const { return build_(parent); }
 
   private:
+    friend class Pool;
+    // The pool holding the copies; empty once its scene is gone.
+    mutable engine::Ref<Pool> pool_;
     std::string name_;
     int initialPoolSize_;
     Builder build_;

@@ -35,10 +35,7 @@ std::uint32_t ClockSeed() {
 
 }  // namespace
 
-std::uint32_t& RandomXor32::State() {
-    static std::uint32_t state = ClockSeed();
-    return state;
-}
+RandomXor32::RandomXor32() : state_(ClockSeed()) {}
 
 std::uint32_t RandomXor32::Step(std::uint32_t s) {
     s ^= s >> 13;
@@ -49,9 +46,8 @@ std::uint32_t RandomXor32::Step(std::uint32_t s) {
 }
 
 std::uint32_t RandomXor32::Next() {
-    std::uint32_t& s = State();
-    s = Step(s);
-    return s;
+    state_ = Step(state_);
+    return state_;
 }
 
 int RandomXor32::Range(int aMin, int aMax) {
@@ -71,16 +67,8 @@ int RandomXor32::Range(int aMin, int aMax) {
     return sum < 0 ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(sum)) : sum;
 }
 
-std::uint32_t RandomXor32::getState() {
-    return State();
-}
-
-void RandomXor32::setState(std::uint32_t state) {
-    State() = state;
-}
-
 void RandomXor32::setRandomState() {
-    State() = ClockSeed();
+    state_ = ClockSeed();
 }
 
 }  // namespace tilefall

@@ -11,8 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
-#include "platform/MainAnalytics.h"
-#include "platform/SecondAnalytics.h"
+#include "platform/Analytics.h"
 
 namespace tilefall {
 
@@ -31,7 +30,7 @@ void CoinInfo::Coin_setValue(int targetChange) {
     const auto flow = targetChange >= 0 ? platform::SecondAnalytics::ResourceFlow::Source
                                         : platform::SecondAnalytics::ResourceFlow::Sink;
     const float amount = static_cast<float>(std::abs(static_cast<std::int64_t>(targetChange)));
-    platform::SecondAnalytics::Instance().NewResourceEvent(flow, "Coin", amount, "Gold", "Golds");
+    if (analytics) analytics->second.NewResourceEvent(flow, "Coin", amount, "Gold", "Golds");
     engine::Preferences::Current().SetInt(kCoinKey, coin_value);
 }
 
@@ -78,8 +77,7 @@ int CoinInfo::coinPrefs() const {
 }
 
 void CoinInfo::AnalyticEvent_ShopOpen() {
-    platform::SecondAnalytics::Instance().NewDesignEvent("ShopOpen_click");
-    platform::MainAnalytics::Instance().LogEvent("ShopOpen_click");
+    if (analytics) analytics->LogDesignEvent("ShopOpen_click", "ShopOpen_click");
 }
 
 void CoinInfo::LoadBalance(const HelpButton_Remote& data) {

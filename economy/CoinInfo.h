@@ -16,6 +16,10 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+namespace platform {
+class Analytics;
+}
+
 namespace tilefall {
 
 class CoinSplash;
@@ -34,6 +38,8 @@ class CoinInfo : public engine::Component {
     engine::Ref<engine::Animator> coinAnimator;
     engine::Ref<engine::GameObject> coinBackground_rect;
     HelpButton_RemoteConfigData* helpButton_data = nullptr;
+    // Where coin flows and shop openings are logged; nothing is logged without it.
+    platform::Analytics* analytics = nullptr;
 
     // balance + targetChange, kept within [0, INT32_MAX]; reported and stored. The text stays.
     void Coin_setValue(int targetChange);

@@ -116,21 +116,16 @@ void ContentLinter::ReadFolder(const std::filesystem::path& folder, bool interfa
 }
 
 void ContentLinter::Run(const std::vector<std::string>& languages) {
-    const std::filesystem::path alphabetRoot = TileAlphabet::Root();
-    TileAlphabet::SetRoot(folder_ / "alphabets");
-    LevelPictureSets::SetRoot(folder_ / "pictures");
     for (const std::string& language : Languages()) {
         if (!languages.empty() && std::find(languages.begin(), languages.end(), language) == languages.end())
             continue;
-        if (!TileAlphabet::ForLanguage(language))
+        if (!TileAlphabet::ForLanguage(folder_ / "alphabets", language))
             Add(nullptr, {language, "alphabets", "alphabets/" + language + ".txt",
                           "the language has no tile alphabet (one letter a line)"});
         for (LevelType type : kLevelTypes) CheckLevelSheet(language, type);
         for (const Table& table : tables_)
             if (table.interface) CheckInterface(language, table);
     }
-    TileAlphabet::SetRoot(alphabetRoot);
-    LevelPictureSets::SetRoot(std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "pictures");
 }
 
 void ContentLinter::CheckLevelSheet(const std::string& language, LevelType type) {
@@ -222,7 +217,7 @@ void ContentLinter::CheckLevel(const std::string& language, LevelType type, int 
     if (type == LevelType::DailyOnePic) {
         const std::string urlTerm = Term(sheet.picsURLSheetPath, number);
         const std::string setName = language + "_LevelsPics";
-        const std::size_t pictures = LevelPictureSets::Load(setName).size();
+        const std::size_t pictures = LevelPictureSets::Load(folder_ / "pictures", setName).size();
         const std::string* indexText = Text(urlTerm, language);
         const auto index = indexText ? ParseCount(*indexText) : std::nullopt;
         if (!indexText) {
@@ -246,7 +241,7 @@ void ContentLinter::CheckLevel(const std::string& language, LevelType type, int 
 
 void ContentLinter::CheckWords(const std::string& language, const std::string& term,
                                const std::vector<std::string>& words, SheetReport& report, bool& wordsOk) {
-    const TileAlphabet* alphabet = TileAlphabet::ForLanguage(language);
+    const TileAlphabet* alphabet = TileAlphabet::ForLanguage(folder_ / "alphabets", language);
     const WordNormalizer normalizer(language);
     std::vector<std::string> tiles;
     for (const std::string& word : words) {

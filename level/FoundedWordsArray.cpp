@@ -5,23 +5,22 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "level/Level.h"
-#include "level/LevelHolder.h"
 #include "level/SavedLevelState.h"
 
 namespace tilefall {
 
 FoundedWordsArray::FoundedWordsArray(Level* owner) : level(owner) {
     auto& prefs = engine::Preferences::Current();
-    const std::string key = keyName();
+    const std::string key = keyName(level ? level->typeInPlay() : LevelType::Normal);
     if (prefs.HasKey(key) && IsLevelInProgress()) array = prefs.GetStringArray(key);
 }
 
-std::string FoundedWordsArray::keyName() {
-    return SavedLevelState::LevelKey(SavedLevelState::kFoundedWordsBase);
+std::string FoundedWordsArray::keyName(LevelType type) {
+    return SavedLevelState::LevelKey(SavedLevelState::kFoundedWordsBase, type);
 }
 
 bool FoundedWordsArray::IsLevelInProgress() const {
-    return level != nullptr && level->levelNumber == LevelHolder::levelNum_last();
+    return level != nullptr && level->isInProgress();
 }
 
 bool FoundedWordsArray::Contains(const std::string& word) const {
@@ -101,12 +100,13 @@ void FoundedWordsArray::CopyFrom(const std::vector<std::string>& words) {
 }
 
 void FoundedWordsArray::saveArray() {
-    if (IsLevelInProgress()) engine::Preferences::Current().SetStringArray(keyName(), array);
+    if (IsLevelInProgress())
+        engine::Preferences::Current().SetStringArray(keyName(level->typeInPlay()), array);
 }
 
-void FoundedWordsArray::ClearPrefs() {
+void FoundedWordsArray::ClearPrefs(LevelType type) {
     auto& prefs = engine::Preferences::Current();
-    const std::string key = keyName();
+    const std::string key = keyName(type);
     if (prefs.HasKey(key)) prefs.DeleteKey(key);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelType.h"
+
 namespace tilefall {
 
 class Level;
@@ -50,9 +52,10 @@ class FoundedWordsArray {
     void saveArray();
     bool IsLevelInProgress() const;
 
-    static std::string keyName();
-    // Deletes the saved list of the current level type when present.
-    static void ClearPrefs();
+    // The key of the saved list for the level type in play.
+    static std::string keyName(LevelType type);
+    // Deletes the saved list of the level type in play when present.
+    static void ClearPrefs(LevelType type);
 };
 
 }  // namespace tilefall

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 #include "engine/Log.h"
 
@@ -15,18 +14,17 @@ platform::LocalizationManager& L() {
 }  // namespace
 
 std::string I2Helper::SavePrefTerm() {
-    auto t = L().Translate("UISheet/Language", false, false);
-    if (!t.found) {
-        // Without the term every such language would share one prefix and overwrite each other's
-        // progress; the language's own name keeps them apart.
-        t.text = L().CurrentLanguage();
-        static std::set<std::string> warned;
-        if (warned.insert(t.text).second) {
-            engine::Log::Warning("Localization: \"UISheet/Language\" has no text in " + t.text +
-                                 "; its keys use the language name as prefix");
-        }
-    }
+    auto t = L().Translate(std::string(kLanguageTerm), false, false);
+    // Without the term every such language would share one prefix and overwrite each other's
+    // progress; the language's own name keeps them apart (the content load warns about it).
+    if (!t.found) t.text = L().CurrentLanguage();
     return t.text == "empty" ? std::string() : t.text;
+}
+
+void I2Helper::CheckSavePrefTerm() {
+    if (L().Translate(std::string(kLanguageTerm), false, false).found) return;
+    engine::Log::Warning("Localization: \"" + std::string(kLanguageTerm) + "\" has no text in " +
+                         L().CurrentLanguage() + "; its keys use the language name as prefix");
 }
 
 bool I2Helper::IsRTL() {

@@ -10,9 +10,14 @@ namespace tilefall {
 
 class I2Helper {
   public:
+    static constexpr std::string_view kLanguageTerm = "UISheet/Language";
+
     // Language prefix of per-language preference keys: the current language's text of
-    // "UISheet/Language", or "" when that text is "empty".
+    // "UISheet/Language", or "" when that text is "empty"; the language's name when it has none.
     static std::string SavePrefTerm();
+    // A warning line when the current language has no text of "UISheet/Language" (the content
+    // load calls it once for the language it sets).
+    static void CheckSavePrefTerm();
     // True when the current language's text of "UISheet/RTL", lower-cased, is "yes".
     static bool IsRTL();
     // With `ignoreArabicFix` the raw text; otherwise right-to-left text is display-fixed.

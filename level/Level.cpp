@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "level/I2Helper.h"
-#include "level/LevelHolder.h"
+#include "level/LevelNumbers.h"
 #include "level/LevelPictureSets.h"
 #include "level/LevelSubject.h"
 #include "level/LevelsSheetManager.h"
@@ -67,7 +67,8 @@ Level::Level(const Level& other)
       levelType(other.levelType),
       stackWords(other.stackWords),
       mainWords(other.mainWords),
-      foundedWords(other.foundedWords) {
+      foundedWords(other.foundedWords),
+      numbers(other.numbers) {
     foundedWords.level = this;
 }
 
@@ -84,12 +85,21 @@ Level& Level::operator=(const Level& other) {
     mainWords = other.mainWords;
     foundedWords = other.foundedWords;
     foundedWords.level = this;
+    numbers = other.numbers;
     return *this;
 }
 
-Level& Level::Instance() {
-    static Level instance;
-    return instance;
+const Level& Level::Empty() {
+    static const Level empty;
+    return empty;
+}
+
+bool Level::isInProgress() const {
+    return numbers != nullptr && levelNumber == numbers->InProgress();
+}
+
+LevelType Level::typeInPlay() const {
+    return numbers ? numbers->levelType : LevelType::Normal;
 }
 
 std::vector<std::string> Level::StackWordsOf(std::string raw) {
@@ -105,9 +115,11 @@ std::vector<std::string> Level::MainWordsOf(std::string text) {
     return Split(text);
 }
 
-void Level::LoadLevelData(int index, LevelType type) {
+void Level::LoadLevelData(int index, LevelType type, const LevelNumbers& levelNumbers,
+                          RandomXor32& generator) {
+    numbers = &levelNumbers;
     const auto& sheet = LevelsSheetManager::getSheetData(type);
-    const bool inProgress = index == LevelHolder::levelNum_last();
+    const bool inProgress = index == levelNumbers.InProgress();
 
     // 1. Type and picture set.
     levelType = type;
@@ -122,10 +134,10 @@ void Level::LoadLevelData(int index, LevelType type) {
     auto& prefs = engine::Preferences::Current();
     const std::string mainWordsKey = SavedLevelState::LanguageKey(sheet.level_MainWordsKey);
     if (inProgress && prefs.HasKey(mainWordsKey) && prefs.GetString(mainWordsKey) != raw) {
-        SavedLevelState::ClearStaleLevel();
+        SavedLevelState::ClearStaleLevel(levelNumbers.levelType);
     }
     // 4. Seed, after the stale board is gone.
-    RandomSeedManager::setRandomSeed(index);
+    RandomSeedManager::setRandomSeed(index, levelNumbers, generator);
     // 5. Remember the words the saved state belongs to.
     if (inProgress) prefs.SetString(mainWordsKey, raw);
     // 6. Stack words.

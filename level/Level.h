@@ -1,6 +1,6 @@
 #pragma once
 // The loaded level: words, subject, sentences and daily picture read from the level sheets.
-// One shared instance, overwritten by every load.
+// The level holder's list keeps one, overwritten by every load.
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +9,9 @@
 #include "level/LevelType.h"
 
 namespace tilefall {
+
+class LevelNumbers;
+class RandomXor32;
 
 class Level {
   public:
@@ -22,15 +25,26 @@ class Level {
     std::vector<std::string> stackWords;  // no spaces, normalised letters
     std::vector<std::string> mainWords;   // display words, paired with stackWords by position
     FoundedWordsArray foundedWords;
+    // The numbers the level was loaded for (or given by a tool): they tell whether it is the
+    // level in progress and which level type's saved state it uses. May be null.
+    const LevelNumbers* numbers = nullptr;
 
     Level() { foundedWords.level = this; }
     // A copy keeps its found words bound to itself.
     Level(const Level& other);
     Level& operator=(const Level& other);
 
-    static Level& Instance();
+    // Loads level `index` of the type for `numbers`; loading the level in progress with no saved
+    // board seeds `generator` from the level's seed term, any other load from the clock.
+    void LoadLevelData(int index, LevelType type, const LevelNumbers& numbers, RandomXor32& generator);
 
-    void LoadLevelData(int index, LevelType type);
+    // A level with no words and no numbers, for readers that have no level holder.
+    static const Level& Empty();
+
+    // Whether this is the level in progress of the type in play.
+    bool isInProgress() const;
+    // The level type in play (Normal without numbers): its saved-state keys are the level's.
+    LevelType typeInPlay() const;
 
     // The stack words of a raw words text: no zero-width non-joiners, no spaces, alef with
     // madda as plain alef; split on ",".

@@ -1,18 +1,25 @@
 #pragma once
-// The current level and the level type in play, and which level is the one in progress.
-#include <functional>
-
+// The current level and the level type in play, and which level is the one in progress. The
+// type in play and the counters live in the level numbers the holder is given.
 #include <string>
-#include "core/GameEvent.h"
 
+#include "core/GameEvent.h"
 #include "level/Level.h"
 #include "level/LevelList.h"
+#include "level/LevelNumbers.h"
 #include "level/LevelType.h"
 
 namespace tilefall {
 
+class RandomXor32;
+
 class LevelHolder {
   public:
+    // Loading a level seeds `generator` (the board generator) for the level in progress.
+    LevelHolder(LevelNumbers& numbers, RandomXor32& generator);
+    LevelHolder(const LevelHolder&) = delete;
+    LevelHolder& operator=(const LevelHolder&) = delete;
+
     std::string HolderName = "Normal";
     LevelList allLevels;
     // Raised (no arguments) whenever the current level is set; may be left unset.
@@ -23,28 +30,16 @@ class LevelHolder {
     Level& currentLevel();
     void set_currentLevel(Level& level);
 
-    // Sets levelsCount, then levelType (loading consults levelNum_last, which needs both), then
-    // loads the level and makes it current.
+    // Sets the numbers' levelsCount, then their levelType (loading consults levelNum_last, which
+    // needs both), then loads the level and makes it current.
     void SetCurrentLevel(int levelNum_current, LevelType type);
 
-    static inline LevelType levelType = LevelType::Normal;
-    static inline int levelsCount = 0;
-
-    // Number of the level in progress of the current level type: the normal level counter, or
-    // the daily counter of the type wrapped into the sheet.
-    static int levelNum_last();
-    static int WrapDailyCounter(int a, int count);
-
-    // Sources of the counters; the start-up and daily-game code may install their own. The
-    // defaults read the saved counters: prefix + "levelNum_last" (default 1), and the daily
-    // game's language name + "_" (nothing for Persian) + "daily_levelNum_last" or
-    // "dailyPic_levelNum_last" (default 0).
-    static inline std::function<int()> normalLevelCounter;
-    static inline std::function<int(LevelType)> dailyCounter;
-    static int DefaultNormalLevelCounter();
-    static int DefaultDailyCounter(LevelType type);
+    // Number of the level in progress of the type in play.
+    int levelNum_last() const { return numbers_.InProgress(); }
+    LevelNumbers& numbers() const { return numbers_; }
 
   private:
+    LevelNumbers& numbers_;
     Level* _currentLevel = nullptr;
 };
 

@@ -10,10 +10,9 @@
 
 namespace tilefall {
 
-Level& LevelList::Get(LevelType levelType, int index) const {
-    Level& level = Level::Instance();
-    level.LoadLevelData(index + 1, levelType);
-    return level;
+Level& LevelList::Get(LevelType levelType, int index) {
+    level_.LoadLevelData(index + 1, levelType, numbers_, generator_);
+    return level_;
 }
 
 int LevelList::Count(LevelType levelType) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -11,14 +12,12 @@ namespace tilefall {
 
 namespace {
 
-struct Sets {
-    std::filesystem::path root = std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "pictures";
-    std::map<std::string, std::vector<std::string>> loaded;
-};
+// Sets read so far, by folder and name; an entry never changes once read.
+using Loaded = std::map<std::pair<std::filesystem::path, std::string>, std::vector<std::string>>;
 
-Sets& State() {
-    static Sets sets;
-    return sets;
+Loaded& Cache() {
+    static Loaded loaded;
+    return loaded;
 }
 
 // Set names come from language names: letters, digits and "_" only, so a name never leaves the folder.
@@ -27,14 +26,14 @@ bool IsPlainName(const std::string& name) {
            std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
-std::vector<std::string> ReadSet(const std::string& setName) {
+std::vector<std::string> ReadSet(const std::filesystem::path& root, const std::string& setName) {
     std::vector<std::string> names;
     if (!IsPlainName(setName)) {
         engine::Log::Warning("Pictures: the set name \"" + setName +
                              "\" is not a plain name; the set is empty");
         return names;
     }
-    const auto file = State().root / (setName + ".txt");
+    const auto file = root / (setName + ".txt");
     std::ifstream in(file);
     if (!in) {
         engine::Log::Warning("Pictures: no picture set " + setName + " (" + file.string() + ")");
@@ -52,15 +51,20 @@ std::vector<std::string> ReadSet(const std::string& setName) {
 }  // namespace
 
 const std::vector<std::string>& LevelPictureSets::Load(const std::string& setName) {
-    auto& loaded = State().loaded;
-    auto it = loaded.find(setName);
-    if (it == loaded.end()) it = loaded.emplace(setName, ReadSet(setName)).first;
+    return Load(Root(), setName);
+}
+
+const std::vector<std::string>& LevelPictureSets::Load(const std::filesystem::path& root,
+                                                       const std::string& setName) {
+    auto& loaded = Cache();
+    const auto key = std::make_pair(root, setName);
+    auto it = loaded.find(key);
+    if (it == loaded.end()) it = loaded.emplace(key, ReadSet(root, setName)).first;
     return it->second;
 }
 
-void LevelPictureSets::SetRoot(std::filesystem::path root) {
-    State().root = std::move(root);
-    State().loaded.clear();
+std::filesystem::path LevelPictureSets::Root() {
+    return std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "pictures";
 }
 
 }  // namespace tilefall

@@ -6,7 +6,7 @@
 #include "core/RandomXor32.h"
 #include "engine/Preferences.h"
 #include "level/I2Helper.h"
-#include "level/LevelHolder.h"
+#include "level/LevelNumbers.h"
 #include "level/LevelsSheetManager.h"
 #include "level/SavedLevelState.h"
 
@@ -23,22 +23,22 @@ std::optional<std::uint32_t> RandomSeedManager::ParseSeed(std::string_view text)
     return value;
 }
 
-void RandomSeedManager::setRandomSeed(int levelNumber) {
+void RandomSeedManager::setRandomSeed(int levelNumber, const LevelNumbers& numbers, RandomXor32& generator) {
     const bool savedBoard = engine::Preferences::Current().HasKey(
-        SavedLevelState::LevelKey(SavedLevelState::kBoardWordsBases[0]));
-    if (levelNumber == LevelHolder::levelNum_last() && !savedBoard) {
-        const auto& sheet = LevelsSheetManager::getSheetData(LevelHolder::levelType);
+        SavedLevelState::LevelKey(SavedLevelState::kBoardWordsBases[0], numbers.levelType));
+    if (levelNumber == numbers.InProgress() && !savedBoard) {
+        const auto& sheet = LevelsSheetManager::getSheetData(numbers.levelType);
         const std::string term = std::string(sheet.seedsPath) + std::to_string(levelNumber);
         if (auto seed = ParseSeed(I2Helper::FromTermWithoutFallback(term, true))) {
-            RandomXor32::setState(*seed);
+            generator.setState(*seed);
             return;
         }
     }
-    setDefaultRandomState();
+    setDefaultRandomState(generator);
 }
 
-void RandomSeedManager::setDefaultRandomState() {
-    RandomXor32::setRandomState();
+void RandomSeedManager::setDefaultRandomState(RandomXor32& generator) {
+    generator.setRandomState();
 }
 
 }  // namespace tilefall

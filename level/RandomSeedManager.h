@@ -7,10 +7,13 @@
 
 namespace tilefall {
 
+class LevelNumbers;
+class RandomXor32;
+
 class RandomSeedManager {
   public:
-    static void setRandomSeed(int levelNumber);
-    static void setDefaultRandomState();
+    static void setRandomSeed(int levelNumber, const LevelNumbers& numbers, RandomXor32& generator);
+    static void setDefaultRandomState(RandomXor32& generator);
 
     // A seed text: decimal digits only (no sign, no spaces) within 32 bits unsigned.
     static std::optional<std::uint32_t> ParseSeed(std::string_view text);

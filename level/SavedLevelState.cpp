@@ -4,7 +4,6 @@
 #include "engine/Preferences.h"
 #include "level/FoundedWordsArray.h"
 #include "level/I2Helper.h"
-#include "level/LevelHolder.h"
 
 namespace tilefall {
 
@@ -13,31 +12,31 @@ std::string SavedLevelState::LevelTypeSuffix(LevelType type) {
     return "_" + std::string(LevelTypeName(type));
 }
 
-std::string SavedLevelState::LevelKey(std::string_view base) {
-    return I2Helper::SavePrefTerm() + std::string(base) + LevelTypeSuffix(LevelHolder::levelType);
+std::string SavedLevelState::LevelKey(std::string_view base, LevelType type) {
+    return I2Helper::SavePrefTerm() + std::string(base) + LevelTypeSuffix(type);
 }
 
 std::string SavedLevelState::LanguageKey(std::string_view base) {
     return I2Helper::SavePrefTerm() + std::string(base);
 }
 
-void SavedLevelState::ClearBoardWords() {
+void SavedLevelState::ClearBoardWords(LevelType type) {
     auto& prefs = engine::Preferences::Current();
-    if (!prefs.HasKey(LevelKey(kBoardWordsBases[0]))) return;
-    for (std::string_view base : kBoardWordsBases) prefs.DeleteKey(LevelKey(base));
+    if (!prefs.HasKey(LevelKey(kBoardWordsBases[0], type))) return;
+    for (std::string_view base : kBoardWordsBases) prefs.DeleteKey(LevelKey(base, type));
 }
 
-void SavedLevelState::ClearTopBoardHints() {
+void SavedLevelState::ClearTopBoardHints(LevelType type) {
     auto& prefs = engine::Preferences::Current();
-    const std::string key = LevelKey(kTopBoardGuidesBase);
+    const std::string key = LevelKey(kTopBoardGuidesBase, type);
     if (prefs.HasKey(key)) prefs.DeleteKey(key);
 }
 
-void SavedLevelState::ClearStaleLevel() {
+void SavedLevelState::ClearStaleLevel(LevelType type) {
     engine::Log::Info("Level: the words of the level in progress changed; its saved state is cleared");
-    ClearBoardWords();
-    FoundedWordsArray::ClearPrefs();
-    ClearTopBoardHints();
+    ClearBoardWords(type);
+    FoundedWordsArray::ClearPrefs(type);
+    ClearTopBoardHints(type);
 }
 
 }  // namespace tilefall

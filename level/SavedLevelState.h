@@ -20,17 +20,17 @@ class SavedLevelState {
 
     // "" for Normal, else "_" + the type's name.
     static std::string LevelTypeSuffix(LevelType type);
-    // prefix + base + suffix of the current level type (LevelHolder::levelType).
-    static std::string LevelKey(std::string_view base);
+    // prefix + base + suffix of the level type in play.
+    static std::string LevelKey(std::string_view base, LevelType type);
     // prefix + base.
     static std::string LanguageKey(std::string_view base);
 
-    // The saved board words, when the words key exists for the current level type.
-    static void ClearBoardWords();
-    static void ClearTopBoardHints();
+    // The saved board words, when the words key exists for the level type in play.
+    static void ClearBoardWords(LevelType type);
+    static void ClearTopBoardHints(LevelType type);
     // The words of the level in progress changed in the sheets: its saved board, found words and
     // top-board hints no longer fit and are dropped.
-    static void ClearStaleLevel();
+    static void ClearStaleLevel(LevelType type);
 };
 
 }  // namespace tilefall

@@ -12,14 +12,12 @@ namespace tilefall {
 
 namespace {
 
-struct Alphabets {
-    std::filesystem::path root = std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "alphabets";
-    std::map<std::string, std::optional<TileAlphabet>, std::less<>> loaded;
-};
+// Alphabet files read so far, by path; an entry never changes once read.
+using Loaded = std::map<std::filesystem::path, std::optional<TileAlphabet>>;
 
-Alphabets& State() {
-    static Alphabets alphabets;
-    return alphabets;
+Loaded& Cache() {
+    static Loaded loaded;
+    return loaded;
 }
 
 // Language names are letters only, so a name never leaves the folder.
@@ -57,23 +55,21 @@ std::optional<TileAlphabet> TileAlphabet::Load(const std::filesystem::path& file
 }
 
 const TileAlphabet* TileAlphabet::ForLanguage(const std::string& language) {
-    auto& loaded = State().loaded;
-    auto it = loaded.find(language);
-    if (it == loaded.end()) {
-        std::optional<TileAlphabet> alphabet;
-        if (IsPlainName(language)) alphabet = Load(State().root / (language + ".txt"));
-        it = loaded.emplace(language, std::move(alphabet)).first;
-    }
+    return ForLanguage(Root(), language);
+}
+
+const TileAlphabet* TileAlphabet::ForLanguage(const std::filesystem::path& root,
+                                              const std::string& language) {
+    if (!IsPlainName(language)) return nullptr;
+    const std::filesystem::path file = root / (language + ".txt");
+    auto& loaded = Cache();
+    auto it = loaded.find(file);
+    if (it == loaded.end()) it = loaded.emplace(file, Load(file)).first;
     return it->second ? &*it->second : nullptr;
 }
 
-void TileAlphabet::SetRoot(std::filesystem::path root) {
-    State().root = std::move(root);
-    State().loaded.clear();
-}
-
 std::filesystem::path TileAlphabet::Root() {
-    return State().root;
+    return std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "alphabets";
 }
 
 std::optional<char32_t> TileAlphabet::FirstForeign(std::u32string_view word) const {

@@ -19,11 +19,6 @@ namespace tilefall {
 
 namespace {
 
-std::filesystem::path& ChosenFolder() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
 // Language names are letters only, so a name never leaves the folder.
 bool IsPlainName(const std::string& name) {
     return !name.empty() &&
@@ -64,9 +59,10 @@ WordsPotDictionary WordsPotDictionary::Load(const std::filesystem::path& file) {
     return d;
 }
 
-WordsPotDictionary WordsPotDictionary::ForLanguage(const std::string& language) {
+WordsPotDictionary WordsPotDictionary::ForLanguage(const std::string& language,
+                                                   const std::vector<std::filesystem::path>& folders) {
     if (IsPlainName(language)) {
-        for (const auto& folder : Folders()) {
+        for (const auto& folder : folders) {
             std::error_code ec;
             const auto file = folder / (language + ".txt");
             if (std::filesystem::is_regular_file(file, ec)) return Load(file);
@@ -77,15 +73,10 @@ WordsPotDictionary WordsPotDictionary::ForLanguage(const std::string& language) 
 }
 
 std::vector<std::filesystem::path> WordsPotDictionary::Folders() {
-    if (!ChosenFolder().empty()) return {ChosenFolder()};
     std::vector<std::filesystem::path> folders;
     for (const char* folder : {TILEFALL_WORDS_DIR, TILEFALL_WORDS_INSTALL_DIR})
         if (*folder) folders.emplace_back(folder);
     return folders;
-}
-
-void WordsPotDictionary::SetFolder(std::filesystem::path folder) {
-    ChosenFolder() = std::move(folder);
 }
 
 bool WordsPotDictionary::Contains(std::string_view word) const {

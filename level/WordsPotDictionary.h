@@ -13,14 +13,12 @@ class WordsPotDictionary {
   public:
     // An unreadable file gives an empty dictionary and a warning line.
     static WordsPotDictionary Load(const std::filesystem::path& file);
-    // The language's list from the first folder of Folders() that has it; empty (with a warning)
-    // when none has.
-    static WordsPotDictionary ForLanguage(const std::string& language);
-    // Where lists are looked for: the folder set by SetFolder, else the build's words folder and
-    // the installed one.
+    // The language's list from the first of `folders` that has it; empty (with a warning) when
+    // none has.
+    static WordsPotDictionary ForLanguage(const std::string& language,
+                                          const std::vector<std::filesystem::path>& folders = Folders());
+    // Where the game looks for lists: the build's words folder and the installed one.
     static std::vector<std::filesystem::path> Folders();
-    // An empty path goes back to the default folders.
-    static void SetFolder(std::filesystem::path folder);
 
     bool Contains(std::string_view word) const;
     std::size_t size() const { return offsets_.size(); }

@@ -12,11 +12,6 @@ double NowSeconds() {
 }
 }  // namespace
 
-MainAnalytics& MainAnalytics::Instance() {
-    static MainAnalytics instance;
-    return instance;
-}
-
 void MainAnalytics::LogEvent(const std::string& name, const Parameters& parameters) {
     nlohmann::json line{{"time", NowSeconds()}, {"kind", "event"}, {"name", name}};
     nlohmann::json params = nlohmann::json::object();

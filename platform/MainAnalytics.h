@@ -17,8 +17,6 @@ class MainAnalytics {
     // Name of the predefined parameter that carries the start-up "term" text.
     static constexpr const char* kTermParameter = "term";
 
-    static MainAnalytics& Instance();
-
     bool Open(const std::filesystem::path& file) { return file_.Open(file); }
     void Close() { file_.Close(); }
     const AnalyticsFile& File() const { return file_; }

@@ -26,11 +26,6 @@ const char* StatusName(SecondAnalytics::ProgressionStatus s) {
 }
 }  // namespace
 
-SecondAnalytics& SecondAnalytics::Instance() {
-    static SecondAnalytics instance;
-    return instance;
-}
-
 void SecondAnalytics::NewDesignEvent(const std::string& eventId) {
     file_.AppendLine(Dump({{"time", NowSeconds()}, {"kind", "design"}, {"name", eventId}}));
 }

@@ -13,8 +13,6 @@ class SecondAnalytics {
     enum class ProgressionStatus { Start, Complete, Fail };
     enum class ResourceFlow { Source, Sink };
 
-    static SecondAnalytics& Instance();
-
     bool Open(const std::filesystem::path& file) { return file_.Open(file); }
     void Close() { file_.Close(); }
     const AnalyticsFile& File() const { return file_; }

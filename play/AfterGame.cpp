@@ -6,8 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
+#include "level/LevelNumbers.h"
 #include "play/ProgressBar.h"
-#include "shell/AudioManager.h"
+#include "shell/AudioServiceSlot.h"
 #include "shell/DailyGameGate.h"
 #include "shell/StartManager.h"
 
@@ -37,11 +38,12 @@ void AfterGame::StartData() {
         if (buttonText) buttonText->SetText(I2Helper::FromTerm(dailyRewardString_localize, false));
         if (dailyLayer_object) dailyLayer_object->SetActive(true);
     } else {
-        solvedLevelNum = StartManager::levelNum_current - 1;
+        const LevelNumbers& numbers = LevelNumbers::OrLaunchValues(levelNumbers);
+        solvedLevelNum = numbers.levelNum_current - 1;
         if (buttonText)
             buttonText->SetText(ShowLevel() ? LevelCaption(solvedLevelNum)
                                             : I2Helper::FromTerm(continueString, false));
-        if (StartManager::isLastLevelChanged) {
+        if (numbers.isLastLevelChanged) {
             if (afterGame_animator) afterGame_animator->SetBool("isLastLevelChanged", true);
             if (giftProgressBar_script) giftProgressBar_script->SetData(solvedLevelNum);
         }
@@ -79,7 +81,7 @@ void AfterGame::ChangeButtonText() {
 }
 
 void AfterGame::PlaySound_NextLevelBounce() {
-    if (AudioManager::instance) AudioManager::instance->Item_Play(ItemEnum::changeLevel, 1.f);
+    if (audio) audio->Item_Play(ItemEnum::changeLevel, 1.f);
 }
 
 void AfterGame::SetNextLevel() {

@@ -17,15 +17,21 @@ class Text;
 
 namespace tilefall {
 
+class AudioServiceSlot;
 class DailyGameGate;
 class Gameplay_RemoteConfigData;
+class LevelNumbers;
 class ProgressBar;
 class StartManager;
 
 class AfterGame : public engine::Component {
   public:
     engine::Ref<StartManager> startManager_script;
+    // The level being played and whether it was a new furthest level (launch values when unset).
+    const LevelNumbers* levelNumbers = nullptr;
     engine::Ref<ProgressBar> giftProgressBar_script;
+    // The bounce sound plays on the live audio service.
+    const AudioServiceSlot* audio = nullptr;
     std::string levelString_localize;        // term: the word "level"
     std::string dailyRewardString_localize;  // term: caption after a daily level
     std::string continueString;              // term: caption without a level number

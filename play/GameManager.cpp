@@ -5,8 +5,8 @@
 #include "core/GameEvent.h"
 #include "engine/Log.h"
 #include "level/I2Helper.h"
-#include "platform/MainAnalytics.h"
-#include "platform/SecondAnalytics.h"
+#include "level/LevelNumbers.h"
+#include "platform/Analytics.h"
 #include "play/AdvertGate.h"
 #include "play/AfterGame.h"
 #include "play/RatingGate.h"
@@ -26,8 +26,7 @@ void GameManager::OnEnable() {
         event_showGameButton->RegisterListener(Listener::Make<&GameManager::ShowGameButtons>(this));
     if (event_levelCompleted)
         event_levelCompleted->RegisterListener(Listener::Make<&GameManager::LevelCompleted>(this));
-    platform::SecondAnalytics::Instance().NewDesignEvent("Scene_GamePlay");
-    platform::MainAnalytics::Instance().LogEvent("Scene_GamePlay");
+    if (analytics) analytics->LogDesignEvent("Scene_GamePlay", "Scene_GamePlay");
 }
 
 void GameManager::OnDisable() {
@@ -41,6 +40,10 @@ bool GameManager::IsDaily() const {
     return dailyGameInfo_object && dailyGameInfo_object->isDailyGame();
 }
 
+const LevelNumbers& GameManager::numbers() const {
+    return LevelNumbers::OrLaunchValues(levelNumbers);
+}
+
 void GameManager::StartReset() {
     if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::gameStart);
     if (afterGame_script) afterGame_script->ObjectActivation(false);
@@ -52,13 +55,14 @@ void GameManager::ShowGameButtons() {
 }
 
 void GameManager::AnalyticEvent_Progression(bool isStart) {
+    if (!analytics) return;
     std::string prefix = I2Helper::SavePrefTerm();
     if (prefix.empty()) prefix = "Native";
-    const std::string number = std::to_string(StartManager::levelNum_current);
+    const std::string number = std::to_string(numbers().levelNum_current);
     const auto status = isStart ? platform::SecondAnalytics::ProgressionStatus::Start
                                 : platform::SecondAnalytics::ProgressionStatus::Complete;
-    platform::SecondAnalytics::Instance().NewProgressionEvent(status, prefix + "_" + number);
-    platform::SecondAnalytics::Instance().NewProgressionEvent(status, prefix, number);
+    analytics->second.NewProgressionEvent(status, prefix + "_" + number);
+    analytics->second.NewProgressionEvent(status, prefix, number);
 }
 
 void GameManager::LevelCompleted() {
@@ -68,7 +72,7 @@ void GameManager::LevelCompleted() {
     } else {
         AnalyticEvent_Progression(false);
         if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::gameEnd);
-        if (startManager_script) startManager_script->LevelNumCurrent(StartManager::levelNum_current + 1);
+        if (startManager_script) startManager_script->LevelNumCurrent(numbers().levelNum_current + 1);
     }
     if (afterGame_script) afterGame_script->StartData();
 }
@@ -77,12 +81,11 @@ void GameManager::Button_NextLevel() {
     if (IsDaily()) {
         if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::luckyWheel);
         dailyGameInfo_object->AdvanceStage();
-        platform::SecondAnalytics::Instance().NewDesignEvent("Play:DailyGame_Reward");
-        platform::MainAnalytics::Instance().LogEvent("DailyGame_Reward");
+        if (analytics) analytics->LogDesignEvent("Play:DailyGame_Reward", "DailyGame_Reward");
         return;
     }
     AdvertGate& ads = adManager_script ? *adManager_script : AdvertGate::None();
-    const int last = StartManager::levelNum_last;
+    const int last = numbers().levelNum_last;
     if (!ads.NoAdsHasBought() && last >= ads.interstitialAfterLevel() &&
         ads.interstitialAdTime() >= ads.secondsNeededForNextInterstitial())
         ads.ShowInterstitial();
@@ -96,8 +99,7 @@ void GameManager::Button_NextLevel() {
         if (bannerStartLevel > 0 && last >= bannerStartLevel && !ads.NoAdsHasBought()) ads.ShowBanner();
         if (event_GoToNextLevel) event_GoToNextLevel->Raise();
     }
-    platform::SecondAnalytics::Instance().NewDesignEvent("Play:NextLevelBtn");
-    platform::MainAnalytics::Instance().LogEvent("NextLevelBtn");
+    if (analytics) analytics->LogDesignEvent("Play:NextLevelBtn", "NextLevelBtn");
 }
 
 }  // namespace tilefall

@@ -5,6 +5,10 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace platform {
+class Analytics;
+}
+
 namespace tilefall {
 
 class AdvertGate;
@@ -12,12 +16,17 @@ class AfterGame;
 class ButtonManager;
 class DailyGameGate;
 class GameEvent;
+class LevelNumbers;
 class RatingGate;
 class StartManager;
 
 class GameManager : public engine::Component {
   public:
     engine::Ref<StartManager> startManager_script;
+    // The player's level numbers (launch values when unset).
+    const LevelNumbers* levelNumbers = nullptr;
+    // Where the level flow is logged; nothing is logged without it.
+    platform::Analytics* analytics = nullptr;
     engine::Ref<ButtonManager> buttonManager_script;
     engine::Ref<AfterGame> afterGame_script;
     RatingGate* rateUs_script = nullptr;
@@ -38,6 +47,7 @@ class GameManager : public engine::Component {
 
   private:
     bool IsDaily() const;
+    const LevelNumbers& numbers() const;
 };
 
 }  // namespace tilefall

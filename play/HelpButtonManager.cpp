@@ -12,8 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
-#include "platform/MainAnalytics.h"
-#include "platform/SecondAnalytics.h"
+#include "platform/Analytics.h"
 #include "play/HelpButtonEnable.h"
 
 namespace tilefall {
@@ -106,8 +105,7 @@ void HelpButtonManager::RefreshText(int hint) {
 void HelpButtonManager::Button_help(int hint) {
     if (!ValidHint(hint)) return;
     if (Stock(hint) < 1 && !(coinInfo_script && coinInfo_script->Coin_isEnough(helpCoins[hint]))) {
-        platform::SecondAnalytics::Instance().NewDesignEvent("ShopOpen_lowCoin");
-        platform::MainAnalytics::Instance().LogEvent("ShopOpen_lowCoin");
+        if (analytics) analytics->LogDesignEvent("ShopOpen_lowCoin", "ShopOpen_lowCoin");
         if (openShop) openShop();
         return;
     }
@@ -139,8 +137,8 @@ void HelpButtonManager::UseHelp_Done(int hint) {
     } else {
         SetStock(hint, stock - 1);
     }
-    platform::SecondAnalytics::Instance().NewDesignEvent(kDesignNames[hint] + std::to_string(LevelCurrent()));
-    platform::MainAnalytics::Instance().LogEvent(kEventNames[hint]);
+    if (analytics)
+        analytics->LogDesignEvent(kDesignNames[hint] + std::to_string(LevelCurrent()), kEventNames[hint]);
     RefreshText(hint);
 }
 
@@ -156,7 +154,8 @@ int HelpButtonManager::LevelCurrent() const {
     return levelNumCurrent ? levelNumCurrent() : 1;
 }
 int HelpButtonManager::LevelLast() const {
-    return levelNumLast ? levelNumLast() : Gameplay_RemoteConfigData::NormalLevelCounter();
+    if (levelNumLast) return levelNumLast();
+    return gameplay_data ? gameplay_data->NormalLevelCounter() : 0;
 }
 
 void HelpButtonManager::Subscribe(bool on) {

@@ -16,6 +16,10 @@ namespace engine {
 class Text;
 }
 
+namespace platform {
+class Analytics;
+}
+
 namespace tilefall {
 
 class BoardAudio;
@@ -42,6 +46,8 @@ class HelpButtonManager : public engine::Component, public FreeHintStock {
     HelpButton_RemoteConfigData* helpButton_data = nullptr;
     const Gameplay_RemoteConfigData* gameplay_data = nullptr;
     BoardAudio* audio = nullptr;
+    // Where hint uses and shop openings are logged; nothing is logged without it.
+    platform::Analytics* analytics = nullptr;
     // The normal level being played (levelNum_current) and the last one reached (levelNum_last).
     std::function<int()> levelNumCurrent;
     std::function<int()> levelNumLast;

@@ -45,7 +45,7 @@ int ImageToastManager::Draw() {
 }
 
 void ImageToastManager::OnNewWordFounded() {
-    const Level& level = currentLevel ? currentLevel->currentLevel() : Level::Instance();
+    const Level& level = currentLevel ? currentLevel->currentLevel() : Level::Empty();
     if (level.stackWords.size() < 4) return;
     const bool first = correctTry == 0 && wrongTry == 0;
     ++correctTry;

@@ -12,17 +12,13 @@
 #include "engine/Time.h"
 #include "level/I2Helper.h"
 #include "play/AfterGame.h"
-#include "shell/AudioManager.h"
+#include "shell/AudioServiceSlot.h"
 #include "shell/BackgroundList.h"
 #include "shell/BackgroundManager.h"
 
 namespace tilefall {
 
 namespace {
-
-void Play(ItemEnum item) {
-    if (AudioManager::instance) AudioManager::instance->Item_Play(item, 1.f);
-}
 
 void PutBack(const engine::Ref<engine::GameObject>& icon, engine::Vec2 position) {
     if (!icon) return;
@@ -113,7 +109,7 @@ void ProgressBar::ObjectActivation(bool isActive) {
 }
 
 void ProgressBar::StartMovement() {
-    Play(ItemEnum::afterGame_progress1);
+    if (audio) audio->Item_Play(ItemEnum::afterGame_progress1);
     SetCounter(gift_counterText.get(), gift_step_current + 1.f, static_cast<float>(gift_step_max));
     time_start = engine::Time::time();
     isMoving = true;
@@ -192,7 +188,7 @@ void ProgressBar::Enter(AnimEnum state) {
             ShowRewardMenu(true);
             break;
         case AnimEnum::background:
-            Play(ItemEnum::afterGame_progress2);
+            if (audio) audio->Item_Play(ItemEnum::afterGame_progress2);
             SetCounter(background_counterText.get(), background_step_current + 1.f, background_step_max);
             time_start = engine::Time::time();
             break;

@@ -20,6 +20,7 @@ class Text;
 namespace tilefall {
 
 class AfterGame;
+class AudioServiceSlot;
 class BackgroundManager;
 class CoinInfo;
 class UIColor;
@@ -51,6 +52,8 @@ class ProgressBar : public engine::Component {
     engine::Ref<engine::GameObject> rewardMidPos_transfrom;
     engine::Ref<engine::Image> rewardMenu_btnImage;
     const UIColor* uiColor = nullptr;
+    // The bars' sounds play on the live audio service.
+    const AudioServiceSlot* audio = nullptr;
 
     // ---- state ----
     double time_start = 0.0;

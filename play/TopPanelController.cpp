@@ -49,12 +49,12 @@ void TopPanelController::OnUIColorChanged() {
 
 void TopPanelController::OnCreateStackBoard() {
     OnUIColorChanged();
-    const Level& level = Level::Instance();
+    const Level& level = levelHolder ? levelHolder->currentLevel() : Level::Empty();
     if (levelNumberText) {
         const std::string word = I2Helper::FromTerm(levelWordsText, false);
         const std::string number = std::to_string(level.levelNumber);
         levelNumberText->SetText(I2Helper::IsRTL() ? number + " " + word : word + " " + number);
-        if (LevelHolder::levelType != LevelType::Normal) levelNumberText->SetText("");
+        if (level.typeInPlay() != LevelType::Normal) levelNumberText->SetText("");
     }
     if (levelSubjectTect) levelSubjectTect->SetText(level.levelName);
 }

@@ -1,6 +1,6 @@
 #include "shell/AudioAction.h"
 
-#include "shell/AudioManager.h"
+#include "shell/AudioServiceSlot.h"
 
 namespace tilefall {
 
@@ -9,7 +9,7 @@ void AudioAction::OnEnable() {
 }
 
 void AudioAction::Audio_playItem() {
-    if (AudioManager::instance) AudioManager::instance->Item_Play(actionName, 1.f);
+    if (audio) audio->Item_Play(actionName, 1.f);
 }
 
 }  // namespace tilefall

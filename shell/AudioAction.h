@@ -5,9 +5,13 @@
 
 namespace tilefall {
 
+class AudioServiceSlot;
+
 class AudioAction : public engine::Component {
   public:
     ItemEnum actionName = ItemEnum::sound_click;
+    // The item plays on the live audio service.
+    const AudioServiceSlot* audio = nullptr;
     bool isOnEnabale = false;
 
     void OnEnable() override;

@@ -6,29 +6,27 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
+#include "shell/AudioServiceSlot.h"
 
 namespace tilefall {
 
-AudioManager* AudioManager::instance = nullptr;
-
 void AudioManager::Awake() {
-    if (instance && instance != this) {
+    if (slot && !slot->Claim(this)) {
         engine::GameObject::Destroy(&gameObject());
         return;
     }
-    instance = this;
     engine::DontDestroyOnLoad(&gameObject());
 }
 
 void AudioManager::Start() {
-    if (instance != this) return;
+    if (slot && slot->get() != this) return;
     isMusic_on(isMusic_on());
     isSound_on(isSound_on());
     Audio_change(MusicEnum::music_main);
 }
 
 void AudioManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (slot) slot->Release(this);
 }
 
 void AudioManager::Audio_change(MusicEnum music) {

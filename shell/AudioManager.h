@@ -1,7 +1,7 @@
 #pragma once
-// The audio service: one instance for the whole process, kept across scene loads. Plays the menu
-// and play music on one source and the sound effects, overlapping, on another; the music and
-// sound switches persist in the preferences.
+// The audio service: one live instance for the whole process (its slot says which), kept across
+// scene loads. Plays the menu and play music on one source and the sound effects, overlapping, on
+// another; the music and sound switches persist in the preferences.
 #include <random>
 #include <vector>
 
@@ -17,6 +17,8 @@
 
 namespace tilefall {
 
+class AudioServiceSlot;
+
 class AudioManager : public engine::Component {
   public:
     engine::Ref<engine::AudioSource> musicAudio;
@@ -25,8 +27,9 @@ class AudioManager : public engine::Component {
     engine::Ref<engine::AudioSource> itemAudio;
     std::vector<AudioItemClass> audioItems;
 
-    // The live service; null before the first one woke and after it was destroyed.
-    static AudioManager* instance;
+    // The process's slot of the live service: the first service to wake takes it, a later one
+    // removes itself. Without a slot the service is its own.
+    AudioServiceSlot* slot = nullptr;
 
     void Awake() override;
     void Start() override;

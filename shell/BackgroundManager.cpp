@@ -10,13 +10,13 @@
 #include "engine/Preferences.h"
 #include "engine/ScrollRect.h"
 #include "level/I2Helper.h"
+#include "level/LevelNumbers.h"
 #include "shell/BackgroundFadeController.h"
 #include "shell/BackgroundInfo.h"
 #include "shell/BackgroundList.h"
 #include "shell/BackgroundPack.h"
 #include "shell/ButtonManager.h"
 #include "shell/SingleBackground.h"
-#include "shell/StartManager.h"
 
 namespace tilefall {
 
@@ -34,7 +34,8 @@ const BackgroundClass* BackgroundManager::Current() const {
 
 bool BackgroundManager::IsOpen(int index) const {
     const BackgroundClass* entry = backgroundList_object ? backgroundList_object->At(index) : nullptr;
-    return entry && entry->levelLock < StartManager::levelNum_last;
+    const LevelNumbers& numbers = LevelNumbers::OrLaunchValues(levelNumbers);
+    return entry && entry->levelLock < numbers.levelNum_last;
 }
 
 void BackgroundManager::FirstTimeCheck() {
@@ -111,6 +112,7 @@ void BackgroundManager::FillPack(BackgroundPack& pack, int row) {
             data = BackgroundButtonData{I2Helper::FromTerm(entry->script->nameString, false),
                                         entry->levelLock, entry->script->viewImage};
         }
+        slot->levelNumbers = levelNumbers;
         slot->SetData(std::move(data), index + 1);
     }
 }

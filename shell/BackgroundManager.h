@@ -20,6 +20,7 @@ class BackgroundList;
 class BackgroundPack;
 class ButtonManager;
 class GameEvent;
+class LevelNumbers;
 class UIColor;
 struct BackgroundClass;
 
@@ -35,6 +36,9 @@ class BackgroundManager : public engine::Component {
     GameEvent* colorEvent = nullptr;
     engine::Ref<ButtonManager> buttonManager_script;
     engine::Ref<engine::GameObject> list_parent;
+    // The last normal level reached opens the backgrounds locked below it (launch values when
+    // unset); the menu's slots read the same numbers.
+    const LevelNumbers* levelNumbers = nullptr;
     // An empty row of the menu, and a row of three slots, built under the given parent.
     std::function<engine::GameObject*(engine::GameObject& parent)> empty_pref;
     std::function<BackgroundPack*(engine::GameObject& parent)> backgroundPack_pref;

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "shell/AudioManager.h"
+#include "shell/AudioServiceSlot.h"
 #include "shell/ButtonController.h"
 
 namespace tilefall {
@@ -69,7 +70,7 @@ void ButtonManager::SwitchButtons(const MenuClass* from, const MenuClass* to) {
 }
 
 void ButtonManager::SwitchMusic(MenuEnum next) {
-    AudioManager* audio = AudioManager::instance;
+    AudioManager* audio = audioService ? audioService->get() : nullptr;
     if ((next == MenuEnum::main || next == MenuEnum::luckyWheel) && !isMainMusic) {
         isMainMusic = true;
         if (audio) audio->Audio_change(MusicEnum::music_main);

@@ -18,6 +18,7 @@ class GameObject;
 namespace tilefall {
 
 struct BackgroundInfoClass;
+class AudioServiceSlot;
 
 class ButtonManager : public engine::Component {
   public:
@@ -30,6 +31,8 @@ class ButtonManager : public engine::Component {
     MenuEnum lastMenu = MenuEnum::main;
     MenuEnum savedMenu_forAfterShop = MenuEnum::main;
     bool isMainMusic = true;
+    // The music changes on the live audio service.
+    const AudioServiceSlot* audioService = nullptr;
 
     void SetNextMenu(MenuEnum nextMenu);
     void Button_openNew(MenuEnum nextMenu) { SetNextMenu(nextMenu); }

@@ -1,8 +1,7 @@
 #include "shell/MainMenu.h"
 
 #include "engine/Preferences.h"
-#include "platform/MainAnalytics.h"
-#include "platform/SecondAnalytics.h"
+#include "platform/Analytics.h"
 #include "shell/ButtonManager.h"
 
 namespace tilefall {
@@ -48,8 +47,7 @@ void MainMenu::Start() {
 
 void MainMenu::OnEnable() {
     if (!isAllDone) StartRoutine(PopUpPass());
-    platform::SecondAnalytics::Instance().NewDesignEvent("Scene_MainMenu");
-    platform::MainAnalytics::Instance().LogEvent("Scene_MainMenu");
+    if (analytics) analytics->LogDesignEvent("Scene_MainMenu", "Scene_MainMenu");
 }
 
 bool MainMenu::Check(PopUpEnum kind) const {

@@ -10,6 +10,10 @@
 #include "shell/MenuEnum.h"
 #include "shell/PopUpClass.h"
 
+namespace platform {
+class Analytics;
+}
+
 namespace tilefall {
 
 class ButtonManager;
@@ -19,6 +23,8 @@ class MainMenu : public engine::Component {
     std::vector<PopUpClass> popUp_List;
     bool isAllDone = false;
     engine::Ref<ButtonManager> buttonManager_script;
+    // Where the menu's showings are logged; nothing is logged without it.
+    platform::Analytics* analytics = nullptr;
 
     // The owners' tests, one per pop-up kind (dailyReward_script.FirstTimeCheck and so on). A kind
     // whose owner is not part of the game yet has no test and never shows.

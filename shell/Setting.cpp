@@ -5,13 +5,18 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "shell/AudioManager.h"
+#include "shell/AudioServiceSlot.h"
 #include "shell/ButtonManager.h"
 
 namespace tilefall {
 
 void Setting::Start() {
-    audioManager_script = AudioManager::instance;
+    audioManager_script = audioService ? audioService->get() : nullptr;
     Refresh();
+}
+
+void Setting::FindAudioService() {
+    if (!audioManager_script && audioService) audioManager_script = audioService->get();
 }
 
 void Setting::OnEnable() {
@@ -24,7 +29,7 @@ void Setting::Refresh() {
 }
 
 void Setting::Music_set() {
-    if (!audioManager_script) audioManager_script = AudioManager::instance;
+    FindAudioService();
     if (audioManager_script) {
         audioManager_script->isMusic_on(!AudioManager::isMusic_on());
     } else {
@@ -34,7 +39,7 @@ void Setting::Music_set() {
 }
 
 void Setting::Sound_set() {
-    if (!audioManager_script) audioManager_script = AudioManager::instance;
+    FindAudioService();
     if (audioManager_script) {
         audioManager_script->isSound_on(!AudioManager::isSound_on());
     } else {

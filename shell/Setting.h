@@ -14,11 +14,14 @@ class Image;
 namespace tilefall {
 
 class AudioManager;
+class AudioServiceSlot;
 class ButtonManager;
 
 class Setting : public engine::Component {
   public:
     engine::Ref<AudioManager> audioManager_script;
+    // Where the live audio service is found (audioManager_script is taken from it).
+    const AudioServiceSlot* audioService = nullptr;
     engine::Ref<ButtonManager> buttonManager_script;
     engine::Ref<engine::Image> musicBtn_image;
     engine::Ref<engine::Image> soundBtn_image;
@@ -39,6 +42,7 @@ class Setting : public engine::Component {
 
   private:
     void Refresh();
+    void FindAudioService();
 };
 
 }  // namespace tilefall

@@ -4,7 +4,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
-#include "shell/StartManager.h"
+#include "level/LevelNumbers.h"
 
 namespace tilefall {
 
@@ -21,7 +21,7 @@ void SingleBackground::OnEnable() {
 
 void SingleBackground::Apply() {
     if (!data_) return;
-    const int last = levelNumLast ? levelNumLast() : StartManager::levelNum_last;
+    const int last = LevelNumbers::OrLaunchValues(levelNumbers).levelNum_last;
     isOpen = data_->isOpen(last);
     if (nameText) nameText->SetText(data_->name);
     if (backgroundImage) backgroundImage->SetSprite(isOpen ? data_->viewSprite : blackSprite);

@@ -15,6 +15,8 @@ class Text;
 
 namespace tilefall {
 
+class LevelNumbers;
+
 class SingleBackground : public engine::Component {
   public:
     engine::Ref<engine::Text> nameText;
@@ -24,8 +26,8 @@ class SingleBackground : public engine::Component {
     std::string levelString;  // term: the start of the lock caption
     std::string blackSprite;
     bool isOpen = false;
-    // The last reached normal level (StartManager.levelNum_last when not set).
-    int (*levelNumLast)() = nullptr;
+    // Their last reached normal level opens the slot (launch values when unset).
+    const LevelNumbers* levelNumbers = nullptr;
 
     // Shows `data` as slot number `slotNumber` (1-based); no data hides the slot.
     void SetData(std::optional<BackgroundButtonData> data, int slotNumber);

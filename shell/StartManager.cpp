@@ -12,43 +12,32 @@
 
 namespace tilefall {
 
-int StartManager::levelNum_last = 1;
-int StartManager::levelNum_current = 1;
-bool StartManager::isLastLevelChanged = false;
-
-void StartManager::ResetProcessState() {
-    levelNum_last = 1;
-    levelNum_current = 1;
-    isLastLevelChanged = false;
-}
-
 std::string StartManager::LastLevelKey() const {
     return I2Helper::SavePrefTerm() + levelNumLast_baseString;
 }
 
 int StartManager::LevelNumlast() {
-    levelNum_last = engine::Preferences::Current().GetInt(LastLevelKey(), 1);
-    return levelNum_last;
+    return numbers().ReadLast(LastLevelKey());
 }
 
 void StartManager::LevelNumlast(int value) {
-    engine::Preferences::Current().SetInt(LastLevelKey(), value);
-    levelNum_last = value;
+    numbers().WriteLast(LastLevelKey(), value);
     SetText_StartBtn(value);
 }
 
 void StartManager::LevelNumCurrent(int value) {
+    LevelNumbers& n = numbers();
     if (value > NormalLevelCount()) {
         // Replaying the last level must not count as reaching a new one (no second reward).
-        isLastLevelChanged = false;
+        n.isLastLevelChanged = false;
         return;
     }
-    levelNum_current = value;
+    n.levelNum_current = value;
     if (LevelNumlast() < value) {
         LevelNumlast(value);
-        isLastLevelChanged = true;
+        n.isLastLevelChanged = true;
     } else {
-        isLastLevelChanged = false;
+        n.isLastLevelChanged = false;
     }
 }
 
@@ -57,7 +46,7 @@ int StartManager::NormalLevelCount() const {
 }
 
 void StartManager::SetLevel() {
-    if (levelHolder) levelHolder->SetCurrentLevel(levelNum_current, LevelType::Normal);
+    if (levelHolder) levelHolder->SetCurrentLevel(numbers().levelNum_current, LevelType::Normal);
 }
 
 void StartManager::ChooseLevel(int levelNum) {
@@ -68,7 +57,7 @@ void StartManager::ChooseLevel(int levelNum) {
 }
 
 void StartManager::SetLevel_last() {
-    ChooseLevel(levelNum_last);
+    ChooseLevel(numbers().levelNum_last);
 }
 
 void StartManager::SetLevel_lastAfterVideo() {
@@ -99,7 +88,7 @@ void StartManager::Start() {
     app.SetTargetFrameRate(60);
     LevelNumCurrent(LevelNumlast());
     if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::main);
-    SetText_StartBtn(levelNum_current);
+    SetText_StartBtn(numbers().levelNum_current);
     app.SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     StartRoutine(OpenMainAgain());
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "level/LevelNumbers.h"
 
 namespace engine {
 class Text;
@@ -19,12 +20,10 @@ class LevelHolder;
 
 class StartManager : public engine::Component {
   public:
-    // Process-wide: they survive reloads of the main scene.
-    static int levelNum_last;
-    static int levelNum_current;
-    static bool isLastLevelChanged;
+    // The player's level numbers (the game world's: they survive reloads of the main scene).
+    LevelNumbers* levelNumbers = nullptr;
 
-    std::string levelNumLast_baseString = "levelNum_last";
+    std::string levelNumLast_baseString{LevelNumbers::kLastLevelBase};
     std::string startBtnString_first;      // localization term
     std::string startBtnString_WithLevel;  // localization term
     engine::Ref<engine::Text> startBtn_text;
@@ -36,9 +35,10 @@ class StartManager : public engine::Component {
     // Resets the time of the last interstitial advert.
     std::function<void()> resetInterstitialTime;
 
+    // Reads the stored last normal level (and keeps it in the level numbers).
     int LevelNumlast();
     void LevelNumlast(int value);
-    int LevelNumCurrent() const { return levelNum_current; }
+    int LevelNumCurrent() const { return numbers().levelNum_current; }
     void LevelNumCurrent(int value);
 
     void SetLevel();
@@ -54,12 +54,13 @@ class StartManager : public engine::Component {
 
     void Start() override;
 
-    // Back to the launch values (tests that start a new process state).
-    static void ResetProcessState();
-
   private:
     std::string LastLevelKey() const;
     engine::Routine OpenMainAgain();
+    LevelNumbers& numbers() { return levelNumbers ? *levelNumbers : unwired_; }
+    const LevelNumbers& numbers() const { return levelNumbers ? *levelNumbers : unwired_; }
+
+    LevelNumbers unwired_;  // stands in when no level numbers were given
 };
 
 }  // namespace tilefall

@@ -2,22 +2,6 @@
 
 namespace tilefall {
 
-namespace {
-std::function<int()>& LevelSource() {
-    static std::function<int()> source;
-    return source;
-}
-}  // namespace
-
-void Gameplay_RemoteConfigData::SetNormalLevelSource(std::function<int()> source) {
-    LevelSource() = std::move(source);
-}
-
-int Gameplay_RemoteConfigData::NormalLevelCounter() {
-    const auto& source = LevelSource();
-    return source ? source() : 0;
-}
-
 int Gameplay_RemoteConfigData::maxStackColumns() const {
     const Gameplay_Remote& d = data();
     return d.probabilities_startLevel < NormalLevelCounter() ? d.maxStackColumns : d.maxStackColumns_start;

@@ -1,6 +1,7 @@
 #pragma once
 // The Gameplay configuration group.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/config/Gameplay_Remote.h"
@@ -18,10 +19,10 @@ class Gameplay_RemoteConfigData : public RemoteConfigData<Gameplay_Remote> {
     int tutorialLevel_bottomHelp = 9;
     int tutorialLevel_shopButton = 23;
 
-    // The normal level counter (StartManager.levelNum_last, also during daily play). The shell
-    // sets the source; until then the counter reads 0.
-    static void SetNormalLevelSource(std::function<int()> source);
-    static int NormalLevelCounter();
+    // The normal level counter (the last normal level reached, also during daily play). The
+    // owner of the level numbers sets the source; until then the counter reads 0.
+    void SetNormalLevelSource(std::function<int()> source) { normalLevelSource_ = std::move(source); }
+    int NormalLevelCounter() const { return normalLevelSource_ ? normalLevelSource_() : 0; }
 
     // The plain values once the normal level counter has passed probabilities_startLevel, the
     // early-level values before.
@@ -54,6 +55,9 @@ class Gameplay_RemoteConfigData : public RemoteConfigData<Gameplay_Remote> {
     int maxEarlyLevelNumber() const { return data().maxEarlyLevelNumber; }
     int topBoardMinCellSize_earlyLevels() const { return data().topBoardMinCellSize_earlyLevels; }
     int topBoardMaxCellSize_earlyLevels() const { return data().topBoardMaxCellSize_earlyLevels; }
+
+  private:
+    std::function<int()> normalLevelSource_;
 };
 
 }  // namespace tilefall

@@ -12,10 +12,10 @@ namespace {
 
 int RunLint(std::vector<std::string> args, std::string& out) {
     CLI::App app{"tilefall"};
-    AddLintCommand(app);
+    int exitCode = -1;
+    AddLintCommand(app, exitCode);
     args.insert(args.begin(), "lint");
     std::reverse(args.begin(), args.end());  // CLI11 takes the arguments last to first
-    CommandExitCode() = -1;
     testing::internal::CaptureStdout();
     try {
         app.parse(args);
@@ -24,7 +24,7 @@ int RunLint(std::vector<std::string> args, std::string& out) {
         return app.exit(e);
     }
     out = testing::internal::GetCapturedStdout();
-    return CommandExitCode();
+    return exitCode;
 }
 
 void Write(const std::filesystem::path& file, const std::string& text) {

@@ -39,13 +39,11 @@ struct HelpButtonCalls {
 
 class RemoteConfigStartUpTest : public ::testing::Test {
   protected:
-    // The world lives for the process: its groups go back to their built-in values, and the store
-    // with the activated values is let go, for the tests after this one.
+    // Each launch has its own world; the store with the activated values is let go, for the tests
+    // after this one.
     void TearDown() override {
         Unsubscribe();
         game.reset();
-        if (groups)
-            for (RemoteConfigData<>* group : groups->list) RemoteConfigRegistry::LoadBuiltIn(*group);
         engine::Preferences::SetCurrent(nullptr);
     }
 
@@ -54,13 +52,13 @@ class RemoteConfigStartUpTest : public ::testing::Test {
     void Start(const std::string& source) {
         Unsubscribe();
         game.reset();
+        game.emplace();
         std::string error;
-        ASSERT_TRUE(PrepareSession("English", error)) << error;
+        ASSERT_TRUE(PrepareSession(game->session(), "English", error)) << error;
         engine::Preferences::SetCurrent(prefs);  // one store for every launch, as the database is
         platform::RemoteConfigSettings remote;
         remote.source = source;
         remote.timeoutSeconds = 2;
-        game.emplace();
         game->Launch(remote);
 
         manager = game->Find("FirebaseManager")->GetComponent<FirebaseManager>();

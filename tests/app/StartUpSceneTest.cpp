@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/GameWorld.h"
 #include "core/FirebaseManager.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -7,7 +8,6 @@
 #include "engine/Text.h"
 #include "level/Level.h"
 #include "shell/ButtonManager.h"
-#include "shell/StartManager.h"
 #include "tests/support/GameLaunchFixture.h"
 
 namespace tilefall::test {
@@ -49,8 +49,8 @@ TEST_F(StartUpSceneTest, TheStartButtonOpensTheCurrentLevel) {
     EXPECT_EQ(buttons->currentMenu, MenuEnum::gameStart);
     EXPECT_TRUE(Find("GamePlay")->activeSelf());
     EXPECT_FALSE(Find("MainMenu")->activeSelf());
-    EXPECT_EQ(Level::Instance().levelNumber, 1);
-    EXPECT_EQ(StartManager::levelNum_current, 1);
+    EXPECT_EQ(world().levelHolder.currentLevel().levelNumber, 1);
+    EXPECT_EQ(world().levelNumbers.levelNum_current, 1);
 }
 
 TEST_F(StartUpSceneTest, SettingsOpenFromTheMainMenuAndTheBackKeyCloses) {

@@ -42,9 +42,9 @@ void ExpectSavedMatches(const engine::Preferences& prefs, const StackBoardContro
             cols.push_back(c->col());
         }
     }
-    EXPECT_EQ(prefs.GetStringArray(K::keyName_words()), words);
-    EXPECT_EQ(prefs.GetIntArray(K::keyName_rows()), rows);
-    EXPECT_EQ(prefs.GetIntArray(K::keyName_cols()), cols);
+    EXPECT_EQ(prefs.GetStringArray(K::keyName_words(LevelType::Normal)), words);
+    EXPECT_EQ(prefs.GetIntArray(K::keyName_rows(LevelType::Normal)), rows);
+    EXPECT_EQ(prefs.GetIntArray(K::keyName_cols(LevelType::Normal)), cols);
 }
 
 const std::vector<std::string> kWords = {"planet", "orbit", "comet", "star", "moon", "sun"};
@@ -80,14 +80,14 @@ TEST_F(BoardSaveTest, ARestartRestoresTheBoardWithoutTheFoundWord) {
 
 TEST_F(BoardSaveTest, RestoringNeedsAllSixKeys) {
     WriteSavedBoard({{"ab", false, {{0, 0}, {0, 1}}}, {"cd", false, {{1, 0}, {1, 1}}}});
-    prefs->DeleteKey(K::keyName_stackGuide());
+    prefs->DeleteKey(K::keyName_stackGuide(LevelType::Normal));
     Build({"ab", "cd"}, 5u);
     // A new board from the level's words: both words, laid by the generator along row 0 first.
     ASSERT_EQ(board().wordObjects->Count(), 2u);
     EXPECT_EQ(board().grid->cellCounts_v[0] + board().grid->cellCounts_v[1] + board().grid->cellCounts_v[2] +
                   board().grid->cellCounts_v[3],
               4);
-    EXPECT_TRUE(prefs->HasKey(K::keyName_stackGuide()));  // and saved it whole
+    EXPECT_TRUE(prefs->HasKey(K::keyName_stackGuide(LevelType::Normal)));  // and saved it whole
 }
 
 TEST_F(BoardSaveTest, ADamagedSaveIsLoggedAndReplacedByANewBoard) {
@@ -118,7 +118,7 @@ TEST_F(BoardSaveTest, OnlyTheLevelInProgressIsSaved) {
     rig->level().levelNumber = 3;  // an earlier level, replayed
     rig->BuildLikeLevelStart();
     ASSERT_EQ(board().wordObjects->Count(), 2u);
-    EXPECT_FALSE(prefs->HasKey(K::keyName_words()));
+    EXPECT_FALSE(prefs->HasKey(K::keyName_words(LevelType::Normal)));
 }
 
 TEST_F(BoardSaveTest, AnUnreadableRestoredBoardIsReshuffledAtOnce) {
@@ -143,7 +143,7 @@ TEST_F(BoardSaveTest, AShuffleRequestRelaysTheWordsAndClearsTheHintMarks) {
     EXPECT_EQ(marked->BackgroundColor(), rig->colors().stackLetter_normal);
     EXPECT_EQ(marked->startPosition, from);
     ExpectSavedMatches(*prefs, board());
-    const auto guides = prefs->GetBoolArray(K::keyName_stackGuide());
+    const auto guides = prefs->GetBoolArray(K::keyName_stackGuide(LevelType::Normal));
     EXPECT_EQ(std::count(guides.begin(), guides.end(), true), 0);
     EXPECT_EQ(board().wordObjects->Count(), 2u);
 }
@@ -151,9 +151,9 @@ TEST_F(BoardSaveTest, AShuffleRequestRelaysTheWordsAndClearsTheHintMarks) {
 TEST_F(BoardSaveTest, ClearPrefsDeletesTheSixKeys) {
     WriteSavedBoard({{"ab", false, {{0, 0}, {0, 1}}}});
     const std::size_t before = prefs->Size();
-    WordObjectArray::ClearPrefs();
+    WordObjectArray::ClearPrefs(LevelType::Normal);
     EXPECT_EQ(prefs->Size(), before - 6);
-    EXPECT_FALSE(prefs->HasKey(K::keyName_reverse()));
+    EXPECT_FALSE(prefs->HasKey(K::keyName_reverse(LevelType::Normal)));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/RandomXor32.h"
+
 #include "board/CentralSubjectController.h"
 #include "core/Events.h"
 #include "core/UIColor.h"
@@ -64,7 +66,9 @@ class SubjectBanner : public testing::Test {
     Recorder recorder;
     UIColor colors;
     Level level;
-    LevelHolder holder;
+    LevelNumbers numbers;
+    RandomXor32 generator;
+    LevelHolder holder{numbers, generator};
     engine::Engine engine;
     CentralSubjectController* subject = nullptr;
 };

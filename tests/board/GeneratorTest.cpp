@@ -19,7 +19,7 @@ class GeneratorTest : public BoardFixture {
         BoardFixture::SetUp();
         rig = std::make_unique<StackBoardRig>(MGrid::BoardRect{1000, 1000}, &gameplay, 1);
         rig->Step();  // the scene is live
-        grid = std::make_unique<MGrid>(8, 11, &gameplay);
+        grid = std::make_unique<MGrid>(8, 11, &gameplay, rig->random());
     }
     void TearDown() override {
         words.clear();
@@ -27,7 +27,7 @@ class GeneratorTest : public BoardFixture {
         BoardFixture::TearDown();
     }
     StackCell* NewCell(char16_t letter) {
-        return StackCell::Create(rig->cellTemplate(), &rig->boardObject(), letter, {}, index++);
+        return StackCell::Create(rig->cellTemplate(), &rig->boardObject(), letter, nullptr, index++);
     }
     // Puts a column of cells (bottom up) into the grid.
     void Column(int col, const std::u16string& letters) {
@@ -36,7 +36,7 @@ class GeneratorTest : public BoardFixture {
     // A word laid in order (saved, not reversed), which still draws once.
     WordObject* Word(const std::string& text) {
         words.push_back(std::make_unique<WordObject>(&rig->boardObject(), text, text, rig->cellTemplate(),
-                                                     WordObject::CellListener{}, index, true, false));
+                                                     nullptr, rig->random(), index, true, false));
         return words.back().get();
     }
     char16_t LetterAt(int row, int col) const {
@@ -140,10 +140,10 @@ TEST_F(GeneratorTest, AppearanceDelaysGrowWithTheDrawsAndPerRow) {
     Column(0, u"ab");
     Column(1, u"c");
     // Draws of the three cells, in layout order: (0,0), (0,1), (1,0).
-    RandomXor32::setState(99);
+    rig->random().setState(99);
     std::vector<int> draws;
-    for (int i = 0; i < 3; ++i) draws.push_back(RandomXor32::Range(0, 100));
-    RandomXor32::setState(99);
+    for (int i = 0; i < 3; ++i) draws.push_back(rig->random().Range(0, 100));
+    rig->random().setState(99);
     grid->AddSavedWords({1000, 1000});
     const float step = 0.04f;
     const float d00 = 0.f;
@@ -170,7 +170,7 @@ TEST_F(GeneratorTest, ATwoWordLevelLaysTheLongerWordFirstAlongTheBottom) {
     WordObject* de = Word("de");
     WordObject* abc = Word("abc");
     const std::uint32_t seed = 4242;
-    RandomXor32::setState(seed);
+    rig->random().setState(seed);
     grid->AddWords({de, abc}, {1000, 1000}, false);
     EXPECT_EQ(abc->orientation, WordOrientation::Horizontal);
     // abc was placed first: still in row 0, in order, unless the second word lifted a cell.
@@ -181,7 +181,7 @@ TEST_F(GeneratorTest, ATwoWordLevelLaysTheLongerWordFirstAlongTheBottom) {
     // Draws: first pick (Range(0, 0)), second pick, the Vertical1 cell, the move, five delays.
     std::uint32_t s = seed;
     for (int i = 0; i < 9; ++i) s = RandomXor32::Step(s);
-    EXPECT_EQ(RandomXor32::getState(), s);
+    EXPECT_EQ(rig->random().getState(), s);
 }
 
 TEST_F(GeneratorTest, AfterAHorizontalWordTheMovesAreVerticalOnly) {
@@ -208,7 +208,7 @@ TEST_F(GeneratorTest, AFirstWordWiderThanTheGridIsRefusedAndNoConfigurationMeans
     EXPECT_TRUE(grid->cells.empty());
     for (int c = 0; c < MGrid::cols; ++c) EXPECT_EQ(grid->gridCells[0][c].cell, nullptr);
 
-    MGrid bare(8, 11, nullptr);
+    MGrid bare(8, 11, nullptr, rig->random());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no gameplay configuration"));
     WordObject* abc = Word("abc");
     bare.AddFirstWord(abc);
@@ -264,9 +264,11 @@ TEST_F(GeneratorTest, AHorizontalWordLiftsTheColumnsItIsInsertedInto) {
 
 TEST_F(GeneratorTest, ANewWordIsReversedForDraws0To50) {
     // From state 1 the draws are 91, then 5.
-    RandomXor32::setState(1);
-    WordObject forward(&rig->boardObject(), "abc", "abc", rig->cellTemplate(), {}, index, false, false);
-    WordObject backward(&rig->boardObject(), "abc", "abc", rig->cellTemplate(), {}, index, false, false);
+    rig->random().setState(1);
+    WordObject forward(&rig->boardObject(), "abc", "abc", rig->cellTemplate(), nullptr, rig->random(), index,
+                       false, false);
+    WordObject backward(&rig->boardObject(), "abc", "abc", rig->cellTemplate(), nullptr, rig->random(), index,
+                        false, false);
     EXPECT_FALSE(forward.reversed);
     EXPECT_EQ(forward.cells[0]->letter, u'a');
     EXPECT_TRUE(backward.reversed);
@@ -276,10 +278,11 @@ TEST_F(GeneratorTest, ANewWordIsReversedForDraws0To50) {
 
 TEST_F(GeneratorTest, ShuffleOrdersLongestFirstAndKeepsTiesInOrder) {
     Level level;
-    WordObjectArray array(&rig->boardObject(), {1000, 1000}, &level, grid.get(), rig->cellTemplate(), {});
+    WordObjectArray array(&rig->boardObject(), {1000, 1000}, &level, grid.get(), rig->cellTemplate(),
+                          nullptr);
     for (const char* w : {"abc", "abcde", "xyz", "vwxyz"})
-        array.Add(std::make_unique<WordObject>(&rig->boardObject(), w, w, rig->cellTemplate(),
-                                               WordObject::CellListener{}, index, true, false));
+        array.Add(std::make_unique<WordObject>(&rig->boardObject(), w, w, rig->cellTemplate(), nullptr,
+                                               rig->random(), index, true, false));
     array.shuffle();
     std::vector<std::string> order;
     for (const WordObject* w : array) order.push_back(w->stackWord);

@@ -35,7 +35,7 @@ TEST_P(GoldenBoardTest, TheSameWordsAndSeedGiveTheRecordedBoard) {
     ASSERT_TRUE(RemoteConfigRegistry::LoadBuiltIn(gameplay));
     rig = std::make_unique<StackBoardRig>(c.rect, &gameplay, c.counter);
     rig->SetLevel(c.words, c.words);
-    RandomXor32::setState(c.seed);
+    rig->random().setState(c.seed);
     rig->BuildLikeLevelStart();
     const auto expected = nlohmann::json::parse(
         ReadFile(std::filesystem::path(TILEFALL_SOURCE_DIR) / "tests/board/golden" / c.file));

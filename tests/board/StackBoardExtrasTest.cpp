@@ -147,14 +147,14 @@ TEST_F(StackBoardExtrasTest, APressThatStartsOffTheTilesSelectsFromTheFirstTileI
     // A pointer passing over the tiles without a press starts nothing.
     input.SetPointer(At(0, 1)->center(), false);
     rig->Step();
-    EXPECT_FALSE(StackBoardController::touchDown);
+    EXPECT_FALSE(rig->board().touchDown);
     // Pressed below the board, then dragged onto "a" and along to "t".
     input.SetPointer({At(0, 1)->center().x, -50.f}, true);
     rig->Step();
-    EXPECT_FALSE(StackBoardController::touchDown);
+    EXPECT_FALSE(rig->board().touchDown);
     input.SetPointer(At(0, 1)->center(), true);
     rig->Step();
-    EXPECT_TRUE(StackBoardController::touchDown);
+    EXPECT_TRUE(rig->board().touchDown);
     MoveTo(At(0, 2)->center());
     Release();
     EXPECT_EQ(display.calls.back(), "correct");  // "at", read on the letters of "cat"
@@ -180,12 +180,12 @@ TEST_F(StackBoardExtrasTest, TilesAreDrawnRowByRowOverTheStrip) {
 TEST_F(StackBoardExtrasTest, TheLastVisibleWordIsKeptForTheInterfaceLanguage) {
     SetUpBoard(true);
     const std::string language = platform::LocalizationManager::Current().CurrentLanguage();
-    EXPECT_EQ(StackBoardController::lastVisibleWord[language], "cat");
+    EXPECT_EQ(rig->lastVisibleWord()[language], "cat");
     Drag(At(0, 0), At(0, 2));
     rig->engine().RunFor(1.1);
-    EXPECT_EQ(StackBoardController::lastVisibleWord[language], "at");
+    EXPECT_EQ(rig->lastVisibleWord()[language], "at");
     Drag(At(0, 0), At(1, 0));
-    EXPECT_EQ(StackBoardController::lastVisibleWord[language], "empty");
+    EXPECT_EQ(rig->lastVisibleWord()[language], "empty");
     EXPECT_EQ(pot.clears, 1);
 }
 

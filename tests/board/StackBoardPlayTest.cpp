@@ -58,14 +58,16 @@ TEST_F(StackBoardPlayTest, DraggingAcrossAWordFindsIt) {
     EXPECT_TRUE(c->disabled);
     EXPECT_EQ(audio.Count("game_wordRight"), 1);
     EXPECT_TRUE(rig->level().foundedWords.Contains("cat"));
-    EXPECT_EQ(prefs->GetStringArray(FoundedWordsArray::keyName()), (std::vector<std::string>{"cat"}));
+    EXPECT_EQ(prefs->GetStringArray(FoundedWordsArray::keyName(LevelType::Normal)),
+              (std::vector<std::string>{"cat"}));
     // Found tiles leave a second later; the board keeps only "at", now in column 0, and saves it.
     rig->engine().RunFor(1.1);
     EXPECT_FALSE(c->gameObject().activeSelf());
     ASSERT_EQ(board().wordObjects->Count(), 1u);
-    EXPECT_EQ(prefs->GetStringArray(WordObjectArray::WordObjectArraySavedData::keyName_words()),
-              (std::vector<std::string>{"at"}));
-    EXPECT_EQ(prefs->GetIntArray(WordObjectArray::WordObjectArraySavedData::keyName_cols()),
+    EXPECT_EQ(
+        prefs->GetStringArray(WordObjectArray::WordObjectArraySavedData::keyName_words(LevelType::Normal)),
+        (std::vector<std::string>{"at"}));
+    EXPECT_EQ(prefs->GetIntArray(WordObjectArray::WordObjectArraySavedData::keyName_cols(LevelType::Normal)),
               (std::vector<int>{0, 0}));
     ASSERT_EQ(board().visibleWords.size(), 1u);
     EXPECT_EQ(board().visibleWords[0].wordObject->stackWord, "at");
@@ -144,7 +146,7 @@ TEST_F(StackBoardPlayTest, FindingTheLastWordCompletesTheLevelBeforeItsStateIsCl
         bool savedAtRaise = false;
         void OnCompleted() {
             foundAtRaise = rig->level().foundedWords.Count();
-            savedAtRaise = prefs->HasKey(FoundedWordsArray::keyName());
+            savedAtRaise = prefs->HasKey(FoundedWordsArray::keyName(LevelType::Normal));
         }
     } completion{rig.get(), prefs.get()};
     rig->events().levelCompleted.RegisterListener(
@@ -156,9 +158,9 @@ TEST_F(StackBoardPlayTest, FindingTheLastWordCompletesTheLevelBeforeItsStateIsCl
     EXPECT_EQ(completion.foundAtRaise, 2);
     EXPECT_TRUE(completion.savedAtRaise);
     using K = WordObjectArray::WordObjectArraySavedData;
-    EXPECT_FALSE(prefs->HasKey(K::keyName_words()));
-    EXPECT_FALSE(prefs->HasKey(K::keyName_rows()));
-    EXPECT_FALSE(prefs->HasKey(FoundedWordsArray::keyName()));
+    EXPECT_FALSE(prefs->HasKey(K::keyName_words(LevelType::Normal)));
+    EXPECT_FALSE(prefs->HasKey(K::keyName_rows(LevelType::Normal)));
+    EXPECT_FALSE(prefs->HasKey(FoundedWordsArray::keyName(LevelType::Normal)));
     rig->events().levelCompleted.UnRegisterListener(
         GameEvent::Listener::Make<&Completion::OnCompleted>(&completion));
     rig->engine().RunFor(1.1);
@@ -238,7 +240,8 @@ TEST_F(StackBoardPlayTest, TheStackHintMarksTheFirstUnmarkedCellsOfTheFirstVisib
     EXPECT_TRUE(first.visibleCells[0]->ParticleShown());
     EXPECT_EQ(audio.Count("game_hintEffect"), 2);
     // The marks are saved with the board; the colour fades in over 0.7 s, the particle goes at 2 s.
-    const auto guides = prefs->GetBoolArray(WordObjectArray::WordObjectArraySavedData::keyName_stackGuide());
+    const auto guides =
+        prefs->GetBoolArray(WordObjectArray::WordObjectArraySavedData::keyName_stackGuide(LevelType::Normal));
     EXPECT_EQ(std::count(guides.begin(), guides.end(), true), 2);
     rig->engine().RunFor(0.8);
     EXPECT_EQ(first.visibleCells[0]->BackgroundColor(), rig->colors().guideColor);

@@ -25,6 +25,7 @@
 #include "engine/Scene.h"
 #include "level/LevelHolder.h"
 #include "platform/LocalizationManager.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 
@@ -43,12 +44,7 @@ inline const char* kTopBoardGameplay =
 struct TopBoardProcess {
     explicit TopBoardProcess(std::shared_ptr<engine::Preferences> store, float boardWidth = 700.f)
         : prefs(Install(std::move(store))), rig(boardWidth, kTopBoardGameplay) {
-        LevelHolder::levelType = LevelType::Normal;
-        LevelHolder::normalLevelCounter = [this] { return levelNumLast; };
-    }
-    ~TopBoardProcess() {
-        LevelHolder::normalLevelCounter = nullptr;
-        platform::LocalizationManager::SetCurrent(nullptr);
+        rig.numbers().normalLevelCounter = [this] { return levelNumLast; };
     }
     static std::shared_ptr<engine::Preferences> Install(std::shared_ptr<engine::Preferences> store) {
         engine::Preferences::SetCurrent(store);
@@ -71,6 +67,7 @@ struct TopBoardProcess {
         return out;
     }
 
+    ServiceSlots slots;  // first: every service slot at its default before and after
     std::shared_ptr<engine::Preferences> prefs;
     TopBoardRig rig;
     int levelNumLast = 10;

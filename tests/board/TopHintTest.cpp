@@ -5,6 +5,7 @@
 #include "board/StackCell.h"
 #include "board/VisibleWord.h"
 #include "board/WordObject.h"
+#include "core/RandomXor32.h"
 #include "tests/board/TopBoardScene.h"
 
 namespace tilefall::test {
@@ -32,12 +33,14 @@ class TopHint : public testing::Test {
     WordObject& Word(TopBoardProcess& process, const std::string& w) {
         if (!cellTemplate) cellTemplate = StackCell::MakeTemplate(&process.uiColor);
         int index = 0;
-        return words.emplace_back(process.canvas, w, w, cellTemplate.get(), nullptr, index, true, false);
+        return words.emplace_back(process.canvas, w, w, cellTemplate.get(), nullptr, generator, index, true,
+                                  false);
     }
 
     std::shared_ptr<engine::MemoryPreferences> store = std::make_shared<engine::MemoryPreferences>();
     UsedCounter used;
     std::unique_ptr<PoolTemplate> cellTemplate;
+    RandomXor32 generator;
     std::deque<WordObject> words;
 };
 
@@ -62,7 +65,7 @@ TEST_F(TopHint, RevealedLettersSurviveARestart) {
         Hint(p, {"dog"});
         Hint(p, {"horse"});
         Hint(p, {"horse"});
-        EXPECT_TRUE(store->HasKey(TopBoardController::keyName()));
+        EXPECT_TRUE(store->HasKey(TopBoardController::keyName(LevelType::Normal)));
         words.clear();
         cellTemplate.reset();
     }
@@ -80,7 +83,7 @@ TEST_F(TopHint, AnEarlierLevelNeitherSavesNorRestores) {
     Start(p);
     Hint(p, {"cat"});
     EXPECT_EQ(p.Shown("cat"), "*..");
-    EXPECT_FALSE(store->HasKey(TopBoardController::keyName()));
+    EXPECT_FALSE(store->HasKey(TopBoardController::keyName(LevelType::Normal)));
 }
 
 TEST_F(TopHint, NoVisibleWordWithAHiddenLetterUsesNoHint) {
@@ -92,7 +95,8 @@ TEST_F(TopHint, NoVisibleWordWithAHiddenLetterUsesNoHint) {
     EXPECT_EQ(used.count, 0);
     EXPECT_EQ(p.Shown("cat") + p.Shown("dog") + p.Shown("horse"), "...........");
     // The state is saved all the same, and nothing is logged as an error.
-    EXPECT_EQ(store->GetBoolArray(TopBoardController::keyName()), std::vector<bool>(11, false));
+    EXPECT_EQ(store->GetBoolArray(TopBoardController::keyName(LevelType::Normal)),
+              std::vector<bool>(11, false));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
 }
 
@@ -116,8 +120,8 @@ TEST_F(TopHint, ClearPrefsDropsTheSavedLetters) {
     TopBoardProcess p{store};
     Start(p);
     Hint(p, {"cat"});
-    TopBoardController::ClearPrefs();
-    EXPECT_FALSE(store->HasKey(TopBoardController::keyName()));
+    TopBoardController::ClearPrefs(LevelType::Normal);
+    EXPECT_FALSE(store->HasKey(TopBoardController::keyName(LevelType::Normal)));
 }
 
 TEST_F(TopHint, DamagedSaveRestoresWhatFits) {

@@ -14,9 +14,6 @@ struct Tile : PooledComponent {};
 
 class PoolTest : public ::testing::Test {
   protected:
-    void SetUp() override { Pool::pools().clear(); }
-    void TearDown() override { Pool::pools().clear(); }
-
     int built = 0;
     PoolTemplate tileTemplate{"Tile", 3, [this](engine::GameObject& parent) {
                                   built++;

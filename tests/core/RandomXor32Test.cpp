@@ -10,19 +10,22 @@ namespace tilefall {
 namespace {
 
 TEST(RandomXor32Test, NextFromStateOneGivesTheRecordedSequence) {
-    RandomXor32::setState(1);
-    EXPECT_EQ(RandomXor32::Next(), 0x233AB9B7u);
-    EXPECT_EQ(RandomXor32::Next(), 0xB5946957u);
-    EXPECT_EQ(RandomXor32::Next(), 0x46FAEC8Du);
-    EXPECT_EQ(RandomXor32::getState(), 0x46FAEC8Du);
+    RandomXor32 r;
+    r.setState(1);
+    EXPECT_EQ(r.Next(), 0x233AB9B7u);
+    EXPECT_EQ(r.Next(), 0xB5946957u);
+    EXPECT_EQ(r.Next(), 0x46FAEC8Du);
+    EXPECT_EQ(r.getState(), 0x46FAEC8Du);
 }
 
 TEST(RandomXor32Test, ZeroStateBecomesTheSeedOffset) {
-    RandomXor32::setState(0);
-    EXPECT_EQ(RandomXor32::Next(), RandomXor32::SEED_OFFSET);
+    RandomXor32 r;
+    r.setState(0);
+    EXPECT_EQ(r.Next(), RandomXor32::SEED_OFFSET);
 }
 
 TEST(RandomXor32Test, RangeTakesTheAbsoluteValueOfRemainderPlusMin) {
+    RandomXor32 r;
     // The state before the draw; its Next is 0x233AB9B7 (positive) from 1, 0xB5946957 (negative
     // as a signed value) from 0x233AB9B7, 0x46FAEC8D from 0xB5946957.
     struct Case {
@@ -39,26 +42,27 @@ TEST(RandomXor32Test, RangeTakesTheAbsoluteValueOfRemainderPlusMin) {
         {0xB5946957u, 3, 9, 4},
     };
     for (const Case& c : cases) {
-        RandomXor32::setState(c.state);
-        EXPECT_EQ(RandomXor32::Range(c.aMin, c.aMax), c.expected)
-            << c.state << " " << c.aMin << " " << c.aMax;
+        r.setState(c.state);
+        EXPECT_EQ(r.Range(c.aMin, c.aMax), c.expected) << c.state << " " << c.aMin << " " << c.aMax;
     }
 }
 
 TEST(RandomXor32Test, EqualBoundsReturnMinAndStillDraw) {
-    RandomXor32::setState(1);
-    EXPECT_EQ(RandomXor32::Range(5, 5), 5);
-    EXPECT_EQ(RandomXor32::getState(), 0x233AB9B7u);
+    RandomXor32 r;
+    r.setState(1);
+    EXPECT_EQ(r.Range(5, 5), 5);
+    EXPECT_EQ(r.getState(), 0x233AB9B7u);
 }
 
 TEST(RandomXor32Test, RangeBoundsOverManyDraws) {
-    RandomXor32::setState(12345);
+    RandomXor32 r;
+    r.setState(12345);
     bool sawZeroInOneToFour = false;
     for (int i = 0; i < 5000; i++) {
-        const int a = RandomXor32::Range(0, 100);
+        const int a = r.Range(0, 100);
         EXPECT_GE(a, 0);
         EXPECT_LT(a, 100);
-        const int b = RandomXor32::Range(1, 4);
+        const int b = r.Range(1, 4);
         EXPECT_GE(b, 0);
         EXPECT_LT(b, 4);
         sawZeroInOneToFour |= b == 0;
@@ -67,25 +71,36 @@ TEST(RandomXor32Test, RangeBoundsOverManyDraws) {
 }
 
 TEST(RandomXor32Test, ClockSeedNeverLeavesZero) {
-    RandomXor32::setRandomState();
-    EXPECT_NE(RandomXor32::getState(), 0u);
+    RandomXor32 r;
+    EXPECT_NE(r.getState(), 0u);
+    r.setRandomState();
+    EXPECT_NE(r.getState(), 0u);
+}
+
+TEST(RandomXor32Test, EachGeneratorKeepsItsOwnSequence) {
+    RandomXor32 board(1);
+    RandomXor32 other(1);
+    for (int i = 0; i < 5; i++) other.Next();
+    EXPECT_EQ(board.Next(), 0x233AB9B7u);
+    EXPECT_EQ(board.getState(), 0x233AB9B7u);
 }
 
 TEST(XXTest, RandomPicksIndexOfRangeOneToCountAndDrawsOnce) {
+    RandomXor32 r;
     std::vector<int> cells{10, 11, 12, 13};
-    RandomXor32::setState(1);
-    const int expected = cells[RandomXor32::Range(1, 4)];
-    RandomXor32::setState(1);
-    EXPECT_EQ(XX::random(cells), expected);
-    EXPECT_EQ(RandomXor32::getState(), 0x233AB9B7u);
+    r.setState(1);
+    const int expected = cells[r.Range(1, 4)];
+    r.setState(1);
+    EXPECT_EQ(XX::random(r, cells), expected);
+    EXPECT_EQ(r.getState(), 0x233AB9B7u);
 
     // One cell would index past the end: the cell itself, with the same single draw.
     std::vector<int> one{7};
-    RandomXor32::setState(1);
-    EXPECT_EQ(XX::random(one), 7);
-    EXPECT_EQ(RandomXor32::getState(), 0x233AB9B7u);
+    r.setState(1);
+    EXPECT_EQ(XX::random(r, one), 7);
+    EXPECT_EQ(r.getState(), 0x233AB9B7u);
     std::vector<int> none;
-    EXPECT_THROW(XX::random(none), std::invalid_argument);
+    EXPECT_THROW(XX::random(r, none), std::invalid_argument);
 }
 
 }  // namespace

@@ -10,14 +10,16 @@
 #include "core/config/RemoteConfigRegistry.h"
 #include "engine/GameObject.h"
 #include "tests/support/GameLaunchFixture.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 namespace {
 
 TEST(CoinInfoRunTest, TwelveLevelsEndAtStartPlusTheGiftMinusThePaidHints) {
-    std::string error;
-    ASSERT_TRUE(PrepareSession("English", error)) << error;
+    ServiceSlots slots;
     HeadlessGame game;
+    std::string error;
+    ASSERT_TRUE(PrepareSession(game.session(), "English", error)) << error;
     AutoplayEconomy economy(game);
     game.Launch();
     ASSERT_TRUE(game.RunUntil([&] { return game.InMenu(MenuEnum::main) && game.Find("StartButton"); }, 30));

@@ -147,12 +147,12 @@ TEST_F(ContentLinterTest, ReportsEachSheetOfEachLanguage) {
                                             << rows[i].levels << " levels, " << rows[i].errors << " errors";
 }
 
-TEST_F(ContentLinterTest, ChecksOnlyTheChosenLanguagesAndRestoresTheAlphabets) {
-    const auto root = TileAlphabet::Root();
+TEST_F(ContentLinterTest, ChecksOnlyTheChosenLanguagesAndLeavesTheGamesAlphabets) {
+    const TileAlphabet* game = TileAlphabet::ForLanguage("Spanish");
     const ContentLinter linter = Lint({"Spanish"});
     EXPECT_TRUE(linter.errors().empty());
     EXPECT_EQ(linter.sheets().size(), 4u);
-    EXPECT_EQ(TileAlphabet::Root(), root);
+    EXPECT_EQ(TileAlphabet::ForLanguage("Spanish"), game);
 }
 
 TEST_F(ContentLinterTest, ReportsBrokenTablesAndMissingAlphabets) {

@@ -1,15 +1,17 @@
 #pragma once
-// A level scene without the board: an in-memory store, term tables given as CSV text, and a
-// normal level counter the test sets directly.
+// A level scene without the board: an in-memory store, term tables given as CSV text, level
+// numbers whose counters the test sets directly, and a board generator.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "core/RandomXor32.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
-#include "level/LevelHolder.h"
+#include "level/LevelNumbers.h"
 #include "platform/LocalizationManager.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 
@@ -20,22 +22,17 @@ inline const char* kUITable =
 
 class LevelFixture : public testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     void SetUp() override {
         prefs = std::make_shared<engine::MemoryPreferences>();
         engine::Preferences::SetCurrent(prefs);
         loc = std::make_shared<platform::LocalizationManager>();
         platform::LocalizationManager::SetCurrent(loc);
         Table("UISheet", kUITable);
-        LevelHolder::levelType = LevelType::Normal;
-        LevelHolder::levelsCount = 0;
-        LevelHolder::normalLevelCounter = [this] { return levelNumLast; };
-        LevelHolder::dailyCounter = [this](LevelType) { return dailyCounter; };
+        numbers.normalLevelCounter = [this] { return levelNumLast; };
+        numbers.dailyCounter = [this](LevelType) { return dailyCounter; };
     }
     void TearDown() override {
-        LevelHolder::normalLevelCounter = nullptr;
-        LevelHolder::dailyCounter = nullptr;
-        LevelHolder::levelType = LevelType::Normal;
-        LevelHolder::levelsCount = 0;
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
         platform::LocalizationManager::SetCurrent(nullptr);
     }
@@ -54,6 +51,8 @@ class LevelFixture : public testing::Test {
     std::shared_ptr<platform::LocalizationManager> loc;
     int levelNumLast = 1;
     int dailyCounter = 0;
+    LevelNumbers numbers;
+    RandomXor32 generator;
 };
 
 }  // namespace tilefall::test

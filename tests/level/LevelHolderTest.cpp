@@ -19,7 +19,7 @@ TEST(LevelHolderWrap, DailyCounterWrapsIntoTheSheetWithTheSignOfTheCounter) {
         int counter, count, last;
     } cases[] = {{30, 30, 30}, {31, 30, 1}, {0, 30, 0}, {1, 30, 1}, {61, 30, 1}, {-1, 30, -1}, {7, 0, 7}};
     for (const auto& c : cases) {
-        EXPECT_EQ(LevelHolder::WrapDailyCounter(c.counter, c.count), c.last)
+        EXPECT_EQ(LevelNumbers::WrapDailyCounter(c.counter, c.count), c.last)
             << c.counter << " of " << c.count;
     }
 }
@@ -34,24 +34,25 @@ class LevelHolderTest : public LevelFixture {};
 TEST_F(LevelHolderTest, SetsCountAndTypeBeforeLoadingSoTheLevelInProgressIsTheWrappedOne) {
     Table("DailyLevels", "Term,English\nLevelsCount,30\nLevel1,\"SUN,SEA\"\n");
     dailyCounter = 31;  // wraps to daily level 1
-    LevelHolder holder;
+    LevelHolder holder(numbers, generator);
     GameEvent changed;
     RaiseCounter raised;
     changed.RegisterListener(GameEvent::Listener::Make<&RaiseCounter::OnRaised>(&raised));
     holder.levelChangedEvent = &changed;
     holder.SetCurrentLevel(1, LevelType::Daily);
-    EXPECT_EQ(LevelHolder::levelsCount, 30);
-    EXPECT_EQ(LevelHolder::levelType, LevelType::Daily);
-    EXPECT_EQ(LevelHolder::levelNum_last(), 1);
+    EXPECT_EQ(numbers.levelsCount, 30);
+    EXPECT_EQ(numbers.levelType, LevelType::Daily);
+    EXPECT_EQ(holder.levelNum_last(), 1);
     EXPECT_EQ(Prefs().GetString("EnglishDailyLevel_MainWords"), "SUN,SEA");
-    EXPECT_EQ(&holder.currentLevel(), &Level::Instance());
+    EXPECT_EQ(&holder.currentLevel(), &holder.allLevels.loaded());
+    EXPECT_EQ(holder.currentLevel().numbers, &numbers);
     EXPECT_EQ(holder.currentLevel().levelType, LevelType::Daily);
     EXPECT_EQ(raised.count, 1);
 }
 
 TEST_F(LevelHolderTest, ReadingWithoutALevelLoadsNormalLevelOneWithoutKeepingIt) {
     NormalLevel(1, "CAT,DOG");
-    LevelHolder holder;
+    LevelHolder holder(numbers, generator);
     GameEvent changed;
     RaiseCounter raised;
     changed.RegisterListener(GameEvent::Listener::Make<&RaiseCounter::OnRaised>(&raised));
@@ -61,19 +62,20 @@ TEST_F(LevelHolderTest, ReadingWithoutALevelLoadsNormalLevelOneWithoutKeepingIt)
 }
 
 TEST_F(LevelHolderTest, DefaultCountersReadTheSavedCounters) {
-    LevelHolder::normalLevelCounter = nullptr;
-    LevelHolder::dailyCounter = nullptr;
+    numbers.normalLevelCounter = nullptr;
+    numbers.dailyCounter = nullptr;
     Prefs().SetInt("EnglishlevelNum_last", 12);
     Prefs().SetInt("English_daily_levelNum_last", 4);
     Prefs().SetInt("dailyPic_levelNum_last", 9);
-    EXPECT_EQ(LevelHolder::levelNum_last(), 12);
-    LevelHolder::levelType = LevelType::Daily;
-    EXPECT_EQ(LevelHolder::levelNum_last(), 4);
+    EXPECT_EQ(numbers.InProgress(), 12);
+    numbers.levelType = LevelType::Daily;
+    EXPECT_EQ(numbers.InProgress(), 4);
     Language("Persian");
-    LevelHolder::levelType = LevelType::DailyOnePic;
-    EXPECT_EQ(LevelHolder::levelNum_last(), 9);
-    LevelHolder::levelType = LevelType::Normal;
-    EXPECT_EQ(LevelHolder::levelNum_last(), 1);
+    numbers.levelType = LevelType::DailyOnePic;
+    EXPECT_EQ(numbers.InProgress(), 9);
+    numbers.levelType = LevelType::Normal;
+    EXPECT_EQ(numbers.InProgress(), 1);
+    EXPECT_EQ(numbers.NormalLevelCounter(), 1);
 }
 
 TEST_F(LevelHolderTest, CountsLevelsAndReadsSubjectsWithoutLoading) {
@@ -85,28 +87,39 @@ TEST_F(LevelHolderTest, CountsLevelsAndReadsSubjectsWithoutLoading) {
     Language("Turkish");
     EXPECT_EQ(LevelList::Count(LevelType::Normal), 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"x1\" of LevelsSheet/LevelsCount is not a count"));
-    Level::Instance().levelNumber = 99;
     EXPECT_EQ(LevelList::subject(4, LevelType::Normal), "Pets");
-    EXPECT_EQ(Level::Instance().levelNumber, 99);
 }
 
 TEST_F(LevelHolderTest, PictureLevelsTakeTheirPictureFromTheLanguagesSet) {
-    TempDir dir;
-    std::ofstream(dir.path() / "English_LevelsPics.txt") << "beach.png\nforest.png\n";
-    LevelPictureSets::SetRoot(dir.path());
+    const std::vector<std::string>& set = LevelPictureSets::Load("English_LevelsPics");
+    ASSERT_GE(set.size(), 2u);
+    const std::string pastTheEnd = std::to_string(set.size());
     Table("DailyPicLevels", "Term,English\nLevel1,SEA\nLevel2,TREE\n");
-    Table("DailyPicURLs", "Term,English\nURL1,1\nURL2,2\n");
+    Table("DailyPicURLs", "Term,English\nURL1,1\nURL2," + pastTheEnd + "\n");
     engine::LogCapture log;
-    Level& level = Level::Instance();
-    level.LoadLevelData(1, LevelType::DailyOnePic);
-    EXPECT_EQ(level.dailySprites, (std::vector<std::string>{"beach.png", "forest.png"}));
-    EXPECT_EQ(level.dailyPic, "forest.png");
-    level.LoadLevelData(2, LevelType::DailyOnePic);
+    Level level;
+    level.LoadLevelData(1, LevelType::DailyOnePic, numbers, generator);
+    EXPECT_EQ(level.dailySprites, set);
+    EXPECT_EQ(level.dailyPic, set[1]);
+    level.LoadLevelData(2, LevelType::DailyOnePic, numbers, generator);
     EXPECT_FALSE(level.dailyPic.has_value());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "picture index \"2\" of DailyPicURLs/URL2"));
-    level.LoadLevelData(1, LevelType::Normal);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "picture index \"" + pastTheEnd + "\" of DailyPicURLs/URL2"));
+    level.LoadLevelData(1, LevelType::Normal, numbers, generator);
     EXPECT_FALSE(level.dailyPic.has_value());
-    LevelPictureSets::SetRoot(std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "pictures");
+}
+
+TEST(LevelPictureSets, ASetIsReadFromItsFolderOnce) {
+    TempDir dir;
+    std::ofstream(dir.path() / "English_LevelsPics.txt") << "beach.png\n# comment\r\nforest.png\n";
+    const std::vector<std::string>& set = LevelPictureSets::Load(dir.path(), "English_LevelsPics");
+    EXPECT_EQ(set, (std::vector<std::string>{"beach.png", "forest.png"}));
+    std::ofstream(dir.path() / "English_LevelsPics.txt") << "other.png\n";
+    EXPECT_EQ(&LevelPictureSets::Load(dir.path(), "English_LevelsPics"), &set);
+    EXPECT_NE(LevelPictureSets::Load("English_LevelsPics"), set);  // the content folder's own set
+    engine::LogCapture log;
+    EXPECT_TRUE(LevelPictureSets::Load(dir.path(), "../English_LevelsPics").empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not a plain name"));
 }
 
 TEST(LevelNumbersClass, WritesTheFieldsInOrderAndReadsBackWhatItCan) {

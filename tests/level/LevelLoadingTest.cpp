@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "level/I2Helper.h"
 #include "level/Level.h"
-#include "level/LevelHolder.h"
 #include "level/SavedLevelState.h"
 #include "tests/level/LevelFixture.h"
 
@@ -14,9 +14,10 @@ using Words = std::vector<std::string>;
 class LevelLoading : public LevelFixture {
   protected:
     Level& Load(int n, LevelType type = LevelType::Normal) {
-        Level::Instance().LoadLevelData(n, type);
-        return Level::Instance();
+        level.LoadLevelData(n, type, numbers, generator);
+        return level;
     }
+    Level level;
     // Saved state of the English level in progress as the board and the top board leave it.
     void SaveLevelState() {
         for (auto base : SavedLevelState::kBoardWordsBases)
@@ -160,8 +161,7 @@ TEST_F(LevelLoading, KeysCarryTheLanguagePrefixAndTheLevelTypeSuffix) {
     };
     for (const auto& c : cases) {
         Language(c.language);
-        LevelHolder::levelType = c.type;
-        EXPECT_EQ(FoundedWordsArray::keyName(), c.key);
+        EXPECT_EQ(FoundedWordsArray::keyName(c.type), c.key);
     }
 }
 
@@ -170,7 +170,8 @@ TEST_F(LevelLoading, ALanguageWithoutItsPrefixTermUsesItsName) {
     Table("UISheet", "Term,English,Spanish\nLanguage,English,\n");
     Language("Spanish");
     engine::LogCapture log;
-    EXPECT_EQ(FoundedWordsArray::keyName(), "SpanishLevel_foundedWords");
+    EXPECT_EQ(FoundedWordsArray::keyName(LevelType::Normal), "SpanishLevel_foundedWords");
+    I2Helper::CheckSavePrefTerm();  // as the content load does
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "has no text in Spanish"));
 }
 

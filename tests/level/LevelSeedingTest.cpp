@@ -42,9 +42,10 @@ class LevelSeeding : public LevelFixture {
     }
     // The state after loading, against a state that no clock seed is likely to give.
     std::uint32_t StateAfterLoading(int level) {
-        RandomXor32::setState(1);
-        Level::Instance().LoadLevelData(level, LevelType::Normal);
-        return RandomXor32::getState();
+        generator.setState(1);
+        Level loaded;
+        loaded.LoadLevelData(level, LevelType::Normal, numbers, generator);
+        return generator.getState();
     }
 };
 

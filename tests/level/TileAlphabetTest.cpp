@@ -43,12 +43,9 @@ TEST(TileAlphabet, RejectsBrokenFilesAndOddNames) {
     ASSERT_TRUE(good);
     EXPECT_EQ(good->Letters(), U"AB");
 
-    const auto root = TileAlphabet::Root();
-    TileAlphabet::SetRoot(dir.path());
-    EXPECT_NE(TileAlphabet::ForLanguage("Good"), nullptr);
-    EXPECT_EQ(TileAlphabet::ForLanguage("../Good"), nullptr);
-    EXPECT_EQ(TileAlphabet::ForLanguage("Klingon"), nullptr);
-    TileAlphabet::SetRoot(root);
+    EXPECT_NE(TileAlphabet::ForLanguage(dir.path(), "Good"), nullptr);
+    EXPECT_EQ(TileAlphabet::ForLanguage(dir.path(), "../Good"), nullptr);
+    EXPECT_EQ(TileAlphabet::ForLanguage(dir.path(), "Klingon"), nullptr);
 }
 
 }  // namespace

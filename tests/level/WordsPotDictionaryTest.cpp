@@ -26,13 +26,12 @@ TEST(WordsPotDictionary, MissingListsAreEmpty) {
     EXPECT_TRUE(WordsPotDictionary::Load(dir.path() / "None.txt").empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "None.txt"));
 
-    WordsPotDictionary::SetFolder(dir.path());
+    const std::vector<std::filesystem::path> folders = {dir.path()};
     std::ofstream(dir.path() / "English.txt") << "CAT\n";
-    EXPECT_TRUE(WordsPotDictionary::ForLanguage("English").Contains("CAT"));
-    EXPECT_TRUE(WordsPotDictionary::ForLanguage("Klingon").empty());
-    EXPECT_TRUE(WordsPotDictionary::ForLanguage("../English").empty());
+    EXPECT_TRUE(WordsPotDictionary::ForLanguage("English", folders).Contains("CAT"));
+    EXPECT_TRUE(WordsPotDictionary::ForLanguage("Klingon", folders).empty());
+    EXPECT_TRUE(WordsPotDictionary::ForLanguage("../English", folders).empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no word list for Klingon"));
-    WordsPotDictionary::SetFolder({});
 }
 
 // The lists of the build folder, made from the installed word-list packages.

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "platform/MainAnalytics.h"
-#include "platform/SecondAnalytics.h"
+#include "platform/Analytics.h"
 #include "tests/support/TempDir.h"
 
 namespace platform {
@@ -20,18 +19,16 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
     return out;
 }
 
+// Each test has sinks of its own, as each game session has.
 class AnalyticsSinkTest : public ::testing::Test {
   protected:
-    void TearDown() override {
-        MainAnalytics::Instance().Close();
-        SecondAnalytics::Instance().Close();
-    }
     tilefall::test::TempDir dir;
+    Analytics analytics;
 };
 
 TEST_F(AnalyticsSinkTest, MainServiceWritesOneLinePerCall) {
     auto file = dir.path() / "sub" / "analytics_main.jsonl";
-    auto& main = MainAnalytics::Instance();
+    MainAnalytics& main = analytics.main;
     ASSERT_TRUE(main.Open(file));
     main.LogEvent("Scene_MainMenu");
     main.LogEvent("appOpen_first", {{MainAnalytics::kTermParameter, "_RAC.250_PH.9"}});
@@ -49,7 +46,7 @@ TEST_F(AnalyticsSinkTest, MainServiceWritesOneLinePerCall) {
 
 TEST_F(AnalyticsSinkTest, SecondServiceKeepsProgressionLevelsInOrder) {
     auto file = dir.path() / "analytics_second.jsonl";
-    auto& second = SecondAnalytics::Instance();
+    SecondAnalytics& second = analytics.second;
     ASSERT_TRUE(second.Open(file));
     second.NewDesignEvent("Play:NextLevelBtn");
     second.NewProgressionEvent(SecondAnalytics::ProgressionStatus::Start, "Native_12");
@@ -68,10 +65,10 @@ TEST_F(AnalyticsSinkTest, SecondServiceKeepsProgressionLevelsInOrder) {
 
 TEST_F(AnalyticsSinkTest, ReopeningAppendsInsteadOfTruncating) {
     auto file = dir.path() / "analytics_main.jsonl";
-    MainAnalytics::Instance().Open(file);
-    MainAnalytics::Instance().LogEvent("a");
-    MainAnalytics::Instance().Open(file);
-    MainAnalytics::Instance().LogEvent("b");
+    analytics.main.Open(file);
+    analytics.main.LogEvent("a");
+    analytics.main.Open(file);
+    analytics.main.LogEvent("b");
     EXPECT_EQ(ReadLines(file).size(), 2u);
 }
 
@@ -79,11 +76,23 @@ TEST_F(AnalyticsSinkTest, UnwritableFileDropsEventsWithOneWarning) {
     engine::LogCapture log;
     auto blocker = dir.path() / "blocker";
     std::ofstream(blocker) << "x";
-    EXPECT_FALSE(SecondAnalytics::Instance().Open(blocker / "analytics_second.jsonl"));
-    SecondAnalytics::Instance().NewDesignEvent("x");
-    SecondAnalytics::Instance().NewDesignEvent("y");
+    EXPECT_FALSE(analytics.second.Open(blocker / "analytics_second.jsonl"));
+    analytics.second.NewDesignEvent("x");
+    analytics.second.NewDesignEvent("y");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "analytics"), 2u);  // open + first drop
-    EXPECT_EQ(SecondAnalytics::Instance().File().LinesWritten(), 0u);
+    EXPECT_EQ(analytics.second.File().LinesWritten(), 0u);
+}
+
+TEST_F(AnalyticsSinkTest, TheSessionsSinksOpenTogetherAndADesignEventReachesBoth) {
+    analytics.Open(dir.path());
+    analytics.LogDesignEvent("Play:NextLevelBtn", "NextLevelBtn");
+    const auto main = ReadLines(dir.path() / "analytics_main.jsonl");
+    const auto second = ReadLines(dir.path() / "analytics_second.jsonl");
+    ASSERT_EQ(main.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(main[0]["name"], "NextLevelBtn");
+    EXPECT_EQ(second[0]["kind"], "design");
+    EXPECT_EQ(second[0]["name"], "Play:NextLevelBtn");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/MemoryPreferences.h"
 #include "engine/Scene.h"
 #include "play/HelpButtonManager.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 // One play-screen button (holder + button) and the hint manager it asks.
 class HelpButtonEnableTest : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     HelpButtonEnableTest() {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
         HelpButton_Remote values;

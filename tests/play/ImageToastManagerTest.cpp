@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/RandomXor32.h"
+
 #include <deque>
 
 #include "core/Events.h"
@@ -56,7 +58,9 @@ class PraiseToast : public testing::Test {
 
     Events events;
     Level level;
-    LevelHolder holder;
+    LevelNumbers numbers;
+    RandomXor32 generator;
+    LevelHolder holder{numbers, generator};
     engine::Engine engine;
     ImageToastManager* manager = nullptr;
     std::deque<int> draws;

@@ -28,7 +28,8 @@ class LevelFlowTest : public GameLaunchFixture {
         events().goToNextLevel.UnRegisterListener(GameEvent::Listener::Make<&LevelFlowTest::OnNext>(this));
     }
     void OnNext() { nextRaised++; }
-    static Events& events() { return GameWorld::Instance().events; }
+    Events& events() { return world().events; }
+    const LevelNumbers& numbers() { return world().levelNumbers; }
     int PanelState() { return FindComponent<engine::Animator>("TopPanel")->GetInteger("state"); }
     std::string TextOf(const std::string& name) {
         return Find(name)->GetComponentInChildren<engine::Text>()->text();
@@ -65,15 +66,16 @@ TEST_F(LevelFlowTest, ThePlayButtonsAppearHalfASecondAfterTheBannerShowsTheWords
 TEST_F(LevelFlowTest, ACompletedLevelAdvancesTheLastLevelAndTheNextButtonStartsTheNextLevel) {
     ASSERT_TRUE(WaitForMenu(MenuEnum::game));
     ASSERT_TRUE(CompleteLevel());
-    EXPECT_EQ(StartManager::levelNum_current, 2);
-    EXPECT_EQ(StartManager::levelNum_last, 2);
-    EXPECT_TRUE(StartManager::isLastLevelChanged);
+    EXPECT_EQ(numbers().levelNum_current, 2);
+    EXPECT_EQ(numbers().levelNum_last, 2);
+    EXPECT_TRUE(numbers().isLastLevelChanged);
     EXPECT_TRUE(Find("AfterGame")->activeSelf());
 
     Run(3.5);  // the reward bars of a new furthest level run before the button comes in
     EXPECT_TRUE(Find("NextButton")->activeSelf());
     EXPECT_TRUE(Find("NextHalo")->activeSelf()) << "the game screen mirrors the next button";
-    EXPECT_EQ(Level::Instance().levelNumber, 2) << "the next level is loaded before the press";
+    EXPECT_EQ(world().levelHolder.currentLevel().levelNumber, 2)
+        << "the next level is loaded before the press";
     auto* after = FindComponent<AfterGame>("AfterGame");
     EXPECT_EQ(after->solvedLevelNum, 1);
     EXPECT_EQ(after->buttonText->text(), "Level 2");
@@ -111,9 +113,9 @@ TEST_F(LevelFlowTest, ReplayingAnEarlierLevelLeavesTheLastLevel) {
     start->ChooseLevel(3);
     ASSERT_TRUE(WaitForMenu(MenuEnum::game));
     ASSERT_TRUE(CompleteLevel());
-    EXPECT_EQ(StartManager::levelNum_current, 4);
-    EXPECT_EQ(StartManager::levelNum_last, 5);
-    EXPECT_FALSE(StartManager::isLastLevelChanged);
+    EXPECT_EQ(numbers().levelNum_current, 4);
+    EXPECT_EQ(numbers().levelNum_last, 5);
+    EXPECT_FALSE(numbers().isLastLevelChanged);
 }
 
 }  // namespace

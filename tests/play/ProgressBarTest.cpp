@@ -23,9 +23,9 @@
 #include "shell/BackgroundList.h"
 #include "shell/BackgroundManager.h"
 #include "shell/ButtonManager.h"
-#include "shell/StartManager.h"
 #include "tests/support/CoinRig.h"
 #include "tests/support/GameContentFixture.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 namespace {
@@ -41,6 +41,7 @@ engine::Text* AddText(engine::Scene& s, engine::GameObject* parent, const std::s
 // backgrounds, a menu button image, the top panel's level text and a stack board, in one scene.
 class ProgressBarTest : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     ProgressBarTest() {
         EXPECT_TRUE(LoadGameContent("English"));
         config.LoadBuiltIns();
@@ -51,10 +52,7 @@ class ProgressBarTest : public ::testing::Test {
         Build(board->engine().scenes().GetActiveScene());
         board->Step();
     }
-    ~ProgressBarTest() override {
-        board.reset();
-        StartManager::ResetProcessState();
-    }
+    ~ProgressBarTest() override { board.reset(); }
 
     void Build(engine::Scene& s) {
         counter = BuildCoinCounter(s, &config.helpButton);
@@ -72,6 +70,7 @@ class ProgressBarTest : public ::testing::Test {
         backgroundManager->uiColor = &board->colors();
         backgroundManager->colorEvent = &board->events().colorThemeChanged;
         backgroundManager->buttonManager_script = buttons;
+        backgroundManager->levelNumbers = &board->numbers();
 
         engine::GameObject* panel = s.CreateObject("TopPanel");
         panel->SetActive(false);
@@ -80,6 +79,7 @@ class ProgressBarTest : public ::testing::Test {
         topPanel->levelNumberText = levelText;
         topPanel->UIColorEvent = &board->events().colorThemeChanged;
         topPanel->uiColor = &board->colors();
+        topPanel->levelHolder = &board->holder();
         panel->SetActive(true);
 
         engine::GameObject* screen = s.CreateObject("AfterGame");
@@ -88,6 +88,7 @@ class ProgressBarTest : public ::testing::Test {
         engine::GameObject* barsObject = s.CreateObject("Bars", screen);
         bars = barsObject->AddComponent<ProgressBar>();
         afterGame->giftProgressBar_script = bars;
+        afterGame->levelNumbers = &board->numbers();
         afterGame->giftProgressBar_object = barsObject;
         bars->afterGame_script = afterGame;
         bars->backgroundManager_script = backgroundManager;
@@ -117,9 +118,10 @@ class ProgressBarTest : public ::testing::Test {
     // The level flow completed `solved`: it advanced the level number (flagging a new furthest
     // level when it is one) and opened the screen; the screen's animation then starts the bars.
     void Complete(int solved, bool newFurthest) {
-        StartManager::levelNum_current = solved + 1;
-        StartManager::levelNum_last = std::max(StartManager::levelNum_last, solved + 1);
-        StartManager::isLastLevelChanged = newFurthest;
+        LevelNumbers& numbers = board->numbers();
+        numbers.levelNum_current = solved + 1;
+        numbers.levelNum_last = std::max(numbers.levelNum_last, solved + 1);
+        numbers.isLastLevelChanged = newFurthest;
         afterGame->StartData();
         board->Step();
         if (!newFurthest) return;

@@ -48,7 +48,7 @@ class BackgroundManagerScreensTest : public GameLaunchFixture, public ::testing:
         canvas.End();
         const auto folder = std::filesystem::path(tmp) / "screens";
         std::filesystem::create_directories(folder);
-        const std::string name = GameWorld::Instance().backgrounds.backgroundList[GetParam()].Name;
+        const std::string name = world().backgrounds.backgroundList[GetParam()].Name;
         out.SavePng(folder / (screen + "_" + std::to_string(GetParam()) + "_" + name + ".png"));
     }
 };
@@ -59,15 +59,15 @@ TEST_P(BackgroundManagerScreensTest, TheStoredBackgroundAndItsThemeReachEveryScr
     engine::Preferences::Current().SetInt(BackgroundManager::kIndexKey, index);
     engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", 12);
     Run(3.1);
-    const GameWorld& world = GameWorld::Instance();
-    ASSERT_LT(index, world.backgrounds.Count());
-    const BackgroundInfoClass& theme = *world.backgrounds.backgroundList[index].script;
+    const GameWorld& game = world();
+    ASSERT_LT(index, game.backgrounds.Count());
+    const BackgroundInfoClass& theme = *game.backgrounds.backgroundList[index].script;
     engine::GameObject* holder = Find("Backgrounds");
     ASSERT_NE(holder, nullptr);
     ASSERT_GE(holder->childCount(), 1u);
     EXPECT_EQ(holder->GetChild(0)->name, "Background_" + theme.Name);
-    EXPECT_EQ(world.uiColor.stackLetter_normal, theme.btnGameColor);
-    EXPECT_EQ(world.uiColor.textColor, theme.textColor);
+    EXPECT_EQ(game.uiColor.stackLetter_normal, theme.btnGameColor);
+    EXPECT_EQ(game.uiColor.textColor, theme.textColor);
     auto* coins = FindComponent<CoinInfo>("CoinCounter");
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->coin_text->text(), std::to_string(coins->coin_value));
@@ -78,10 +78,10 @@ TEST_P(BackgroundManagerScreensTest, TheStoredBackgroundAndItsThemeReachEveryScr
     Run(0.7);
     auto* manager = FindComponent<BackgroundManager>("BackgroundMenu");
     ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(manager->empty_count, (world.backgrounds.Count() + 2) / 3);
+    EXPECT_EQ(manager->empty_count, (game.backgrounds.Count() + 2) / 3);
     EXPECT_EQ(manager->selectedImage_rect->parent(), manager->list_parent->GetChild(index / 3));
     EXPECT_EQ(manager->packs[0]->singBackground_list[0]->nameText->text(),
-              I2Helper::FromTerm(world.backgrounds.backgroundList[0].script->nameString, false));
+              I2Helper::FromTerm(game.backgrounds.backgroundList[0].script->nameString, false));
     EXPECT_FALSE(manager->packs[0]->singBackground_list[0]->nameText->text().empty());
     Shot("backgrounds");
     buttons->BackMenu();
@@ -105,7 +105,7 @@ TEST_P(BackgroundManagerScreensTest, TheStoredBackgroundAndItsThemeReachEveryScr
     EXPECT_EQ(toast->contentText->color(), theme.letterColor);
     Shot("game");
 
-    GameWorld::Instance().events.levelCompleted.Raise();
+    game.events.levelCompleted.Raise();
     Run(2.0);
     Shot("end");
 }

@@ -12,13 +12,14 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
+#include "level/LevelNumbers.h"
 #include "shell/BackgroundCatalog.h"
 #include "shell/BackgroundFadeController.h"
 #include "shell/BackgroundList.h"
 #include "shell/BackgroundPack.h"
 #include "shell/SingleBackground.h"
-#include "shell/StartManager.h"
 #include "shell/WordBackgroundManager.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 namespace {
@@ -45,6 +46,7 @@ std::vector<BackgroundClass> MakeList(int count) {
 
 class BackgroundManagerTest : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     void Build(int count) {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
         list.backgroundList = MakeList(count);
@@ -62,6 +64,7 @@ class BackgroundManagerTest : public ::testing::Test {
         manager->uiColor = &colors;
         manager->colorEvent = &colorEvent;
         manager->list_parent = content;
+        manager->levelNumbers = &numbers;
         manager->empty_pref = [](engine::GameObject& parent) {
             return parent.scene().CreateObject("Empty", &parent);
         };
@@ -104,8 +107,7 @@ class BackgroundManagerTest : public ::testing::Test {
             if (p->packIndex == row) return p->singBackground_list[static_cast<std::size_t>(slot)].get();
         return nullptr;
     }
-    ~BackgroundManagerTest() override { StartManager::ResetProcessState(); }
-
+    LevelNumbers numbers;
     GameEvent colorEvent;
     UIColor colors;
     BackgroundList list;
@@ -117,7 +119,7 @@ class BackgroundManagerTest : public ::testing::Test {
 };
 
 TEST_F(BackgroundManagerTest, FourteenBackgroundsMakeFiveRowsAndTheLastHidesItsThirdSlot) {
-    StartManager::levelNum_last = 50;
+    numbers.levelNum_last = 50;
     Build(14);
     EXPECT_EQ(manager->empty_count, 5);
     EXPECT_EQ(manager->emptyIndex_start, 2);
@@ -130,7 +132,7 @@ TEST_F(BackgroundManagerTest, FourteenBackgroundsMakeFiveRowsAndTheLastHidesItsT
 }
 
 TEST_F(BackgroundManagerTest, ASlotIsOpenOnceTheLastLevelPassedItsLock) {
-    StartManager::levelNum_last = 9;  // lock 9 (B3) is locked, 6 (B2) open
+    numbers.levelNum_last = 9;  // lock 9 (B3) is locked, 6 (B2) open
     Build(6);
     EXPECT_TRUE(Slot(0, 2)->isOpen);
     EXPECT_FALSE(Slot(1, 0)->isOpen);
@@ -143,7 +145,7 @@ TEST_F(BackgroundManagerTest, ASlotIsOpenOnceTheLastLevelPassedItsLock) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "** background is LOCKED **"));
     EXPECT_EQ(manager->currentBackground_index(), 0);
 
-    StartManager::levelNum_last = 10;  // the slot opens when the menu shows again
+    numbers.levelNum_last = 10;  // the slot opens when the menu shows again
     Slot(1, 0)->gameObject().SetActive(false);
     Slot(1, 0)->gameObject().SetActive(true);
     EXPECT_TRUE(Slot(1, 0)->isOpen);
@@ -151,7 +153,7 @@ TEST_F(BackgroundManagerTest, ASlotIsOpenOnceTheLastLevelPassedItsLock) {
 }
 
 TEST_F(BackgroundManagerTest, ChangingTheBackgroundFadesTheOldOneAndRecolours) {
-    StartManager::levelNum_last = 50;
+    numbers.levelNum_last = 50;
     Build(6);
     EXPECT_EQ(backgrounds->childCount(), 1u);
     EXPECT_EQ(wordBackground->centerImage->color(), list.backgroundList[0].script->btnGameColor);
@@ -183,7 +185,7 @@ TEST_F(BackgroundManagerTest, ChangingTheBackgroundFadesTheOldOneAndRecolours) {
 TEST_F(BackgroundManagerTest, AStoredIndexOutsideTheListShowsNoBackground) {
     engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
     engine::LogCapture log;
-    StartManager::levelNum_last = 50;
+    numbers.levelNum_last = 50;
     Build(3);
     engine::Preferences::Current().SetInt("backgroundIndex", 7);
     manager->CreateBackground();
@@ -192,7 +194,7 @@ TEST_F(BackgroundManagerTest, AStoredIndexOutsideTheListShowsNoBackground) {
 }
 
 TEST_F(BackgroundManagerTest, RowsScrolledFarAwayMoveToTheOtherEnd) {
-    StartManager::levelNum_last = 50;
+    numbers.levelNum_last = 50;
     Build(21);  // seven rows, five slot rows
     BackgroundPack* top = manager->packs[0];
     manager->BackgroundPack_goDown();

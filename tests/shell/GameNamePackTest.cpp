@@ -9,12 +9,14 @@
 #include "engine/Text.h"
 #include "shell/GameNameCell.h"
 #include "shell/GameNamePack.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 namespace {
 
 class GameNamePackTest : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     GameNamePackTest() {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
         engine.scenes().Register("Name", [this](engine::Scene& s) {

@@ -7,12 +7,14 @@
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "shell/LoadingManager.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 namespace {
 
 class LoadingManagerTest : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     LoadingManagerTest() {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
         engine.scenes().Register("Loading", [this](engine::Scene& s) {

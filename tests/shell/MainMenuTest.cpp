@@ -7,12 +7,14 @@
 #include "engine/Scene.h"
 #include "shell/ButtonManager.h"
 #include "shell/MainMenu.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 namespace {
 
 class MainMenuTest : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     MainMenuTest() {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
         engine.scenes().Register("Main", [this](engine::Scene& s) {

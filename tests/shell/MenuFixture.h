@@ -17,14 +17,17 @@
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "shell/AudioManager.h"
+#include "shell/AudioServiceSlot.h"
 #include "shell/BackMenu.h"
 #include "shell/ButtonController.h"
 #include "shell/ButtonManager.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 
 class MenuFixture : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     MenuFixture() {
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
         engine::AppServices::Set(app);
@@ -32,11 +35,11 @@ class MenuFixture : public ::testing::Test {
         engine.scenes().LoadScene("Menus");
         engine.Step(1.0 / 60);
     }
-    ~MenuFixture() override { engine::AppServices::Set(std::make_shared<engine::HeadlessAppServices>()); }
 
     void Build(engine::Scene& s) {
         engine::GameObject* managers = s.CreateObject("Managers");
         buttons = managers->AddComponent<ButtonManager>();
+        buttons->audioService = &audioService;
         back = managers->AddComponent<BackMenu>();
         back->buttonManager_script = buttons;
 
@@ -67,6 +70,7 @@ class MenuFixture : public ::testing::Test {
         // The audio service moves itself out of the scene when it wakes: build it last.
         engine::GameObject* audioObject = s.CreateObject("Audio");
         audio = audioObject->AddComponent<AudioManager>();
+        audio->slot = &audioService;
         music = s.CreateObject("Music", audioObject)->AddComponent<engine::AudioSource>();
         effects = s.CreateObject("Effects", audioObject)->AddComponent<engine::AudioSource>();
         audio->musicAudio = music;
@@ -100,6 +104,7 @@ class MenuFixture : public ::testing::Test {
     void Run(double seconds) { engine.RunFor(seconds); }
 
     std::shared_ptr<engine::HeadlessAppServices> app = std::make_shared<engine::HeadlessAppServices>();
+    AudioServiceSlot audioService;
     engine::Engine engine;
     ButtonManager* buttons = nullptr;
     BackMenu* back = nullptr;

@@ -10,7 +10,9 @@
 #include "engine/Scene.h"
 #include "engine/SqlitePreferences.h"
 #include "shell/AudioManager.h"
+#include "shell/AudioServiceSlot.h"
 #include "shell/Setting.h"
+#include "tests/support/ServiceSlots.h"
 #include "tests/support/TempDir.h"
 
 namespace tilefall::test {
@@ -30,6 +32,8 @@ struct Launch {
             // The audio service moves itself out of the scene when it wakes: build it last.
             engine::GameObject* audioObject = s.CreateObject("Audio");
             audio = audioObject->AddComponent<AudioManager>();
+            audio->slot = &slot;
+            setting->audioService = &slot;
             music = s.CreateObject("Music", audioObject)->AddComponent<engine::AudioSource>();
             effects = s.CreateObject("Effects", audioObject)->AddComponent<engine::AudioSource>();
             audio->musicAudio = music;
@@ -42,6 +46,8 @@ struct Launch {
     }
     ~Launch() { engine::Preferences::SetCurrent(nullptr); }
 
+    ServiceSlots slots;  // first: every service slot at its default before and after
+    AudioServiceSlot slot;
     engine::Engine engine;
     AudioManager* audio = nullptr;
     engine::AudioSource* music = nullptr;
@@ -61,7 +67,6 @@ TEST(SettingTest, SwitchesStartOnAndPersistAcrossARestart) {
         EXPECT_EQ(first.setting->musicBtn_image->sprite(), "toggle_off");
         EXPECT_EQ(first.setting->soundBtn_image->sprite(), "toggle_on");
     }
-    EXPECT_EQ(AudioManager::instance, nullptr);
     {
         Launch second(prefs);
         EXPECT_FALSE(second.music->IsEnabled());
@@ -77,20 +82,27 @@ TEST(SettingTest, SwitchesStartOnAndPersistAcrossARestart) {
 }
 
 TEST(SettingTest, ASecondAudioServiceRemovesItselfAndTheFirstSurvivesASceneLoad) {
-    engine::Engine engine;
-    AudioManager* first = nullptr;
-    AudioManager* second = nullptr;
-    engine.scenes().Register(
-        "A", [&](engine::Scene& s) { first = s.CreateObject("Audio")->AddComponent<AudioManager>(); });
-    engine.scenes().Register(
-        "B", [&](engine::Scene& s) { second = s.CreateObject("Audio")->AddComponent<AudioManager>(); });
-    engine.scenes().LoadScene("A");
-    engine.Step(1.0 / 60);
-    engine.scenes().LoadScene("B");
-    engine.Step(1.0 / 60);
-    EXPECT_EQ(AudioManager::instance, first);
-    EXPECT_NE(second, first);
-    EXPECT_EQ(engine.scenes().GetActiveScene().Find("Audio"), nullptr);
+    AudioServiceSlot slot;
+    {
+        engine::Engine engine;
+        AudioManager* first = nullptr;
+        AudioManager* second = nullptr;
+        auto build = [&slot](engine::Scene& s) {
+            auto* audio = s.CreateObject("Audio")->AddComponent<AudioManager>();
+            audio->slot = &slot;
+            return audio;
+        };
+        engine.scenes().Register("A", [&](engine::Scene& s) { first = build(s); });
+        engine.scenes().Register("B", [&](engine::Scene& s) { second = build(s); });
+        engine.scenes().LoadScene("A");
+        engine.Step(1.0 / 60);
+        engine.scenes().LoadScene("B");
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(slot.get(), first);
+        EXPECT_NE(second, first);
+        EXPECT_EQ(engine.scenes().GetActiveScene().Find("Audio"), nullptr);
+    }
+    EXPECT_EQ(slot.get(), nullptr) << "the slot is free once its service is gone";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/RandomXor32.h"
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessAppServices.h"
@@ -12,12 +14,14 @@
 #include "shell/ButtonManager.h"
 #include "shell/StartManager.h"
 #include "tests/support/GameContentFixture.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 namespace {
 
 class StartManagerTest : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     void Launch(const std::string& language, int storedLastLevel) {
         ASSERT_TRUE(LoadGameContent(language));
         if (storedLastLevel > 0) engine::Preferences::Current().SetInt(PrefixKey(), storedLastLevel);
@@ -30,6 +34,7 @@ class StartManagerTest : public ::testing::Test {
                 buttons->menuList.push_back({"", static_cast<MenuEnum>(m), nullptr, {}, MenuBack::Last()});
             start->buttonManager_script = buttons;
             start->levelHolder = &holder;
+            start->levelNumbers = &numbers;
             start->startBtnString_first = "MenuSheet/StartFirst";
             start->startBtnString_WithLevel = "MenuSheet/StartWithLevel";
             start->startBtn_text = s.CreateObject("Caption", o)->AddComponent<engine::Text>();
@@ -41,16 +46,18 @@ class StartManagerTest : public ::testing::Test {
     std::string Caption() const { return start->startBtn_text->text(); }
 
     std::shared_ptr<engine::HeadlessAppServices> app = std::make_shared<engine::HeadlessAppServices>();
+    LevelNumbers numbers;
+    RandomXor32 generator;
+    LevelHolder holder{numbers, generator};
     engine::Engine engine;
-    LevelHolder holder;
     ButtonManager* buttons = nullptr;
     StartManager* start = nullptr;
 };
 
 TEST_F(StartManagerTest, StartMakesTheLastLevelCurrentAndOpensTheMainMenu) {
     Launch("English", 7);
-    EXPECT_EQ(StartManager::levelNum_current, 7);
-    EXPECT_EQ(StartManager::levelNum_last, 7);
+    EXPECT_EQ(numbers.levelNum_current, 7);
+    EXPECT_EQ(numbers.levelNum_last, 7);
     EXPECT_EQ(buttons->currentMenu, MenuEnum::main);
     EXPECT_EQ(app->frameRate, 60);
     EXPECT_EQ(app->sleep, engine::SleepTimeout::NeverSleep);
@@ -83,15 +90,15 @@ TEST_F(StartManagerTest, StartButtonCaptionPutsTheNumberOnTheLanguagesSide) {
 TEST_F(StartManagerTest, ChoosingLevelsMovesTheLastLevelOnlyForward) {
     Launch("English", 5);
     start->ChooseLevel(3);
-    EXPECT_EQ(StartManager::levelNum_current, 3);
-    EXPECT_EQ(StartManager::levelNum_last, 5);
-    EXPECT_FALSE(StartManager::isLastLevelChanged);
+    EXPECT_EQ(numbers.levelNum_current, 3);
+    EXPECT_EQ(numbers.levelNum_last, 5);
+    EXPECT_FALSE(numbers.isLastLevelChanged);
     EXPECT_EQ(buttons->currentMenu, MenuEnum::gameStart);
-    EXPECT_EQ(Level::Instance().levelNumber, 3);
+    EXPECT_EQ(holder.currentLevel().levelNumber, 3);
 
     start->ChooseLevel(6);
-    EXPECT_EQ(StartManager::levelNum_last, 6);
-    EXPECT_TRUE(StartManager::isLastLevelChanged);
+    EXPECT_EQ(numbers.levelNum_last, 6);
+    EXPECT_TRUE(numbers.isLastLevelChanged);
     EXPECT_EQ(engine::Preferences::Current().GetInt(PrefixKey()), 6);
     EXPECT_EQ(Caption(), "Level 6");
 }
@@ -101,8 +108,8 @@ TEST_F(StartManagerTest, ALevelBeyondTheSheetsIsIgnored) {
     const int count = start->NormalLevelCount();
     ASSERT_GT(count, 4);
     start->LevelNumCurrent(count + 1);
-    EXPECT_EQ(StartManager::levelNum_current, 4);
-    EXPECT_EQ(StartManager::levelNum_last, 4);
+    EXPECT_EQ(numbers.levelNum_current, 4);
+    EXPECT_EQ(numbers.levelNum_last, 4);
     EXPECT_EQ(Caption(), "Level 4");
 }
 
@@ -112,10 +119,10 @@ TEST_F(StartManagerTest, ARefusedLevelClearsTheNewLastLevelFlag) {
     Launch("English", 2);
     const int count = start->NormalLevelCount();
     start->LevelNumCurrent(count);
-    ASSERT_TRUE(StartManager::isLastLevelChanged);
+    ASSERT_TRUE(numbers.isLastLevelChanged);
     start->LevelNumCurrent(count + 1);
-    EXPECT_FALSE(StartManager::isLastLevelChanged);
-    EXPECT_EQ(StartManager::levelNum_current, count);
+    EXPECT_FALSE(numbers.isLastLevelChanged);
+    EXPECT_EQ(numbers.levelNum_current, count);
 }
 
 TEST_F(StartManagerTest, EachLanguageKeepsItsOwnLastLevel) {

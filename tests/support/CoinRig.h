@@ -5,6 +5,7 @@
 
 #include "core/config/HelpButton_RemoteConfigData.h"
 #include "engine/Engine.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace engine {
 class GameObject;
@@ -43,6 +44,7 @@ struct CoinRig {
     CoinInfo& AddCounter(engine::GameObject* parent = nullptr);
     void Step(int frames = 1) { engine.StepFrames(frames); }
 
+    ServiceSlots slots;  // first: every service slot at its default before and after
     HelpButton_RemoteConfigData helpButton{"HelpButton", "helpbutton_config"};
     engine::Engine engine;
     CoinInfo* coins = nullptr;

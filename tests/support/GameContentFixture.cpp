@@ -5,13 +5,11 @@
 #include "app/GameContent.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
-#include "shell/StartManager.h"
 
 namespace tilefall::test {
 
 bool LoadGameContent(const std::string& language) {
     engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
-    StartManager::ResetProcessState();
     return GameContent::LoadLocalization(language);
 }
 

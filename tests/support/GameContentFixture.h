@@ -1,6 +1,6 @@
 #pragma once
 // Loads the game's content (term tables) in one language with a fresh in-memory preferences
-// store and the launch values of the process-wide level numbers.
+// store.
 #include <string>
 
 namespace tilefall::test {

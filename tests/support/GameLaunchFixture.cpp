@@ -8,7 +8,6 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "shell/ButtonManager.h"
-#include "shell/StartManager.h"
 
 namespace tilefall::test {
 
@@ -16,22 +15,17 @@ GameLaunchFixture::GameLaunchFixture() {
     engine::AppServices::Set(app);
 }
 
-GameLaunchFixture::~GameLaunchFixture() {
-    engine::AppServices::Set(std::make_shared<engine::HeadlessAppServices>());
-}
-
-bool PrepareSession(const std::string& language, std::string& error) {
-    StartManager::ResetProcessState();
+bool PrepareSession(GameSession& session, const std::string& language, std::string& error) {
     GameSession::Options options;
     options.language = language;
     options.useDataFolder = false;
-    return GameSession::Prepare(options, error);
+    return session.Prepare(options, error);
 }
 
 void GameLaunchFixture::Launch(const std::string& language) {
     std::string error;
-    ASSERT_TRUE(PrepareSession(language, error)) << error;
-    GameSession::Launch(engine);
+    ASSERT_TRUE(PrepareSession(session, language, error)) << error;
+    session.Launch(engine);
 }
 
 void GameLaunchFixture::LaunchToMainMenu(const std::string& language) {

@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "app/GameSession.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessAppServices.h"
 #include "engine/Vec2.h"
 #include "shell/MenuEnum.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace engine {
 class GameObject;
@@ -17,14 +19,14 @@ class GameObject;
 
 namespace tilefall::test {
 
-// The session of a launch in `language` without a data folder (preferences in memory), with the
-// launch values of the process-wide level numbers. False, with `error` set, when it cannot be used.
-bool PrepareSession(const std::string& language, std::string& error);
+// Prepares `session` for a launch in `language` without a data folder (preferences in memory).
+// False, with `error` set, when it cannot be used.
+bool PrepareSession(GameSession& session, const std::string& language, std::string& error);
 
 class GameLaunchFixture : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     GameLaunchFixture();
-    ~GameLaunchFixture() override;
 
     // Prepares the session and loads the loading scene.
     void Launch(const std::string& language = "English");
@@ -44,7 +46,11 @@ class GameLaunchFixture : public ::testing::Test {
     template <class T>
     T* FindComponent(const std::string& objectName);
 
+    GameWorld& world() { return session.world(); }
+
     std::shared_ptr<engine::HeadlessAppServices> app = std::make_shared<engine::HeadlessAppServices>();
+    // The launch's session and world: declared before the engine, whose scenes use them.
+    GameSession session;
     engine::Engine engine;
 };
 

@@ -66,6 +66,8 @@ HintRig::~HintRig() {
 void HintRig::StartLevel() {
     hints->FirstTimeCheck();
     board->Step();
+    // The same board every run, as the game seeds the level in progress from its seed term.
+    board->random().setState(kBoardSeed);
     board->BuildLikeLevelStart();
     board->ShowWords();
     hints->gameObject().SetActive(true);

@@ -2,6 +2,7 @@
 // A stack board with the hint buttons and the coin counter in one headless scene, on the
 // simulated clock. The top board is a stand-in that reveals letters while it has hidden ones.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "board/StackBoardRig.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "tests/support/CoinRig.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace engine {
 class Preferences;
@@ -24,6 +26,8 @@ namespace tilefall::test {
 
 class HintRig {
   public:
+    static constexpr std::uint32_t kBoardSeed = 1;
+
     // A level with these words, the normal level counter at `level`.
     explicit HintRig(std::vector<std::string> words = {"CAT", "DOG", "SUN"}, int level = 12,
                      std::shared_ptr<engine::Preferences> prefs = nullptr);
@@ -38,6 +42,7 @@ class HintRig {
     bool countBadgeShown(int hint) const;
     bool priceBadgeShown(int hint) const;
 
+    ServiceSlots slots;  // first: every service slot at its default before and after
     RemoteConfigRegistry config;
     std::unique_ptr<StackBoardRig> board;
     CoinCounter counter;

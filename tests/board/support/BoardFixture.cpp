@@ -63,7 +63,7 @@ StackBoardRig& BoardFixture::Build(const std::vector<std::string>& words, std::u
         rig->board().cellSelectAudioEffects.push_back("game_select_" + std::to_string(i));
         rig->board().cellDeselectAudioEffects.push_back("game_deselect_" + std::to_string(i));
     }
-    RandomXor32::setState(seed);
+    rig->random().setState(seed);
     rig->BuildLikeLevelStart();
     return *rig;
 }
@@ -83,12 +83,12 @@ void BoardFixture::WriteSavedBoard(const std::vector<SavedWord>& saved) {
         }
     }
     engine::Preferences& p = engine::Preferences::Current();
-    p.SetStringArray(K::keyName_words(), words);
-    p.SetStringArray(K::keyName_MainWords(), words);
-    p.SetBoolArray(K::keyName_reverse(), reversed);
-    p.SetIntArray(K::keyName_rows(), rows);
-    p.SetIntArray(K::keyName_cols(), cols);
-    p.SetBoolArray(K::keyName_stackGuide(), guides);
+    p.SetStringArray(K::keyName_words(LevelType::Normal), words);
+    p.SetStringArray(K::keyName_MainWords(LevelType::Normal), words);
+    p.SetBoolArray(K::keyName_reverse(LevelType::Normal), reversed);
+    p.SetIntArray(K::keyName_rows(LevelType::Normal), rows);
+    p.SetIntArray(K::keyName_cols(LevelType::Normal), cols);
+    p.SetBoolArray(K::keyName_stackGuide(LevelType::Normal), guides);
 }
 
 StackBoardRig& BoardFixture::Restore(const std::vector<std::string>& levelWords,

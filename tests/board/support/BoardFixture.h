@@ -13,6 +13,7 @@
 #include "board/StackCell.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "engine/Preferences.h"
+#include "tests/support/ServiceSlots.h"
 
 namespace tilefall::test {
 
@@ -46,6 +47,7 @@ struct SavedWord {
 
 class BoardFixture : public ::testing::Test {
   protected:
+    ServiceSlots slots;  // first: every service slot at its default before and after
     void SetUp() override;
     void TearDown() override;
 

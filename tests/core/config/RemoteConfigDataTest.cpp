@@ -152,7 +152,7 @@ TEST(GameplayAccessorsTest, EarlyLevelValuesUntilTheCounterPassesTheStartLevel) 
     d.moveProbabilities_LastVer_Start = {4, 4, 4, 4};
     gameplay.SetData(d);
     int level = 0;
-    Gameplay_RemoteConfigData::SetNormalLevelSource([&level] { return level; });
+    gameplay.SetNormalLevelSource([&level] { return level; });
     for (int l : {0, 10, 11, 50}) {
         level = l;
         const bool late = l > 10;
@@ -161,7 +161,6 @@ TEST(GameplayAccessorsTest, EarlyLevelValuesUntilTheCounterPassesTheStartLevel) 
         EXPECT_EQ(gameplay.moveProbabilities_LastHor()[0], late ? 1 : 2) << l;
         EXPECT_EQ(gameplay.moveProbabilities_LastVer()[0], late ? 3 : 4) << l;
     }
-    Gameplay_RemoteConfigData::SetNormalLevelSource(nullptr);
 
     struct Case {
         int stored, helpWordMax, expected;

@@ -1,0 +1,19 @@
+#include "tests/support/ServiceSlots.h"
+
+#include "engine/AppServices.h"
+#include "engine/AudioOutput.h"
+#include "engine/FontService.h"
+#include "engine/Preferences.h"
+#include "platform/LocalizationManager.h"
+
+namespace tilefall::test {
+
+void ServiceSlots::ResetAll() {
+    engine::Preferences::SetCurrent(nullptr);
+    engine::FontService::Set(nullptr);
+    engine::AudioOutput::Set(nullptr);
+    engine::AppServices::Set(nullptr);
+    platform::LocalizationManager::SetCurrent(nullptr);
+}
+
+}  // namespace tilefall::test

@@ -1,0 +1,20 @@
+#pragma once
+// The engine's service slots (preferences store, fonts, audio output, app services and
+// localization) stand for the device and are process-wide. A fixture that installs services of
+// its own holds one of these as its first member: every slot is at its default when the fixture
+// starts and again when it goes, so no test sees what another left, in any order.
+namespace tilefall::test {
+
+class ServiceSlots {
+  public:
+    ServiceSlots() { ResetAll(); }
+    ~ServiceSlots() { ResetAll(); }
+    ServiceSlots(const ServiceSlots&) = delete;
+    ServiceSlots& operator=(const ServiceSlots&) = delete;
+
+    // An in-memory store, fixed-metrics fonts, the null audio output, headless app services and
+    // an empty localization.
+    static void ResetAll();
+};
+
+}  // namespace tilefall::test
