@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -44,7 +45,10 @@ PrefValue Decode(int kind, sqlite3_stmt* row) {
             break;
     }
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-    nlohmann::json j = nlohmann::json::parse(t ? t : "[]");
+    const std::string_view text = t ? t : "[]";
+    // Our arrays are flat; anything nested deeper is not ours.
+    if (!JsonLimits::DepthWithin(text, 2)) throw std::runtime_error("array nested too deep");
+    nlohmann::json j = nlohmann::json::parse(text);
     switch (kind) {
         case kStrings:
             return j.get<std::vector<std::string>>();

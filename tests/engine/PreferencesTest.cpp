@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <filesystem>
@@ -192,6 +193,24 @@ TEST(SqlitePreferences, WritesFailingDuringPlayAreKeptAndRetried) {
     EXPECT_EQ(again->GetInt("coins"), 300);
     EXPECT_EQ(again->GetString("Level_foundedWords"), "CAT");
     EXPECT_FALSE(again->HasKey("gone"));
+}
+
+// A stored array nested far deeper than any array of ours is dropped with a line, not parsed.
+TEST(SqlitePreferences, ADeeplyNestedStoredArrayIsDroppedAndTheRestKept) {
+    tilefall::test::TempDir dir;
+    auto file = dir.path() / "prefs.db";
+    SqlitePreferences::Open(file)->SetInt("coins", 250);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string sql = "INSERT INTO prefs VALUES ('deep', 3, '" + deep + "')";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    engine::LogCapture log;
+    auto p = SqlitePreferences::Open(file);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "dropping unreadable value of key deep"));
+    EXPECT_FALSE(p->HasKey("deep"));
+    EXPECT_EQ(p->GetInt("coins"), 250);
 }
 
 // A batch lands whole: a second connection sees none of its writes before the outermost commit.
