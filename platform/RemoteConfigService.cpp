@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "platform/MessagingClient.h"
@@ -158,6 +159,7 @@ void RemoteConfigService::LoadActivated() {
     const std::string text = engine::Preferences::Current().GetString(ActivatedKey);
     if (text.empty()) return;
     try {
+        if (!engine::JsonLimits::DepthWithin(text)) throw std::runtime_error("nested too deep");
         activated_ = nlohmann::json::parse(text).get<std::map<std::string, std::string>>();
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("remote configuration: stored values unreadable, ignored: ") +
