@@ -15,6 +15,7 @@ void AddTopBoardCommand(CLI::App& app);
 void AddLintCommand(CLI::App& app);
 void AddConfigCommand(CLI::App& app);
 void AddBoardCommand(CLI::App& app);
+void AddPrefsCommand(CLI::App& app);
 // Runs the game when no subcommand was given.
 int RunDefaultPlay();
 

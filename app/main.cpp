@@ -23,6 +23,7 @@ int Run(int argc, char** argv) {
     tilefall::AddLintCommand(app);
     tilefall::AddConfigCommand(app);
     tilefall::AddBoardCommand(app);
+    tilefall::AddPrefsCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) return tilefall::RunDefaultPlay();
     return tilefall::CommandExitCode();

@@ -46,6 +46,8 @@ class Preferences {
     void SetBoolArray(const std::string& key, const std::vector<bool>& v) { Set(key, v); }
 
     std::size_t Size() const { return values_.size(); }
+    // Every stored value by key (tools list them).
+    const std::unordered_map<std::string, PrefValue>& Values() const { return values_; }
 
     // Related writes that must land together (a level's end: its found words, the cleared board,
     // the level counter, the rewards due): between BeginBatch and the matching CommitBatch the
@@ -83,7 +85,6 @@ class Preferences {
     virtual void CommitWrites() {}
     // Used by backends while loading, and to write everything again after a failure.
     void Load(const std::string& key, PrefValue value) { values_[key] = std::move(value); }
-    const std::unordered_map<std::string, PrefValue>& Values() const { return values_; }
 
   private:
     template <class T>

@@ -140,6 +140,28 @@ std::shared_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem
     return prefs;
 }
 
+std::shared_ptr<SqlitePreferences> SqlitePreferences::OpenReadOnly(const std::filesystem::path& file,
+                                                                   std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "there is no preferences store " + file.string();
+        return nullptr;
+    }
+    std::shared_ptr<SqlitePreferences> prefs(new SqlitePreferences(file));
+    const std::string uri = FileUri(file) + "?mode=ro";
+    int rc = sqlite3_open_v2(uri.c_str(), &prefs->db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) rc = prefs->ReadAll();
+    prefs->Close();
+    if (rc != SQLITE_OK && !prefs->ReadOnlyCopy()) {
+        error = "the preferences store " + file.string() +
+                (IsDamage(rc) ? " is damaged" : " cannot be read") + " (" + sqlite3_errstr(rc) + ")";
+        return nullptr;
+    }
+    prefs->writesFailing_ = true;
+    prefs->mayRewrite_ = false;
+    return prefs;
+}
+
 SqlitePreferences::~SqlitePreferences() {
     Close();
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/Preferences.h"
 
@@ -22,6 +23,10 @@ class SqlitePreferences final : public Preferences {
     // left untouched: its values are read if possible, the store runs on in memory and retries
     // writing every few seconds.
     static std::shared_ptr<SqlitePreferences> Open(const std::filesystem::path& file);
+    // A snapshot of the file's values that never writes to it, for tools; nothing (with the
+    // reason in `error`) when the file is missing, damaged or unreadable.
+    static std::shared_ptr<SqlitePreferences> OpenReadOnly(const std::filesystem::path& file,
+                                                           std::string& error);
     ~SqlitePreferences() override;
 
     const std::filesystem::path& File() const { return file_; }
