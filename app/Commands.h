@@ -13,6 +13,7 @@ void AddTopBoardCommand(CLI::App& app, int& exitCode);
 void AddLintCommand(CLI::App& app, int& exitCode);
 void AddConfigCommand(CLI::App& app, int& exitCode);
 void AddBoardCommand(CLI::App& app, int& exitCode);
+void AddPrefsCommand(CLI::App& app, int& exitCode);
 // Runs the game when no subcommand was given.
 int RunDefaultPlay();
 

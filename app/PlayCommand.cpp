@@ -14,6 +14,7 @@
 
 #include "app/GameSession.h"
 #include "app/WindowAppServices.h"
+#include "app/WindowInput.h"
 #include "engine/AudioOutput.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
@@ -88,11 +89,7 @@ int RunPlay(const PlayOptions& options) {
 
     engine::DrawList drawList;
     FrameHooks hooks;
-    hooks.input = [&engine](SdlInput& in) {
-        const float canvasHeight = engine::RectTransform::CanvasSize().y;
-        engine.input().SetPointer({in.x(), canvasHeight - in.y()}, in.pressed());
-        engine.input().SetBackKey(in.backKey());
-    };
+    hooks.input = [&engine](SdlInput& in) { WindowInput::Feed(engine, in); };
     hooks.step = [&engine] { engine.Frame(); };
     hooks.busy = [&engine] { return engine.IsBusy(); };
     hooks.needsRedraw = [] { return engine::Renderer::NeedsRedraw(); };

@@ -24,6 +24,7 @@ int Run(int argc, char** argv) {
     tilefall::AddLintCommand(app, exitCode);
     tilefall::AddConfigCommand(app, exitCode);
     tilefall::AddBoardCommand(app, exitCode);
+    tilefall::AddPrefsCommand(app, exitCode);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) return tilefall::RunDefaultPlay();
     return exitCode;

@@ -12,9 +12,8 @@ namespace tilefall {
 
 namespace {
 
-// Fractions of the slot: the gap around each slot's rounded square (half of it on each side), the
-// rim of the back that shows around the face, the corner radius and the letter size.
-constexpr float kGap = 0.08f;
+// Fractions of the slot: the rim of the back that shows around the face, the corner radius and
+// the letter size.
 constexpr float kRim = 0.05f;
 constexpr float kRadius = 0.2f;
 constexpr float kLetter = 0.6f;

@@ -1,6 +1,9 @@
 #include "core/SerializableDictionaryStringBool.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/JsonLimits.h"
 
 namespace tilefall {
 
@@ -17,6 +20,7 @@ bool SerializableDictionaryStringBool::FromJsonText(const std::string& text) {
     m_keys.clear();
     m_values.clear();
     try {
+        if (!engine::JsonLimits::DepthWithin(text)) throw std::runtime_error("nested too deep");
         const auto j = nlohmann::json::parse(text);
         m_keys = j.at("m_keys").get<std::vector<std::string>>();
         m_values = j.at("m_values").get<std::vector<bool>>();

@@ -20,6 +20,15 @@ void Preferences::DeleteAll() {
     RemoveAll();
 }
 
+void Preferences::BeginBatch() {
+    if (batchDepth_++ == 0) BeginWrites();
+}
+
+void Preferences::CommitBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ == 0) CommitWrites();
+}
+
 Preferences& Preferences::Current() {
     return *CurrentStore();
 }

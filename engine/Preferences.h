@@ -46,6 +46,30 @@ class Preferences {
     void SetBoolArray(const std::string& key, const std::vector<bool>& v) { Set(key, v); }
 
     std::size_t Size() const { return values_.size(); }
+    // Every stored value by key (tools list them).
+    const std::unordered_map<std::string, PrefValue>& Values() const { return values_; }
+
+    // Related writes that must land together (a level's end: its found words, the cleared board,
+    // the level counter, the rewards due): between BeginBatch and the matching CommitBatch the
+    // backend holds every write back and commits them at once. Batches nest; only the outermost
+    // commits. Reads always see the latest values.
+    void BeginBatch();
+    void CommitBatch();
+    // Scoped form: begins on construction, commits when it goes out of scope.
+    class Batch {
+      public:
+        explicit Batch(Preferences& store) : store_(store) { store_.BeginBatch(); }
+        ~Batch() { store_.CommitBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        Preferences& store_;
+    };
+
+    // True while writes do not reach lasting storage (a read-only or full disk): the values live
+    // on in memory and the backend keeps retrying. The game tells the player.
+    virtual bool WritesFailing() const { return false; }
 
     // The process-wide store. Starts as an in-memory store; the game installs the SQLite one.
     static Preferences& Current();
@@ -56,7 +80,10 @@ class Preferences {
     virtual void Store(const std::string& key, const PrefValue& value) = 0;
     virtual void Remove(const std::string& key) = 0;
     virtual void RemoveAll() = 0;
-    // Used by backends while loading.
+    // Backend hooks of the outermost batch; the default backends write through at once.
+    virtual void BeginWrites() {}
+    virtual void CommitWrites() {}
+    // Used by backends while loading, and to write everything again after a failure.
     void Load(const std::string& key, PrefValue value) { values_[key] = std::move(value); }
 
   private:
@@ -75,6 +102,7 @@ class Preferences {
     }
 
     std::unordered_map<std::string, PrefValue> values_;
+    int batchDepth_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -44,7 +45,10 @@ PrefValue Decode(int kind, sqlite3_stmt* row) {
             break;
     }
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-    nlohmann::json j = nlohmann::json::parse(t ? t : "[]");
+    const std::string_view text = t ? t : "[]";
+    // Our arrays are flat; anything nested deeper is not ours.
+    if (!JsonLimits::DepthWithin(text, 2)) throw std::runtime_error("array nested too deep");
+    nlohmann::json j = nlohmann::json::parse(text);
     switch (kind) {
         case kStrings:
             return j.get<std::vector<std::string>>();
@@ -78,19 +82,83 @@ void MoveAside(const std::filesystem::path& file) {
                " and starting a fresh one");
 }
 
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// A file: address for SQLite's URI form; the characters that mean something in a URI are escaped.
+std::string FileUri(const std::filesystem::path& file) {
+    std::string out = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += '%';
+            out += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            out += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+constexpr auto kRetryEvery = std::chrono::seconds(5);
+
 }  // namespace
 
 std::shared_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem::path& file) {
     std::shared_ptr<SqlitePreferences> prefs(new SqlitePreferences(file));
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (prefs->TryOpen() && prefs->ReadAll()) return prefs;
+    int rc = prefs->TryOpen();
+    if (rc == SQLITE_OK) rc = prefs->ReadAll();
+    if (rc == SQLITE_OK) return prefs;
+    const std::string reason = sqlite3_errstr(rc);
     prefs->Close();
-    MoveAside(file);
-    if (prefs->TryOpen() && prefs->ReadAll()) return prefs;
+    if (IsDamage(rc)) {
+        MoveAside(file);
+        rc = prefs->TryOpen();
+        if (rc == SQLITE_OK) rc = prefs->ReadAll();
+        if (rc == SQLITE_OK) return prefs;
+        prefs->Close();
+        prefs->writesFailing_ = true;
+        Log::Error("cannot create preferences database " + file.string() + " (" + sqlite3_errstr(rc) +
+                   "); keeping preferences in memory and retrying");
+        return prefs;
+    }
+    // A healthy file on a read-only or full disk may hold the player's progress: never replace it.
+    prefs->writesFailing_ = true;
+    prefs->mayRewrite_ = !std::filesystem::exists(file, ec) || prefs->ReadOnlyCopy();
+    if (prefs->mayRewrite_) {
+        Log::Error("preferences database " + file.string() + " cannot be written (" + reason +
+                   "); progress is kept in memory and saved when the disk allows");
+    } else {
+        Log::Error("preferences database " + file.string() + " can be neither written nor read (" + reason +
+                   "); it is left untouched and this session's progress stays in memory");
+    }
+    return prefs;
+}
+
+std::shared_ptr<SqlitePreferences> SqlitePreferences::OpenReadOnly(const std::filesystem::path& file,
+                                                                   std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "there is no preferences store " + file.string();
+        return nullptr;
+    }
+    std::shared_ptr<SqlitePreferences> prefs(new SqlitePreferences(file));
+    const std::string uri = FileUri(file) + "?mode=ro";
+    int rc = sqlite3_open_v2(uri.c_str(), &prefs->db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) rc = prefs->ReadAll();
     prefs->Close();
-    Log::Error("cannot create preferences database " + file.string() +
-               "; keeping preferences in memory only");
+    if (rc != SQLITE_OK && !prefs->ReadOnlyCopy()) {
+        error = "the preferences store " + file.string() +
+                (IsDamage(rc) ? " is damaged" : " cannot be read") + " (" + sqlite3_errstr(rc) + ")";
+        return nullptr;
+    }
+    prefs->writesFailing_ = true;
+    prefs->mayRewrite_ = false;
     return prefs;
 }
 
@@ -98,35 +166,35 @@ SqlitePreferences::~SqlitePreferences() {
     Close();
 }
 
-bool SqlitePreferences::TryOpen() {
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        return false;
-    }
+int SqlitePreferences::TryOpen() {
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return rc;
     sqlite3_busy_timeout(db_, 2000);
+    sqlite3_extended_result_codes(db_, 1);
     const char* setup =
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);";
-    if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
-                           &upsert_, nullptr) != SQLITE_OK)
-        return false;
-    return sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr) == SQLITE_OK;
+    if ((rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return rc;
+    rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
+                            &upsert_, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    return sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
 }
 
-bool SqlitePreferences::ReadAll() {
+int SqlitePreferences::ReadAll() {
     sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
-    bool ok = sqlite3_step(check) == SQLITE_ROW &&
-              std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(check);
+    const bool ok =
+        rc == SQLITE_ROW && std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
-    if (!ok) return false;
+    if (!ok) return rc == SQLITE_ROW ? SQLITE_CORRUPT : rc;
 
     sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &q, nullptr) != SQLITE_OK)
-        return false;
-    int rc;
+    rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &q, nullptr);
+    if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
         try {
@@ -136,7 +204,20 @@ bool SqlitePreferences::ReadAll() {
         }
     }
     sqlite3_finalize(q);
-    return rc == SQLITE_DONE;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool SqlitePreferences::ReadOnlyCopy() {
+    // A plain read-only open first; a file in WAL mode whose side files cannot be made is read as
+    // immutable (nothing else writes it while the disk refuses writes).
+    const std::string uri = FileUri(file_);
+    for (const std::string& name : {uri + "?mode=ro", uri + "?immutable=1"}) {
+        int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) rc = ReadAll();
+        Close();
+        if (rc == SQLITE_OK) return true;
+    }
+    return false;
 }
 
 void SqlitePreferences::Close() {
@@ -147,21 +228,54 @@ void SqlitePreferences::Close() {
     db_ = nullptr;
 }
 
-void SqlitePreferences::Exec(const char* sql) {
-    if (!db_) return;
-    char* err = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        Log::Error(std::string("preferences: ") + (err ? err : "statement failed"));
-    }
-    sqlite3_free(err);
+bool SqlitePreferences::Exec(const char* sql) {
+    return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-void SqlitePreferences::Store(const std::string& key, const PrefValue& value) {
-    if (!db_) return;
+void SqlitePreferences::WriteFailed(const std::string& what) {
+    const std::string reason = db_ ? sqlite3_errmsg(db_) : "no database";
+    if (inBatch_) Exec("ROLLBACK");
+    if (!writesFailing_) {
+        Log::Error("preferences: cannot " + what + " (" + reason +
+                   "); progress is kept in memory and saved when the disk allows");
+    }
+    writesFailing_ = true;
+    lastTry_ = std::chrono::steady_clock::now();
+}
+
+void SqlitePreferences::RetryLater() {
+    if (inBatch_ || !mayRewrite_) return;
+    if (std::chrono::steady_clock::now() - lastTry_ < kRetryEvery) return;
+    Retry();
+}
+
+bool SqlitePreferences::Retry() {
+    if (!writesFailing_) return true;
+    if (!mayRewrite_ || inBatch_) return false;
+    lastTry_ = std::chrono::steady_clock::now();
+    if (!db_ && TryOpen() != SQLITE_OK) {
+        Close();
+        return false;
+    }
+    if (!WriteEverything()) return false;
+    writesFailing_ = false;
+    Log::Info("preferences: writes reach " + file_.string() + " again; every value is saved");
+    return true;
+}
+
+bool SqlitePreferences::WriteEverything() {
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    bool ok = Exec("DELETE FROM prefs");
+    for (const auto& [key, value] : Values()) ok = ok && StoreRow(key, value);
+    if (ok && Exec("COMMIT")) return true;
+    Exec("ROLLBACK");
+    return false;
+}
+
+bool SqlitePreferences::StoreRow(const std::string& key, const PrefValue& value) {
     sqlite3_reset(upsert_);
     sqlite3_bind_text(upsert_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    int kind = static_cast<int>(value.index());
-    sqlite3_bind_int(upsert_, 2, kind);
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
     if (const int* i = std::get_if<int>(&value)) {
         sqlite3_bind_int(upsert_, 3, *i);
     } else if (const float* f = std::get_if<float>(&value)) {
@@ -172,24 +286,39 @@ void SqlitePreferences::Store(const std::string& key, const PrefValue& value) {
         std::string text = ArrayText(value);
         sqlite3_bind_text(upsert_, 3, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
-    if (sqlite3_step(upsert_) != SQLITE_DONE) {
-        Log::Error("preferences: cannot store key " + key + ": " + sqlite3_errmsg(db_));
-    }
+    const bool ok = sqlite3_step(upsert_) == SQLITE_DONE;
     sqlite3_reset(upsert_);
+    return ok;
+}
+
+void SqlitePreferences::Store(const std::string& key, const PrefValue& value) {
+    if (writesFailing_) return RetryLater();
+    if (!StoreRow(key, value)) WriteFailed("store key " + key);
 }
 
 void SqlitePreferences::Remove(const std::string& key) {
-    if (!db_) return;
+    if (writesFailing_) return RetryLater();
     sqlite3_reset(erase_);
     sqlite3_bind_text(erase_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(erase_) != SQLITE_DONE) {
-        Log::Error("preferences: cannot delete key " + key + ": " + sqlite3_errmsg(db_));
-    }
+    const bool ok = sqlite3_step(erase_) == SQLITE_DONE;
     sqlite3_reset(erase_);
+    if (!ok) WriteFailed("delete key " + key);
 }
 
 void SqlitePreferences::RemoveAll() {
-    Exec("DELETE FROM prefs");
+    if (writesFailing_) return RetryLater();
+    if (!Exec("DELETE FROM prefs")) WriteFailed("delete every key");
+}
+
+void SqlitePreferences::BeginWrites() {
+    if (!writesFailing_ && !Exec("BEGIN IMMEDIATE")) WriteFailed("begin a batch of writes");
+    inBatch_ = true;
+}
+
+void SqlitePreferences::CommitWrites() {
+    if (!writesFailing_ && !Exec("COMMIT")) WriteFailed("commit a batch of writes");
+    inBatch_ = false;
+    if (writesFailing_) RetryLater();
 }
 
 }  // namespace engine

@@ -3,9 +3,11 @@
 // returns, so it survives the process being killed at any moment. The write-ahead log is synced at
 // checkpoints rather than on every commit (a power cut can lose the last writes, never the file):
 // a synced commit costs milliseconds on a phone's flash, too much for a save on every tile move.
-// A damaged or unreadable file is moved aside and a fresh one is used.
+// Only a damaged file is moved aside; one that cannot be written is kept and retried (see Open).
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/Preferences.h"
 
@@ -16,29 +18,56 @@ namespace engine {
 
 class SqlitePreferences final : public Preferences {
   public:
-    // Never fails: falls back to a fresh database, or to memory only if even that cannot be created.
+    // Never fails. A file that SQLite reports as not a database or corrupt is moved aside and a
+    // fresh one started. A file that cannot be written (read-only, full disk, no permission) is
+    // left untouched: its values are read if possible, the store runs on in memory and retries
+    // writing every few seconds.
     static std::shared_ptr<SqlitePreferences> Open(const std::filesystem::path& file);
+    // A snapshot of the file's values that never writes to it, for tools; nothing (with the
+    // reason in `error`) when the file is missing, damaged or unreadable.
+    static std::shared_ptr<SqlitePreferences> OpenReadOnly(const std::filesystem::path& file,
+                                                           std::string& error);
     ~SqlitePreferences() override;
 
     const std::filesystem::path& File() const { return file_; }
-    bool IsPersistent() const { return db_ != nullptr; }
+    // Writes reach the file.
+    bool IsPersistent() const { return db_ != nullptr && !writesFailing_; }
+    bool WritesFailing() const override { return writesFailing_; }
+    // Tries at once to reach the file again and write every value; true when writes work.
+    bool Retry();
 
   protected:
     void Store(const std::string& key, const PrefValue& value) override;
     void Remove(const std::string& key) override;
     void RemoveAll() override;
+    void BeginWrites() override;
+    void CommitWrites() override;
 
   private:
     explicit SqlitePreferences(std::filesystem::path file) : file_(std::move(file)) {}
-    bool TryOpen();
-    bool ReadAll();
+    // SQLite result codes.
+    int TryOpen();
+    int ReadAll();
+    // Reads the values of a file that cannot be opened for writing; false when that fails too.
+    bool ReadOnlyCopy();
     void Close();
-    void Exec(const char* sql);
+    bool Exec(const char* sql);
+    // The file stopped taking writes: keep everything in memory from now on and retry later.
+    void WriteFailed(const std::string& what);
+    // Writes are failing: retries when the last try is long enough ago (never inside a batch).
+    void RetryLater();
+    bool WriteEverything();
+    bool StoreRow(const std::string& key, const PrefValue& value);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
+    bool writesFailing_ = false;
+    // The memory copy holds everything the file held, so writing it all back loses nothing.
+    bool mayRewrite_ = true;
+    bool inBatch_ = false;
+    std::chrono::steady_clock::time_point lastTry_{};
 };
 
 }  // namespace engine

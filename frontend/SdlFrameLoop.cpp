@@ -29,18 +29,18 @@ bool SdlFrameLoop::Pump(const FrameHooks& hooks, bool wait, int waitMs, bool& di
         return (waiting ? SDL_WaitEventTimeout(&e, std::max(ms, 1)) : SDL_PollEvent(&e)) != 0;
     };
     bool have = next(wait, waitMs);
-    bool inputChanged = false;
     while (have) {
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
              e.window.event == SDL_WINDOWEVENT_RESTORED))
             dirty = true;
-        if (input_.Handle(e, renderer_.viewport(), window_.pixelRatio())) inputChanged = true;
+        // Every change is handed on as it comes: a tap pressed and released between two frames
+        // must reach the game as a press and a release, not as its final state only.
+        if (input_.Handle(e, renderer_.viewport(), window_.pixelRatio())) {
+            dirty = true;
+            if (hooks.input) hooks.input(input_);
+        }
         have = next(false, 0);
-    }
-    if (inputChanged) {
-        dirty = true;
-        if (hooks.input) hooks.input(input_);
     }
     return !input_.quitRequested();
 }

@@ -10,7 +10,7 @@ class SdlInput;
 class SdlWindow;
 
 struct FrameHooks {
-    // Input changed (pointer moved, pressed, released, or back key).
+    // Input changed (pointer moved, pressed, released, or back key): once per event, in order.
     std::function<void(SdlInput&)> input;
     // One game frame on the real clock.
     std::function<void()> step;

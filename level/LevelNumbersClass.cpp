@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
 namespace tilefall {
@@ -33,7 +34,8 @@ std::string LevelNumbersClass::ToJson() const {
 }
 
 std::optional<LevelNumbersClass> LevelNumbersClass::FromJson(std::string_view json) {
-    const auto j = nlohmann::json::parse(json, nullptr, false);
+    const auto j = engine::JsonLimits::DepthWithin(json) ? nlohmann::json::parse(json, nullptr, false)
+                                                         : nlohmann::json(nlohmann::json::value_t::discarded);
     if (j.is_discarded() || !j.is_object()) {
         engine::Log::Warning("LevelNumbersClass: the level numbers are no JSON object");
         return std::nullopt;

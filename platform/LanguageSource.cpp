@@ -64,8 +64,8 @@ bool LanguageSource::LoadText(std::string_view csv, std::string_view category, s
     std::vector<TermCsv::Row> rows;
     std::string error;
     if (!TermCsv::Parse(csv, rows, error)) {
-        engine::Log::Error("Localization: the table " + std::string(origin) + " is skipped: " + error);
-        return false;
+        engine::Log::Error("Localization: the table " + std::string(origin) +
+                           " has unreadable records: " + error);
     }
     if (rows.empty() || rows[0].empty() || Trimmed(rows[0][0]) != "Term") {
         engine::Log::Error("Localization: the table " + std::string(origin) +

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "platform/MessagingClient.h"
@@ -187,6 +188,7 @@ void RemoteConfigService::LoadActivated() {
     const std::string text = engine::Preferences::Current().GetString(ActivatedKey);
     if (text.empty()) return;
     try {
+        if (!engine::JsonLimits::DepthWithin(text)) throw std::runtime_error("nested too deep");
         activated_ = nlohmann::json::parse(text).get<std::map<std::string, std::string>>();
         hasDocument_ = true;
     } catch (const std::exception& e) {

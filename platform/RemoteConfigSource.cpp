@@ -1,4 +1,5 @@
 #include "platform/RemoteConfigSource.h"
+#include "engine/JsonLimits.h"
 
 #include <httplib.h>
 
@@ -49,6 +50,11 @@ bool RemoteConfigSource::Load(const std::string& source, double timeoutSeconds, 
 
 bool RemoteConfigSource::Parse(const std::string& text, RemoteConfigDocument& out, std::string& error) {
     nlohmann::json doc;
+    if (!engine::JsonLimits::DepthWithin(text)) {
+        error =
+            "the document is nested deeper than " + std::to_string(engine::JsonLimits::kMaxDepth) + " levels";
+        return false;
+    }
     try {
         doc = nlohmann::json::parse(text);
     } catch (const std::exception& e) {

@@ -81,17 +81,47 @@ bool TermCsv::IsValidUtf8(std::string_view text) {
 
 bool TermCsv::Parse(std::string_view text, std::vector<Row>& rows, std::string& error) {
     rows.clear();
+    error.clear();
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    if (!IsValidUtf8(text)) {
-        error = "the text is not UTF-8";
-        return false;
-    }
+    auto skip = [&error](const std::string& problem) {
+        if (!error.empty()) error += "; ";
+        error += problem;
+    };
     Cursor in{text};
     Row row;
     std::string cell;
+    std::size_t recordStart = 0;
+    int recordLine = 1;
+    // Bytes that are no UTF-8 are never commas, quotes or line breaks, so the records around
+    // them still split right: only the records holding them are skipped.
+    auto endRecord = [&] {
+        row.push_back(std::move(cell));
+        cell.clear();
+        if (IsValidUtf8(text.substr(recordStart, in.pos - recordStart))) {
+            rows.push_back(std::move(row));
+        } else {
+            skip("the record on line " + std::to_string(recordLine) + " is not UTF-8 and is skipped");
+        }
+        row.clear();
+        recordStart = in.pos;
+        recordLine = in.line;
+    };
     while (!in.AtEnd()) {
         if (cell.empty() && in.Peek() == '"') {
-            if (!ReadQuoted(in, cell, error)) return false;
+            std::string problem;
+            if (ReadQuoted(in, cell, problem)) continue;
+            if (in.AtEnd()) {
+                // An unclosed quote runs to the end: nothing after its start can be read.
+                skip(problem + "; the rest of the table is skipped");
+                return false;
+            }
+            skip(problem + "; the record is skipped");
+            while (!in.AtEnd() && in.Peek() != '\n') in.Take();
+            if (!in.AtEnd()) in.Take();
+            row.clear();
+            cell.clear();
+            recordStart = in.pos;
+            recordLine = in.line;
             continue;
         }
         char c = in.Take();
@@ -100,20 +130,14 @@ bool TermCsv::Parse(std::string_view text, std::vector<Row>& rows, std::string& 
             cell.clear();
         } else if (c == '\n' || c == '\r') {
             if (c == '\r' && !in.AtEnd() && in.Peek() == '\n') in.Take();
-            row.push_back(std::move(cell));
-            cell.clear();
-            rows.push_back(std::move(row));
-            row.clear();
+            endRecord();
         } else {
             cell += c;
         }
     }
     // A last record without a line break still counts.
-    if (!cell.empty() || !row.empty()) {
-        row.push_back(std::move(cell));
-        rows.push_back(std::move(row));
-    }
-    return true;
+    if (!cell.empty() || !row.empty()) endRecord();
+    return error.empty();
 }
 
 }  // namespace platform

@@ -11,8 +11,9 @@ class TermCsv {
   public:
     using Row = std::vector<std::string>;
 
-    // Fills `rows` (cleared first). False, with a reason in `error`, for text that is no sound
-    // table: an unclosed quote, stray text after a closing quote, or bytes that are no UTF-8.
+    // Fills `rows` (cleared first) with every sound record. False, with the reasons in `error`,
+    // when records were skipped: one holding bytes that are no UTF-8 or stray text after a
+    // closing quote is skipped alone; an unclosed quote ends the table where it starts.
     static bool Parse(std::string_view text, std::vector<Row>& rows, std::string& error);
 
     static bool IsValidUtf8(std::string_view text);

@@ -6,6 +6,7 @@
 #include "core/config/JsonFields.h"
 #include "core/config/RemoteConfigData.h"
 #include "core/config/RemoteConfigMerge.h"
+#include "engine/JsonLimits.h"
 #include "engine/Log.h"
 
 namespace tilefall {
@@ -53,6 +54,7 @@ bool RemoteConfigData<T>::LoadBuiltIn(const std::string* text, const std::string
     isFetched = false;
     try {
         if (!text) throw json_fields::FieldError("file missing or unreadable");
+        if (!engine::JsonLimits::DepthWithin(*text)) throw json_fields::FieldError("nested too deep");
         const auto j = nlohmann::ordered_json::parse(*text);
         json_fields::ExpectObject(j);
         T value{};

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/JsonLimits.h"
+
 namespace tilefall {
 
 void MergeInto(nlohmann::ordered_json& base, const nlohmann::ordered_json& fetched) {
@@ -18,6 +20,8 @@ void MergeInto(nlohmann::ordered_json& base, const nlohmann::ordered_json& fetch
 
 nlohmann::ordered_json MergeRemoteText(const nlohmann::ordered_json& base, const std::string& fetchedText) {
     if (fetchedText.empty()) throw std::runtime_error("no value for the key");
+    if (!engine::JsonLimits::DepthWithin(fetchedText))
+        throw std::runtime_error("the text is nested too deep");
     const auto fetched = nlohmann::ordered_json::parse(fetchedText);
     if (!fetched.is_object()) throw std::runtime_error("the text is not a JSON object");
     nlohmann::ordered_json merged = base;

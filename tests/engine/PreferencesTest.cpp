@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
@@ -11,6 +16,40 @@
 namespace {
 
 using engine::SqlitePreferences;
+
+// While it lives, no file of this process may grow or be written past `bytes`: the disk is full
+// as far as SQLite can tell (works for root too, unlike file permissions).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool AnyDamagedCopy(const std::filesystem::path& dir) {
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().find(".damaged-") != std::string::npos) return true;
+    return false;
+}
 
 void WriteEveryKind(engine::Preferences& p) {
     p.SetInt("i", -7);
@@ -93,6 +132,107 @@ TEST(SqlitePreferences, DamagedFileIsMovedAsideAndReplaced) {
     for (auto& e : std::filesystem::directory_iterator(dir.path()))
         aside += e.path().filename().string().find(".damaged-") != std::string::npos;
     EXPECT_GE(aside, 1);
+}
+
+// The player's progress on a disk that takes no writes at launch: the healthy file is read, kept
+// byte for byte, never called damaged, and everything played meanwhile is written once it can be.
+TEST(SqlitePreferences, AHealthyFileThatCannotBeWrittenIsReadKeptAndSavedLater) {
+    tilefall::test::TempDir dir;
+    auto file = dir.path() / "prefs.db";
+    {
+        auto p = SqlitePreferences::Open(file);
+        p->SetInt("levelNum_last", 16);
+        p->SetInt("coins", 99820);
+    }
+    const std::string before = Bytes(file);
+    engine::LogCapture log;
+    std::shared_ptr<SqlitePreferences> p;
+    {
+        FileSizeLimit full(0);
+        p = SqlitePreferences::Open(file);
+        p->SetInt("levelNum_last", 17);
+        EXPECT_FALSE(p->Retry());
+    }
+    EXPECT_EQ(p->GetInt("coins"), 99820);
+    EXPECT_EQ(p->GetInt("levelNum_last"), 17);
+    EXPECT_TRUE(p->WritesFailing());
+    EXPECT_FALSE(p->IsPersistent());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be written"));
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_FALSE(AnyDamagedCopy(dir.path()));
+    EXPECT_EQ(Bytes(file), before);
+
+    ASSERT_TRUE(p->Retry());
+    EXPECT_FALSE(p->WritesFailing());
+    auto again = SqlitePreferences::Open(file);
+    EXPECT_EQ(again->GetInt("levelNum_last"), 17);
+    EXPECT_EQ(again->GetInt("coins"), 99820);
+}
+
+// The disk fills during play: writes fail with one line, values live on in memory, and the
+// first retry after space returns saves them all (deletions included).
+TEST(SqlitePreferences, WritesFailingDuringPlayAreKeptAndRetried) {
+    tilefall::test::TempDir dir;
+    auto file = dir.path() / "prefs.db";
+    auto p = SqlitePreferences::Open(file);
+    p->SetInt("coins", 250);
+    p->SetInt("gone", 1);
+    engine::LogCapture log;
+    {
+        FileSizeLimit full(0);
+        p->SetInt("coins", 300);
+        p->SetString("Level_foundedWords", "CAT");
+        p->DeleteKey("gone");
+    }
+    EXPECT_TRUE(p->WritesFailing());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "progress is kept in memory"), 1u);
+    EXPECT_EQ(p->GetInt("coins"), 300);
+
+    ASSERT_TRUE(p->Retry());
+    auto again = SqlitePreferences::Open(file);
+    EXPECT_EQ(again->GetInt("coins"), 300);
+    EXPECT_EQ(again->GetString("Level_foundedWords"), "CAT");
+    EXPECT_FALSE(again->HasKey("gone"));
+}
+
+// A stored array nested far deeper than any array of ours is dropped with a line, not parsed.
+TEST(SqlitePreferences, ADeeplyNestedStoredArrayIsDroppedAndTheRestKept) {
+    tilefall::test::TempDir dir;
+    auto file = dir.path() / "prefs.db";
+    SqlitePreferences::Open(file)->SetInt("coins", 250);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string sql = "INSERT INTO prefs VALUES ('deep', 3, '" + deep + "')";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    engine::LogCapture log;
+    auto p = SqlitePreferences::Open(file);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "dropping unreadable value of key deep"));
+    EXPECT_FALSE(p->HasKey("deep"));
+    EXPECT_EQ(p->GetInt("coins"), 250);
+}
+
+// A batch lands whole: a second connection sees none of its writes before the outermost commit.
+TEST(SqlitePreferences, ABatchIsCommittedAtOnceByItsOutermostEnd) {
+    tilefall::test::TempDir dir;
+    auto file = dir.path() / "prefs.db";
+    auto p = SqlitePreferences::Open(file);
+    {
+        engine::Preferences::Batch outer(*p);
+        p->SetString("Level_foundedWords", "CAT,DOG");
+        {
+            engine::Preferences::Batch inner(*p);
+            p->SetInt("levelNum_last", 5);
+        }
+        EXPECT_EQ(p->GetInt("levelNum_last"), 5);
+        auto reader = SqlitePreferences::Open(file);
+        EXPECT_FALSE(reader->HasKey("levelNum_last"));
+        EXPECT_FALSE(reader->HasKey("Level_foundedWords"));
+    }
+    auto after = SqlitePreferences::Open(file);
+    EXPECT_EQ(after->GetInt("levelNum_last"), 5);
+    EXPECT_EQ(after->GetString("Level_foundedWords"), "CAT,DOG");
 }
 
 }  // namespace

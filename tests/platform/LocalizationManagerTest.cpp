@@ -67,22 +67,23 @@ TEST_F(LocalizationManagerTest, ChoosesLanguagesByNameOrCode) {
     EXPECT_FALSE(loc.SetCurrentLanguage("Turkish"));
 }
 
-TEST(LanguageSource, MergesTablesAndSkipsOnlyTheBrokenOnes) {
+TEST(LanguageSource, MergesTablesAndSkipsOnlyTheBrokenRecords) {
     tilefall::test::TempDir dir;
     std::ofstream(dir.path() / "A.csv") << "Term,English\nOne,1\n";
     std::ofstream(dir.path() / "B.csv") << "Term,Persian,English\nTwo,\"۲\",2\n";
-    std::ofstream(dir.path() / "Broken.csv") << "Term,English\nThree,\"3\n";
+    std::ofstream(dir.path() / "Broken.csv") << "Term,English\nZero,0\nThree,\"3\n";
     engine::LogCapture log;
     LanguageSource source;
-    EXPECT_EQ(source.LoadFolder(dir.path()), 2u);
+    EXPECT_EQ(source.LoadFolder(dir.path()), 3u);
     EXPECT_FALSE(source.LoadFile(dir.path() / "Missing.csv"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Broken.csv is skipped: unclosed quote"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Broken.csv has unreadable records: unclosed quote"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot read the table"));
     EXPECT_EQ(source.Languages(), (std::vector<std::string>{"English", "Persian"}));
     ASSERT_NE(source.Find("B/Two", source.LanguageIndex("English")), nullptr);
     EXPECT_EQ(*source.Find("B/Two", source.LanguageIndex("English")), "2");
     EXPECT_EQ(*source.Find("A/One", 0), "1");
     EXPECT_FALSE(source.HasTerm("Broken/Three"));
+    EXPECT_EQ(*source.Find("Broken/Zero", source.LanguageIndex("English")), "0");
 }
 
 TEST(LanguageSource, KeepsTheSpreadsheetAddressOutOfTheLog) {

@@ -77,6 +77,8 @@ TEST_F(RemoteConfigServiceTest, BadSourcesFailTheFetchAndKeepActivatedValues) {
         {"garbage", WriteSource("\x01\x02 not json")},
         {"not an object", WriteSource("[1, 2]")},
         {"messages not a list", WriteSource(R"({"messages": 3})")},
+        {"nested deeper than any document",
+         WriteSource("{\"k\": " + std::string(100000, '[') + std::string(100000, ']') + "}")},
         {"unreachable server", "http://127.0.0.1:1/config.json"},
         {"address with credentials", "http://user:secret@127.0.0.1:1/"},
     };

@@ -50,5 +50,19 @@ TEST(TermCsv, RejectsBrokenText) {
     }
 }
 
+// One bad record costs only itself: the records around it are kept, each problem is named.
+TEST(TermCsv, SkipsBadRecordsOneByOne) {
+    Rows rows;
+    std::string error;
+    EXPECT_FALSE(TermCsv::Parse("Term,English\nA,\xC3\x28\nB,\"x\"y\nC,ok\n", rows, error));
+    EXPECT_EQ(rows, (Rows{{"Term", "English"}, {"C", "ok"}}));
+    EXPECT_NE(error.find("line 2 is not UTF-8"), std::string::npos) << error;
+    EXPECT_NE(error.find("text after a closing quote on line 3; the record is skipped"), std::string::npos)
+        << error;
+
+    EXPECT_FALSE(TermCsv::Parse("Term,English\nA,one\nB,\"open\nC,x\n", rows, error));
+    EXPECT_EQ(rows, (Rows{{"Term", "English"}, {"A", "one"}}));
+}
+
 }  // namespace
 }  // namespace platform

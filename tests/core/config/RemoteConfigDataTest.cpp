@@ -69,6 +69,10 @@ TEST_F(RemoteConfigDataTest, MergeRulesForOneGroup) {
         {"empty text (key without value)", "", false, {}},
         {"not an object", "[1, 2]", false, {}},
         {"not JSON", "{maxStackRows: 3", false, {}},
+        {"nested deeper than any group",
+         "{\"maxStackRows\": 3, \"x\": " + std::string(20000, '[') + std::string(20000, ']') + "}",
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,17 @@
+#include "app/WindowInput.h"
+
+#ifdef TILEFALL_WITH_SDL
+#include "engine/Engine.h"
+#include "engine/RectTransform.h"
+#include "frontend/SdlInput.h"
+
+namespace tilefall {
+
+void WindowInput::Feed(engine::Engine& engine, const SdlInput& input) {
+    const float canvasHeight = engine::RectTransform::CanvasSize().y;
+    engine.input().SetPointer({input.x(), canvasHeight - input.y()}, input.pressed());
+    engine.input().SetBackKey(input.backKey());
+}
+
+}  // namespace tilefall
+#endif

@@ -1,0 +1,17 @@
+#pragma once
+// Hands the window's pointer and back key to the engine: SDL's window coordinates (origin at the
+// top left) become canvas units with the origin at the bottom left. Called once per input event.
+namespace engine {
+class Engine;
+}
+
+namespace tilefall {
+
+class SdlInput;
+
+class WindowInput {
+  public:
+    static void Feed(engine::Engine& engine, const SdlInput& input);
+};
+
+}  // namespace tilefall
