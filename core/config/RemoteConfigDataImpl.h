@@ -3,6 +3,7 @@
 // instantiates the group class for its record.
 #include <nlohmann/json.hpp>
 
+#include "core/LogSafeUrl.h"
 #include "core/config/JsonFields.h"
 #include "core/config/RemoteConfigData.h"
 #include "core/config/RemoteConfigMerge.h"
@@ -36,7 +37,8 @@ template <class T>
 void RemoteConfigData<T>::UpdateFromText(const std::string& text) {
     try {
         const nlohmann::ordered_json base = *remoteObject;
-        if (!text.empty()) engine::Log::Info(text);
+        // The raw text, but with its web addresses cut to scheme and host (one may carry a key).
+        if (!text.empty()) engine::Log::Info(LogSafeUrl::RedactJsonText(text));
         const nlohmann::ordered_json merged = MergeRemoteText(base, text);
         T next{};
         from_json(merged, next);

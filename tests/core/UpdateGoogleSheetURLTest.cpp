@@ -29,9 +29,12 @@ TEST(UpdateGoogleSheetURLTest, KeepsTheSheetAddressInLineWithoutLoggingItsKey) {
         updater->gameplay_Remote = &gameplay;
         updater->sheetSource = &sheet;
         engine.Step(1.0 / 60);
-        gameplay.UpdateFromText(R"({"googleSheetURL": "https://script.example.com/v2"})");
+        // The fetched text is logged too, with its address cut to scheme and host.
+        gameplay.UpdateFromText(R"({"googleSheetURL": "https://script.example.com/v2?key=SECRET3"})");
         EXPECT_EQ(sheet.urls, (std::vector<std::string>{d.googleSheetURL, d.googleSheetURL,
-                                                        "https://script.example.com/v2"}));
+                                                        "https://script.example.com/v2?key=SECRET3"}));
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Info, R"({"googleSheetURL":"https://script.example.com/…"})"));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "<<<< googleSheetURL1:https://script.example.com/"));
         EXPECT_EQ(log.Count(engine::LogLevel::Info, "<<<< googleSheetURL2:https://script.example.com/"), 2u);
         EXPECT_FALSE(log.Contains("SECRET"));
