@@ -97,6 +97,7 @@ void GameScreenArt::BuildSelection(engine::Scene& s, engine::GameObject* area, c
     parts.boards.selection = selection;
     parts.boards.selectionAnimator = area->AddComponent<engine::Animator>();
     parts.boards.selectionAnimator->SetController(Animations::Selection());
+    selection->selectedWordAnimator = parts.boards.selectionAnimator;
     engine::GameObject* pill = Ui::Centered(s, area, "Pill", 400, 50, 560, 96);
     engine::GameObject* back = Ui::Fill(s, pill, "Back");
     selection->wordHolderBackLayer = Ui::Paint(back, world.theme.wordHolder_background, 48);

@@ -9,6 +9,7 @@
 #include "core/AnimatorTriggerSetter.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
@@ -49,6 +50,7 @@ HintBarParts HintBarArt::BuildHintBar(engine::Scene& s, engine::GameObject* scre
         Ui::Paint(button, engine::Color::Clear(), 75, true);
         Ui::Label(s, button, "Caption", captions[i], 44, world.theme.letterColor, Ui::kBold);
         b.button = button->AddComponent<engine::Button>();
+        if (i == 0) parts.shuffleLook = button->AddComponent<engine::CanvasGroup>();
         parts.visibility[i] = button->AddComponent<HelpButtonEnable>();
         parts.visibility[i]->helpConditon = kinds[i];
         parts.manager->countText[i] = Badge(s, button, "CountBadge", 56, world.theme.btnGameColor_selected);

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Animator;
+class CanvasGroup;
 class GameObject;
 class Scene;
 }  // namespace engine
@@ -25,6 +26,8 @@ struct HintBarParts {
     std::array<BarButtonParts, kHints> buttons;  // shuffle, top, bottom
     std::array<HelpButtonEnable*, kHints> visibility{};
     std::array<AnimatorTriggerSetter*, kHints> pulse{};
+    // The shuffle button's face, dimmed while a shuffle cannot change the board.
+    engine::CanvasGroup* shuffleLook = nullptr;
 };
 
 class HintBarArt {

@@ -1,4 +1,5 @@
 // `tilefall shot`: runs the real game headless to one screen and saves it as a PNG.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -9,11 +10,13 @@
 #include "app/HeadlessGame.h"
 #include "app/ScreenCapture.h"
 #include "board/StackBoardController.h"
+#include "board/WordObjectArray.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "level/I2Helper.h"
 #include "level/LevelList.h"
+#include "play/HelpButtonManager.h"
 #include "play/ImageToastManager.h"
 #include "play/Toast.h"
 #include "shell/ButtonManager.h"
@@ -29,8 +32,11 @@ struct ShotOptions {
     int background = 0;
     std::string size = "540x960";
     std::string out;
-    std::string toast;    // a message toast to show: KIND or KIND:TEXT
-    bool praise = false;  // on the game screen: find a word with the praise toast
+    std::string toast;     // a message toast to show: KIND or KIND:TEXT
+    bool praise = false;   // on the game screen: find a word with the praise toast
+    bool wrong = false;    // on the game screen: release a wrong word (a readable word backwards)
+    int wordsLeft = -1;    // on the game screen: find words until this many are left
+    bool shuffle = false;  // on the game screen: press the shuffle hint
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -85,7 +91,7 @@ bool ToGameEnd(HeadlessGame& game) {
 bool ParseToast(const std::string& option, ToastEnum& kind, std::string& text) {
     const std::string name = option.substr(0, option.find(':'));
     text = option.size() > name.size() ? option.substr(name.size() + 1) : "";
-    for (int i = 0; i <= static_cast<int>(ToastEnum::dailyGameLock); ++i) {
+    for (int i = 0; i <= static_cast<int>(kLastToastKind); ++i) {
         if (ToString(static_cast<ToastEnum>(i)) != name) continue;
         kind = static_cast<ToastEnum>(i);
         return true;
@@ -106,6 +112,31 @@ bool ShowPraise(HeadlessGame& game) {
     return true;
 }
 
+// Drags the first readable word backwards, which no level word is, and catches the verdict.
+bool ShowWrongWord(HeadlessGame& game) {
+    StackBoardController* board = game.Board();
+    if (!board || board->visibleWords.empty()) return false;
+    VisibleWord word = board->visibleWords.front();
+    std::reverse(word.visibleCells.begin(), word.visibleCells.end());
+    game.Drag(word);
+    game.RunFor(0.1);
+    return true;
+}
+
+// Finds readable words until `left` board words remain.
+bool LeaveWords(HeadlessGame& game, int left) {
+    return game.RunUntil(
+        [&] {
+            StackBoardController* board = game.Board();
+            if (!board || !board->wordObjects) return false;
+            if (static_cast<int>(board->wordObjects->Count()) <= left) return true;
+            if (!board->visibleWords.empty()) game.Drag(board->visibleWords.front());
+            game.RunFor(1.2);
+            return false;
+        },
+        300);
+}
+
 int RunShot(const ShotOptions& o) {
     int width = 0, height = 0;
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
@@ -117,9 +148,10 @@ int RunShot(const ShotOptions& o) {
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
         return Fail(
             "--toast wants a toast kind (shopDone, rewardRecieved, rateDone, adMaxReached, "
-            "dailyGameLock), got \"" +
+            "dailyGameLock, autoShuffled, noShuffle), got \"" +
             o.toast + "\"");
     if (o.praise && o.menu != "game") return Fail("--praise goes with --menu game");
+    if (o.wrong && o.menu != "game") return Fail("--wrong goes with --menu game");
 
     HeadlessGame game;
     GameSession::Options session;
@@ -145,6 +177,15 @@ int RunShot(const ShotOptions& o) {
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
     if (o.praise && !ShowPraise(game)) return Fail("no word to find on this level");
+    if (o.wrong && !ShowWrongWord(game)) return Fail("no word to drag on this level");
+    if (o.wordsLeft >= 0 && !LeaveWords(game, o.wordsLeft)) return Fail("the words could not be found");
+    if (o.shuffle) {
+        engine::GameObject* bar = game.Find("HintBar");
+        auto* hints = bar ? bar->GetComponent<HelpButtonManager>() : nullptr;
+        if (!hints) return Fail("the scene has no hint bar");
+        hints->Button_help(0);
+        game.RunFor(0.5);
+    }
     if (!o.toast.empty()) {
         engine::GameObject* holder = game.Find("MessageToast");
         Toast* toast = holder ? holder->GetComponent<Toast>() : nullptr;
@@ -170,6 +211,10 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--out", options->out, "PNG file to write")->required();
     cmd->add_option("--toast", options->toast, "Show a message toast: KIND or KIND:TEXT (TEXT replaces 010)");
     cmd->add_flag("--praise", options->praise, "With --menu game: find a word, with the praise toast");
+    cmd->add_flag("--wrong", options->wrong, "With --menu game: release a wrong word");
+    cmd->add_option("--words-left", options->wordsLeft,
+                    "With --menu game: find words until this many are left");
+    cmd->add_flag("--shuffle", options->shuffle, "With --menu game: press the shuffle hint");
     cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }
 

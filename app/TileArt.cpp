@@ -70,8 +70,8 @@ std::shared_ptr<const engine::AnimatorController> TileArt::SelectedStates() {
         c->AddState("Idle", Still("Idle"));
         c->AddState("Select", select);
         c->AddState("Deselect", deselect);
-        c->AddState("WrongVertical", Wiggle("WrongVertical", 7.f));
-        c->AddState("WrongHorizontal", Wiggle("WrongHorizontal", 7.f));
+        c->AddState("WrongVertical", Wiggle("WrongVertical", 14.f));
+        c->AddState("WrongHorizontal", Wiggle("WrongHorizontal", 14.f));
         c->AddState("Duplicated", Wiggle("Duplicated", 5.f));
         c->AddState("Founded", founded);
         c->AddState("OneLetter", single);

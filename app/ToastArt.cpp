@@ -12,6 +12,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "play/EventToast.h"
 #include "play/GamePlayToastBackgroundManager.h"
 #include "play/ImageToastManager.h"
 #include "play/SetRandomToast.h"
@@ -94,7 +95,12 @@ MessageToastParts ToastArt::BuildMessageToast(engine::Scene& s, engine::GameObje
                                {ToastEnum::rewardRecieved, "ToastSheet/RewardReceived"},
                                {ToastEnum::rateDone, "ToastSheet/RateDone"},
                                {ToastEnum::adMaxReached, "ToastSheet/AdMaxReached"},
-                               {ToastEnum::dailyGameLock, "ToastSheet/DailyGameLock"}};
+                               {ToastEnum::dailyGameLock, "ToastSheet/DailyGameLock"},
+                               {ToastEnum::autoShuffled, "ToastSheet/AutoShuffled"},
+                               {ToastEnum::noShuffle, "ToastSheet/NoShuffle"}};
+    parts.autoShuffled = parts.object->AddComponent<EventToast>();
+    parts.autoShuffled->toast = parts.toast;
+    parts.autoShuffled->kind = ToastEnum::autoShuffled;
 
     parts.toast->toastAnimator = panel->AddComponent<engine::Animator>();
     parts.toast->toastAnimator->SetController(Animations::MessageToast());

@@ -9,6 +9,7 @@ class Scene;
 
 namespace tilefall {
 
+class EventToast;
 class GamePlayToastBackgroundManager;
 class ImageToastManager;
 class SetRandomToast;
@@ -30,6 +31,8 @@ struct MessageToastParts {
     Toast* toast = nullptr;
     WordBackgroundManager* background = nullptr;
     ThemeTint* ink = nullptr;
+    // Tells the player that the board reshuffled itself.
+    EventToast* autoShuffled = nullptr;
 };
 
 class ToastArt {

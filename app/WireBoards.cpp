@@ -36,6 +36,9 @@ void WireEvents(BoardParts& boards, Events& e) {
     b.ShowWordHelpEvent = &e.showWordHelp;
     b.ShowInstagramTutorialEvent = &e.showInstagramTutorial;
     b.addTournamentPointsEvent = &e.addPoints;
+    b.autoShuffledEvent = &e.autoShuffled;
+    b.shuffleUsedEvent = &e.shuffleUsed;
+    b.shuffleAvailableEvent = &e.shuffleAvailable;
     TopBoardController& t = *boards.top;
     t.CreateStackBoardEvent = &e.createStackBoard;
     t.showWordsEvent = &e.showWords;

@@ -6,9 +6,11 @@
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
 #include "app/Presses.h"
+#include "board/StackBoardController.h"
 #include "core/AnimatorTriggerSetter.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "economy/CoinInfo.h"
+#include "engine/CanvasGroup.h"
 #include "level/LevelNumbers.h"
 #include "play/HelpButtonEnable.h"
 #include "play/HelpButtonManager.h"
@@ -36,6 +38,12 @@ void WireHints(MainSceneParts& p, GameWorld& world) {
     h->bottomHelpEvent = &ev.stackBoardGuide;
     h->enableInstagramBtn_Event = &ev.enableInstagramBtn;
     h->EnableWordsPot_Event = &ev.enableWordsPot;
+    h->shuffle_used_Event = &ev.shuffleUsed;
+    h->shuffleAvailable_Event = &ev.shuffleAvailable;
+    const StackBoardController* board = p.game.boards.stack;
+    h->boardShuffleAvailable = [board] { return board->shuffleAvailable; };
+    h->toast = p.toast.toast;
+    h->shuffleButtonLook = p.hints.shuffleLook;
 
     // Each button pulses when its hint goes to the board.
     GameEvent* used[HintBarParts::kHints] = {&ev.shuffle, &ev.topBoardGuide, &ev.stackBoardGuide};

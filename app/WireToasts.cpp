@@ -1,10 +1,11 @@
 // The praise toast hears the board's found and wrong words and the level's start; both toasts
 // take the theme's tile colours. The message toast is the one every part that raises a message
-// is given (none of those parts is in the game yet).
+// is given; it tells of the board's own reshuffles.
 #include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
 #include "app/ThemeTint.h"
+#include "play/EventToast.h"
 #include "play/GamePlayToastBackgroundManager.h"
 #include "play/ImageToastManager.h"
 #include "shell/WordBackgroundManager.h"
@@ -25,6 +26,7 @@ void WireToasts(MainSceneParts& p, GameWorld& world) {
     p.toast.background->uiColor = &world.uiColor;
     p.toast.background->UIColorEvent = &ev.colorThemeChanged;
     p.toast.ink->Follow(world.uiColor, ev.colorThemeChanged);
+    p.toast.autoShuffled->gameEvent = &ev.autoShuffled;
 }
 
 }  // namespace tilefall

@@ -69,12 +69,45 @@ float MGrid::cellSize(BoardRect boardRect) const {
 // ---- placing the words ----
 
 void MGrid::AddWords(const std::vector<WordObject*>& words, BoardRect boardRect, bool shuffle) {
+    PlaceWords(words);
+    LayOutPlaced(boardRect, shuffle);
+}
+
+void MGrid::PlaceWords(const std::vector<WordObject*>& words) {
     std::vector<pair> pairs;
     pairs.reserve(words.size());
     for (std::size_t i = 0; i < words.size(); ++i)
         pairs.push_back({words[i], static_cast<int>(i), static_cast<int>(words[i]->Count())});
     while (!pairs.empty()) placeNext(pairs);
+}
+
+void MGrid::LayOutPlaced(BoardRect boardRect, bool shuffle) {
     layout(boardRect, true, !shuffle, shuffle, false);
+}
+
+void MGrid::SkipLayoutDraws() {
+    const int lastRow = maxrow();
+    const int lastCol = maxcol();
+    for (int r = 0; r <= lastRow; ++r)
+        for (int c = 0; c <= lastCol; ++c)
+            if (gridCells[r][c].cell) generator.Range(0, 100);
+}
+
+bool MGrid::SameLetters(const MGrid& other) const {
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const StackCell* a = gridCells[r][c].cell;
+            const StackCell* b = other.gridCells[r][c].cell;
+            if ((a ? a->letter : 0) != (b ? b->letter : 0)) return false;
+        }
+    }
+    return true;
+}
+
+void MGrid::ReclaimCells() {
+    for (auto& row : gridCells)
+        for (GridCell& slot : row)
+            if (slot.cell) slot.cell->gridCell = &slot;
 }
 
 void MGrid::placeNext(std::vector<pair>& pairs) {

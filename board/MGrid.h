@@ -57,6 +57,16 @@ class MGrid {
     // Places all the words and lays out their cells. `shuffle`: the stack is being reshuffled,
     // so cells glide from where they are, without delay.
     void AddWords(const std::vector<WordObject*>& words, BoardRect boardRect, bool shuffle);
+    // The two halves of AddWords: put the words into slots (the cells point at their new slots),
+    // then size and move the cells.
+    void PlaceWords(const std::vector<WordObject*>& words);
+    void LayOutPlaced(BoardRect boardRect, bool shuffle);
+    // The draws that laying out the placed cells would take, without moving them.
+    void SkipLayoutDraws();
+    // Every slot holds a cell with the same letter as the other grid's slot (or both are empty).
+    bool SameLetters(const MGrid& other) const;
+    // Points every cell in this grid at its slot again (after a trial placement elsewhere).
+    void ReclaimCells();
     // Lays out cells already put into their slots (a restored board), with appearance delays.
     void AddSavedWords(BoardRect boardRect);
     // Closes empty columns and moves every cell to its new place.

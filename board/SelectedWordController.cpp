@@ -1,6 +1,7 @@
 #include "board/SelectedWordController.h"
 
 #include "board/ThemeColor.h"
+#include "board/WrongWordColor.h"
 #include "core/UIColor.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -28,6 +29,12 @@ void SelectedWordController::showWord(const std::string& text) {
     if (selectedWordObject) selectedWordObject->SetActive(true);
     SetState(0);
     if (selectedWordText) selectedWordText->SetText(I2Helper::Localize(text));
+}
+
+void SelectedWordController::wrongWord() {
+    SetState(1);
+    if (wordHolderFrontLayer && uiColor)
+        wordHolderFrontLayer->SetColor(WrongWordColor::For(uiColor->letterColor));
 }
 
 void SelectedWordController::AnimationEnd() {

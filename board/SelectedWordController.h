@@ -32,7 +32,8 @@ class SelectedWordController : public engine::Component, public BoardSelectionDi
     void OnDisable() override;
 
     void showWord(const std::string& text) override;
-    void wrongWord() override { SetState(1); }
+    // The verdict also paints the bar's face in the rejected-word red until the next drag.
+    void wrongWord() override;
     void correctWord() override { SetState(2); }
     void oneLetter() override { SetState(3); }
     // Called at the end of the display's animations.

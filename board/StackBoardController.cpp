@@ -78,7 +78,7 @@ void StackBoardController::subscribe(bool on) {
     };
     hook(CreateStackBoardEvent, Listener::Make<&StackBoardController::OnCreateStackBoard>(this));
     hook(showWordsEvent, Listener::Make<&StackBoardController::OnShowWords>(this));
-    hook(shuffleEvent, Listener::Make<&StackBoardController::reShuffle>(this));
+    hook(shuffleEvent, Listener::Make<&StackBoardController::OnShuffle>(this));
     hook(stackBoardGuideEvent, Listener::Make<&StackBoardController::OnStackGuide>(this));
     hook(topBoardGuideEvent, Listener::Make<&StackBoardController::OnTopGuide>(this));
 }
@@ -102,10 +102,12 @@ void StackBoardController::OnCreateStackBoard() {
     wrongCounts = 0;
     help_dt = 0.f;
     onshow = true;
+    wordsShown_ = false;
 }
 
 void StackBoardController::OnShowWords() {
     help_dt = 0.f;
+    wordsShown_ = true;
     if (!wordObjects) return;
     for (WordObject* word : *wordObjects)
         for (StackCell* cell : word->cells) cell->active = true;
@@ -167,11 +169,13 @@ void StackBoardController::BuildBoard() {
     }
     reArrangeCells();
     findVisibleWords();
+    availabilityDirty_ = true;
 }
 
 // ---- frames ----
 
 void StackBoardController::Update() {
+    if (availabilityDirty_) publishShuffleAvailable();
     if (onshow) {
         pitchCounter = 0;
         if (++frameCounter >= kBuildFrame) {
@@ -477,10 +481,15 @@ void StackBoardController::findVisibleWords() {
             engine::Log::Error("No board word can be read after " + std::to_string(kMaxAutoReshuffles) +
                                " reshuffles in a row; the board is left as it is");
         } else {
+            // The player is told when the board they are looking at changes by itself.
+            if (autoReshuffles == 0 && wordsShown_ && !playerShuffle_ && autoShuffledEvent)
+                autoShuffledEvent->Raise();
             ++autoReshuffles;
             ++autoReshufflesTotal;
-            reShuffle();
-            return;  // the reshuffle looked for visible words again
+            if (reShuffle()) return;  // the reshuffle looked for visible words again
+            engine::Log::Error(
+                "No board word can be read and the letters have no other layout; the "
+                "board is left as it is");
         }
     } else if (!visibleWords.empty()) {
         autoReshuffles = 0;
@@ -537,6 +546,7 @@ void StackBoardController::updateBoard() {
     reArrangeCells();
     findVisibleWords();
     giveCellsBack();
+    availabilityDirty_ = true;
 }
 
 void StackBoardController::giveCellsBack() {
@@ -562,21 +572,86 @@ void StackBoardController::giveCellsBack() {
     }
 }
 
-void StackBoardController::reShuffle() {
-    if (!wordObjects) return;
-    cancelSelection();
-    giveCellsBack();
-    wordObjects->shuffle();
+bool StackBoardController::placeOtherwise(const std::vector<WordObject*>& words,
+                                          std::unique_ptr<MGrid>& fresh) {
     int columns = gameplay_remote ? gameplay_remote->maxStackColumns() : 9;
     int rowsLimit = gameplay_remote ? gameplay_remote->maxStackRows() : 13;
     MGrid::ClampLimits(columns, rowsLimit);
-    auto fresh = std::make_unique<MGrid>(columns, rowsLimit, gameplay_remote, generator());
-    fresh->AddWords(wordObjects->ToArray(), boardRect(), true);
+    for (int draw = 0; draw < kShuffleDraws; ++draw) {
+        fresh = std::make_unique<MGrid>(columns, rowsLimit, gameplay_remote, generator());
+        fresh->PlaceWords(words);
+        if (!grid || !fresh->SameLetters(*grid)) return true;
+        // A layout that did not change is drawn again, as the next shuffle would be.
+        fresh->SkipLayoutDraws();
+    }
+    return false;
+}
+
+void StackBoardController::restoreSlots(const std::vector<WordOrientation>& orientations) {
+    std::size_t i = 0;
+    for (WordObject* word : *wordObjects) word->orientation = orientations[i++];
+    if (grid) grid->ReclaimCells();
+}
+
+bool StackBoardController::reShuffle() {
+    if (!wordObjects) return false;
+    cancelSelection();
+    giveCellsBack();
+    wordObjects->shuffle();
+    std::vector<WordOrientation> orientations;
+    for (const WordObject* word : *wordObjects) orientations.push_back(word->orientation);
+    const RandomXor32 before = generator();
+    std::unique_ptr<MGrid> fresh;
+    if (!placeOtherwise(wordObjects->ToArray(), fresh)) {
+        generator() = before;
+        restoreSlots(orientations);
+        engine::Log::Info("Shuffle left out: the letters have no other layout");
+        availabilityDirty_ = true;
+        return false;
+    }
+    fresh->LayOutPlaced(boardRect(), true);
     grid = std::move(fresh);
     wordObjects->setGrid(grid.get());
     wordObjects->update();
     reArrangeCells();
     findVisibleWords();
+    availabilityDirty_ = true;
+    return true;
+}
+
+void StackBoardController::OnShuffle() {
+    playerShuffle_ = true;
+    const bool changed = reShuffle();
+    playerShuffle_ = false;
+    if (changed) {
+        if (shuffleUsedEvent) shuffleUsedEvent->Raise();
+    } else {
+        publishShuffleAvailable();
+    }
+}
+
+bool StackBoardController::shuffleChangesLayout() {
+    if (!wordObjects || wordObjects->Count() == 0) return false;
+    std::vector<WordOrientation> orientations;
+    for (const WordObject* word : *wordObjects) orientations.push_back(word->orientation);
+    const RandomXor32 before = generator();
+    // In the order a shuffle would put them, without reordering the board's own list.
+    std::vector<WordObject*> words = wordObjects->ToArray();
+    std::stable_sort(words.begin(), words.end(), [](const WordObject* a, const WordObject* b) {
+        return BoardLetters::Count(a->stackWord) > BoardLetters::Count(b->stackWord);
+    });
+    std::unique_ptr<MGrid> fresh;
+    const bool changes = placeOtherwise(words, fresh);
+    fresh.reset();
+    generator() = before;
+    restoreSlots(orientations);
+    return changes;
+}
+
+void StackBoardController::publishShuffleAvailable() {
+    availabilityDirty_ = false;
+    shuffleAvailable = shuffleChangesLayout();
+    if (shuffleAvailableEvent) shuffleAvailableEvent->Raise({shuffleAvailable});
 }
 
 void StackBoardController::OnStackGuide() {

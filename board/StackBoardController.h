@@ -43,6 +43,8 @@ class StackBoardController : public engine::Component {
   public:
     // Consecutive automatic reshuffles allowed while no word is readable.
     static constexpr int kMaxAutoReshuffles = 50;
+    // Draws a shuffle may take to find a layout other than the present one.
+    static constexpr int kShuffleDraws = 12;
     static constexpr int kBuildFrame = 11;
     static constexpr float kWordHelpSeconds = 30.f;
 
@@ -82,6 +84,12 @@ class StackBoardController : public engine::Component {
     GameEvent* ShowInstagramTutorialEvent = nullptr;
     GameEvent* ShowWordHelpEvent = nullptr;
     GameEvent* WrongWordEvent = nullptr;
+    // The board reshuffled itself during play because no word could be read.
+    GameEvent* autoShuffledEvent = nullptr;
+    // The player's shuffle changed the layout (the shuffle is paid then).
+    GameEvent* shuffleUsedEvent = nullptr;
+    // Args: bool, whether a shuffle can give another layout; raised after every change of the board.
+    GameEvent* shuffleAvailableEvent = nullptr;
 
     // ---- state ----
     std::unique_ptr<MGrid> grid;
@@ -104,13 +112,21 @@ class StackBoardController : public engine::Component {
     // Automatic reshuffles run since a word was last readable (and in all, for tools).
     int autoReshuffles = 0;
     int autoReshufflesTotal = 0;
+    // Another layout of the remaining letters exists (a shuffle would change the board).
+    bool shuffleAvailable = true;
 
     ~StackBoardController() override;
 
     // ---- event handlers ----
     void OnCreateStackBoard();
     void OnShowWords();
-    void reShuffle();
+    // Lays the remaining words out anew; a draw that gives back the present layout is drawn
+    // again. False, with the board and the generator as they were, when no draw changed it.
+    bool reShuffle();
+    // The player's shuffle: confirmed by shuffleUsedEvent, or refused when nothing can change.
+    void OnShuffle();
+    // Whether a shuffle would change the layout; leaves the board and the generator as they are.
+    bool shuffleChangesLayout();
     void OnStackGuide();
     void OnTopGuide();
     void OnCellTouchDown(StackCell* stackCell);
@@ -148,10 +164,18 @@ class StackBoardController : public engine::Component {
     engine::GameObject* findWordsPotButton();
     engine::Routine raisePotEventsLater();
     void subscribe(bool on);
+    // Places the words into `fresh` until the letters stand otherwise than in `grid`; false when
+    // kShuffleDraws draws all gave the present layout.
+    bool placeOtherwise(const std::vector<WordObject*>& words, std::unique_ptr<MGrid>& fresh);
+    void restoreSlots(const std::vector<WordOrientation>& orientations);
+    void publishShuffleAvailable();
 
     RandomXor32& generator();
 
     std::string selectionText_;
+    bool wordsShown_ = false;
+    bool playerShuffle_ = false;
+    bool availabilityDirty_ = false;
     std::vector<StackCell*> scratchCells_;
     // Stand-ins for a board built without a level holder or a generator.
     mutable Level unheldLevel_;

@@ -72,6 +72,9 @@ StackBoardRig::StackBoardRig(MGrid::BoardRect rect, Gameplay_RemoteConfigData* g
         board_->CreateStackBoardEvent = &events_.createStackBoard;
         board_->wordPotEvent = &events_.wordPot;
         board_->StackBoardGuideUsedEvent = &events_.stackBoardGuideUsed;
+        board_->autoShuffledEvent = &events_.autoShuffled;
+        board_->shuffleUsedEvent = &events_.shuffleUsed;
+        board_->shuffleAvailableEvent = &events_.shuffleAvailable;
         board_->ShowInstagramTutorialEvent = &events_.showInstagramTutorial;
         board_->ShowWordHelpEvent = &events_.showWordHelp;
         board_->WrongWordEvent = &events_.wrongWord;

@@ -7,6 +7,7 @@
 #include "board/BoardLetters.h"
 #include "board/GridCell.h"
 #include "board/StackBoardController.h"
+#include "board/WrongWordColor.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -91,6 +92,7 @@ StackCell* StackCell::Create(const PoolTemplate* cellTemplate, engine::GameObjec
     cell->scale_dt = 10.f;
     cell->audioFlag = false;
     cell->guide_dt = 100.f;
+    cell->wrong_dt = 100.f;
     cell->showParticle(false);
     cell->active = false;
     cell->disabled = false;
@@ -229,6 +231,7 @@ void StackCell::activeGuideWithoutParticle() {
 void StackCell::OnSelect() {
     enableAnimator();
     if (selected) return;
+    wrong_dt = 100.f;
     selected = true;
     setSelected(kSelect);
 }
@@ -245,7 +248,15 @@ void StackCell::OnDeselect() {
 }
 
 void StackCell::OnWordFinished(bool vertical) {
-    leaveSelection(vertical ? kWrongVertical : kWrongHorizontal);
+    if (!leaveSelection(vertical ? kWrongVertical : kWrongHorizontal)) return;
+    wrong_dt = 0.f;
+    showWrongFlash();
+}
+
+void StackCell::showWrongFlash() {
+    const UIColor::Color rest = _StackGuide ? guideColor() : normalColor();
+    const UIColor::Color red = WrongWordColor::For(uiColor ? uiColor->letterColor : UIColor::Color{});
+    showBackground(UIColor::Color::Lerp(red, rest, std::clamp(wrong_dt / kWrongFlash, 0.f, 1.f)));
 }
 
 void StackCell::OnDuplicatedWord() {
@@ -285,6 +296,10 @@ void StackCell::Update() {
             audioFlag = true;
             if (audio) audio->Item_Play("game_falling", 1.f);
         }
+    }
+    if (wrong_dt < kWrongFlash) {
+        wrong_dt += frame;
+        showWrongFlash();
     }
     if (particleOn()) {
         guide_dt += frame;

@@ -57,6 +57,9 @@ class StackCell : public PooledComponent,
     float delay = 0.f;
     float scale_dt = 10.f;
     float guide_dt = 100.f;
+    // Time since a wrong word was released on the tile; the face fades from red meanwhile.
+    float wrong_dt = 100.f;
+    static constexpr float kWrongFlash = 0.45f;
     bool disabled = false;
     float cellw = 0.f;
     bool audioFlag = false;
@@ -123,6 +126,7 @@ class StackCell : public PooledComponent,
     void showParticle(bool on);
     bool particleOn() const;
     void showBackground(UIColor::Color color);
+    void showWrongFlash();
     UIColor::Color normalColor() const;
     UIColor::Color guideColor() const;
 

@@ -33,6 +33,15 @@ struct Events {
     GameEvent showGamePlayButtons;
     // HelpButtonManager / StackBoardController .shuffleEvent
     GameEvent shuffle;
+    // StackBoardController.autoShuffledEvent, EventToast.gameEvent: the board reshuffled itself
+    // during play because no word could be read.
+    GameEvent autoShuffled;
+    // StackBoardController.shuffleUsedEvent, HelpButtonManager.shuffle_used_Event: the player's
+    // shuffle changed the layout (it is paid then).
+    GameEvent shuffleUsed;
+    // StackBoardController.shuffleAvailableEvent, HelpButtonManager.shuffleAvailable_Event. Args:
+    // bool, whether another layout of the letters exists.
+    GameEvent shuffleAvailable;
     // HelpButtonManager.topHelpEvent, StackBoardController.topBoardGuideEvent
     GameEvent topBoardGuide;
     // StackBoardController / TopBoardController .topBoardGuideDataEvent. Args: visible words.

@@ -8,12 +8,14 @@
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "core/config/HelpButton_RemoteConfigData.h"
 #include "economy/CoinInfo.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
 #include "platform/Analytics.h"
 #include "play/HelpButtonEnable.h"
+#include "play/Toast.h"
 
 namespace tilefall {
 
@@ -104,6 +106,11 @@ void HelpButtonManager::RefreshText(int hint) {
 
 void HelpButtonManager::Button_help(int hint) {
     if (!ValidHint(hint)) return;
+    if (hint == 0 && !shuffleAvailable) {
+        // Nothing to shuffle: no charge, no shop, only a word why.
+        if (toast) toast->SetData(ToastEnum::noShuffle, "");
+        return;
+    }
     if (Stock(hint) < 1 && !(coinInfo_script && coinInfo_script->Coin_isEnough(helpCoins[hint]))) {
         if (analytics) analytics->LogDesignEvent("ShopOpen_lowCoin", "ShopOpen_lowCoin");
         if (openShop) openShop();
@@ -112,9 +119,9 @@ void HelpButtonManager::Button_help(int hint) {
     useHelp_int = hint;
     switch (hint) {
         case 0:
+            // Paid when the board confirms a changed layout (ShuffleUsed_Event).
             if (shuffleEvent) shuffleEvent->Raise();
-            UseHelp_Done(0);
-            if (audio) audio->Item_Play("game_shuffleBtn", 1.f);
+            if (!shuffleAvailable && toast) toast->SetData(ToastEnum::noShuffle, "");
             break;
         case 1:
             if (topHelpEvent) topHelpEvent->Raise();
@@ -142,6 +149,21 @@ void HelpButtonManager::UseHelp_Done(int hint) {
     RefreshText(hint);
 }
 
+void HelpButtonManager::ShuffleUsed_Event() {
+    UseHelp_Done(0);
+    if (audio) audio->Item_Play("game_shuffleBtn", 1.f);
+}
+
+void HelpButtonManager::ShuffleAvailable_Event(const EventArgs& args) {
+    const bool* available = GameEvent::Arg<bool>(args, 0);
+    ShowShuffleAvailable(!available || *available);
+}
+
+void HelpButtonManager::ShowShuffleAvailable(bool available) {
+    shuffleAvailable = available;
+    if (shuffleButtonLook) shuffleButtonLook->SetAlpha(shuffleAvailable ? 1.f : kDimmedAlpha);
+}
+
 void HelpButtonManager::BtnActivation_instagramStory() {
     if (auto* b = helpButtonEnable_instagramStory_script.get()) b->SetEnable_instagramStoryEvent(true);
 }
@@ -163,10 +185,13 @@ void HelpButtonManager::Subscribe(bool on) {
     Hear<&HelpButtonManager::UseHelp_Event>(bottomHelp_used_Event, this, on);
     Hear<&HelpButtonManager::BtnActivation_instagramStory>(enableInstagramBtn_Event, this, on);
     Hear<&HelpButtonManager::BtnActivatoin_WordsPotEvent>(EnableWordsPot_Event, this, on);
+    Hear<&HelpButtonManager::ShuffleUsed_Event>(shuffle_used_Event, this, on);
+    Hear<&HelpButtonManager::ShuffleAvailable_Event>(shuffleAvailable_Event, this, on);
 }
 
 void HelpButtonManager::OnEnable() {
     HelpButton_Start();
+    if (boardShuffleAvailable) ShowShuffleAvailable(boardShuffleAvailable());
     Subscribe(true);
 }
 

@@ -13,8 +13,9 @@
 #include "engine/Ref.h"
 
 namespace engine {
+class CanvasGroup;
 class Text;
-}
+}  // namespace engine
 
 namespace platform {
 class Analytics;
@@ -27,6 +28,7 @@ class CoinInfo;
 class Gameplay_RemoteConfigData;
 class HelpButtonEnable;
 class HelpButton_RemoteConfigData;
+class Toast;
 
 class HelpButtonManager : public engine::Component, public FreeHintStock {
   public:
@@ -58,9 +60,21 @@ class HelpButtonManager : public engine::Component, public FreeHintStock {
     GameEvent* bottomHelpEvent = nullptr;
     GameEvent* enableInstagramBtn_Event = nullptr;
     GameEvent* EnableWordsPot_Event = nullptr;
+    // The board confirms a shuffle that changed the layout (it is paid then), and tells whether
+    // another layout exists at all (bool argument).
+    GameEvent* shuffle_used_Event = nullptr;
+    GameEvent* shuffleAvailable_Event = nullptr;
+    // What the board says now (read when the bar becomes active); may be left unset.
+    std::function<bool()> boardShuffleAvailable;
+    // The message toast, for a shuffle that cannot change anything.
+    Toast* toast = nullptr;
+    // Dimmed while a shuffle cannot change the board.
+    engine::Ref<engine::CanvasGroup> shuffleButtonLook;
+    static constexpr float kDimmedAlpha = 0.4f;
 
     // ---- state ----
     int useHelp_int = 0;
+    bool shuffleAvailable = true;
 
     // Prices from the configuration, now and after every fetch.
     void FirstTimeCheck();
@@ -83,6 +97,10 @@ class HelpButtonManager : public engine::Component, public FreeHintStock {
     // The board confirmed the waiting hint: pay for it.
     void UseHelp_Event();
     void UseHelp_Done(int hint);
+    // The board's shuffle changed the layout: pay for it.
+    void ShuffleUsed_Event();
+    void ShuffleAvailable_Event(const EventArgs& args);
+    void ShowShuffleAvailable(bool available);
     void BtnActivation_instagramStory();
     void BtnActivatoin_WordsPotEvent();
 

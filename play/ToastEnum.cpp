@@ -14,6 +14,10 @@ std::string_view ToString(ToastEnum kind) {
             return "adMaxReached";
         case ToastEnum::dailyGameLock:
             return "dailyGameLock";
+        case ToastEnum::autoShuffled:
+            return "autoShuffled";
+        case ToastEnum::noShuffle:
+            return "noShuffle";
     }
     return "unknown";
 }

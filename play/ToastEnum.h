@@ -4,7 +4,20 @@
 
 namespace tilefall {
 
-enum class ToastEnum { shopDone = 0, rewardRecieved = 1, rateDone = 2, adMaxReached = 3, dailyGameLock = 4 };
+enum class ToastEnum {
+    shopDone = 0,
+    rewardRecieved = 1,
+    rateDone = 2,
+    adMaxReached = 3,
+    dailyGameLock = 4,
+    // The board reshuffled itself because no word could be read any more.
+    autoShuffled = 5,
+    // A shuffle was asked for where no other layout of the letters exists.
+    noShuffle = 6,
+};
+
+// The last kind, for loops over all of them.
+inline constexpr ToastEnum kLastToastKind = ToastEnum::noShuffle;
 
 std::string_view ToString(ToastEnum kind);
 

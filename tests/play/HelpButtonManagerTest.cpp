@@ -4,11 +4,13 @@
 
 #include <set>
 
+#include "board/GridCell.h"
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
 #include "core/config/HelpButton_RemoteConfigData.h"
 #include "economy/CoinInfo.h"
 #include "economy/ShopManager.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -106,6 +108,42 @@ TEST_F(HelpButtonManagerTest, ShuffleIsPaidAtOnceAndExactCoinsLeaveZero) {
     rig.hints->Button_help(0);
     EXPECT_EQ(rig.coins(), 0);
     EXPECT_EQ(rig.shopOpened, 0);
+}
+
+// Letters by slot, for comparing layouts as the player sees them.
+std::string Letters(const StackBoardController& board) {
+    std::string out;
+    for (const auto& row : board.grid->gridCells)
+        for (const GridCell& slot : row) out += slot.cell ? static_cast<char>(slot.cell->letter) : '.';
+    return out;
+}
+
+TEST_F(HelpButtonManagerTest, EveryPaidShuffleChangesTheLayout) {
+    rig.StartLevel();
+    rig.hints->SetStock(0, 0);
+    const int start = rig.coins();
+    for (int i = 0; i < 10; ++i) {
+        const std::string before = Letters(rig.board->board());
+        rig.hints->Button_help(0);
+        EXPECT_NE(Letters(rig.board->board()), before) << "shuffle " << i;
+        EXPECT_EQ(rig.coins(), start - rig.hints->helpCoins[0] * (i + 1)) << "shuffle " << i;
+        rig.Step(2);
+    }
+}
+
+TEST(HelpButtonShuffleTest, AShuffleWithNoOtherLayoutIsNotChargedAndTheButtonIsDimmed) {
+    HintRig one({"CAT"});
+    one.hints->shuffleButtonLook = one.hints->gameObject().AddComponent<engine::CanvasGroup>();
+    one.StartLevel();
+    one.hints->SetStock(0, 0);
+    const int coins = one.coins();
+    EXPECT_FALSE(one.hints->shuffleAvailable);
+    EXPECT_FLOAT_EQ(one.hints->shuffleButtonLook->alpha(), HelpButtonManager::kDimmedAlpha);
+    const std::string before = Letters(one.board->board());
+    one.hints->Button_help(0);
+    EXPECT_EQ(one.coins(), coins);
+    EXPECT_EQ(one.shopOpened, 0);
+    EXPECT_EQ(Letters(one.board->board()), before);
 }
 
 TEST_F(HelpButtonManagerTest, NotEnoughCoinsOpensTheShopAndChangesNothing) {

@@ -50,6 +50,8 @@ HintRig::HintRig(std::vector<std::string> words, int level, std::shared_ptr<engi
     hints->bottomHelpEvent = &e.stackBoardGuide;
     hints->enableInstagramBtn_Event = &e.enableInstagramBtn;
     hints->EnableWordsPot_Event = &e.enableWordsPot;
+    hints->shuffle_used_Event = &e.shuffleUsed;
+    hints->shuffleAvailable_Event = &e.shuffleAvailable;
 
     shop = scene.CreateObject("Shop")->AddComponent<ShopManager>();
     shop->coinInfo_script = counter.coins;
