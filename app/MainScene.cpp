@@ -1,6 +1,5 @@
 #include "app/MainScene.h"
 
-#include "app/EconomyStart.h"
 #include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
@@ -67,9 +66,6 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.coins = CoinArt::BuildCoinCounter(s, canvas, world);
     parts.toast = ToastArt::BuildMessageToast(s, canvas, world);
     parts.safeArea = SafeAreaArt::BuildPanel(s, canvas);
-
-    // The start-up checks of the hints and the backgrounds, after the start manager's.
-    parts.managers.economyStart = s.CreateObject("EconomyStart")->AddComponent<EconomyStart>();
 
     WireMainScene(parts, world);
     SceneCommon::BuildAudioService(s, world);
