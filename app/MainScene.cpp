@@ -37,6 +37,7 @@ std::vector<const BarButtonParts*> MainSceneParts::BarButtons() const {
     for (const BarButtonParts& b : hints.buttons) all.push_back(&b);
     for (const BarButtonParts& b : bar.buttons) all.push_back(&b);
     all.push_back(&mainMenu.nameTiles);
+    all.push_back(&coins.button);
     return all;
 }
 
