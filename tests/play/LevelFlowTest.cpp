@@ -75,6 +75,9 @@ TEST_F(LevelFlowTest, ACompletedLevelAdvancesTheLastLevelAndTheNextButtonStartsT
     Run(3.5);  // the reward bars of a new furthest level run before the button comes in
     EXPECT_TRUE(Find("NextButton")->activeSelf());
     EXPECT_TRUE(Find("NextHalo")->activeSelf()) << "the game screen mirrors the next button";
+    EXPECT_TRUE(Find("NextSparkle")->activeInHierarchy())
+        << "the next button's sparkles show while the level number is shown on it";
+    EXPECT_TRUE(FindComponent<engine::Animator>("NextSparkle")->isAnimating());
     EXPECT_EQ(world().levelHolder.currentLevel().levelNumber, 2)
         << "the next level is loaded before the press";
     auto* after = FindComponent<AfterGame>("AfterGame");
