@@ -1,5 +1,6 @@
 #include "app/Animations.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,26 @@ std::shared_ptr<const engine::AnimatorController> Animations::CoinCounter() {
     const int bouncing = c->AddState("CoinUI_bounce", bounce);
     c->SetDefaultState(idle);
     c->AddTransition(bouncing, idle, {}, 1.f);
+    return c;
+}
+
+std::shared_ptr<const engine::AnimatorController> Animations::NextLevelSparkle(int count) {
+    constexpr float kLength = 1.6f;
+    auto twinkle = std::make_shared<engine::AnimationClip>("NextLevelSparkle");
+    for (int i = 0; i < count; ++i) {
+        const float start = kLength * static_cast<float>(i) / static_cast<float>(count);
+        const float peak = std::min(start + 0.25f, kLength), end = std::min(start + 0.5f, kLength);
+        std::vector<engine::AnimationKey> keys{{0.f, engine::Vec2{0, 0}}};
+        if (start > 0) keys.push_back({start, engine::Vec2{0, 0}});
+        keys.push_back({peak, engine::Vec2{1, 1}, Ease::OutQuad});
+        keys.push_back({end, engine::Vec2{0, 0}, Ease::InQuad});
+        if (end < kLength) keys.push_back({kLength, engine::Vec2{0, 0}});
+        twinkle->Scale("Spark" + std::to_string(i), std::move(keys));
+    }
+    twinkle->SetLength(kLength);
+    twinkle->SetLoop(true);
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->SetDefaultState(c->AddState("NextLevelSparkle", twinkle));
     return c;
 }
 

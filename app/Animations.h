@@ -37,6 +37,8 @@ class Animations {
     // The coin counter: "CoinUI_bounce" (played when the counter changes) swells the box and the
     // coin icon and settles back to "CoinUI_idle". Animates the children "Box" and "CoinIcon".
     static std::shared_ptr<const engine::AnimatorController> CoinCounter();
+    // The next-level button's sparkles: `count` children "Spark<i>" twinkle in turn, looping.
+    static std::shared_ptr<const engine::AnimatorController> NextLevelSparkle(int count);
 
     // A hint button's short pulse on the trigger "pulse". Animates the child "Button".
     static std::shared_ptr<const engine::AnimatorController> HintPulse();

@@ -1,6 +1,7 @@
 #include "app/CoinArt.h"
 
 #include "app/Animations.h"
+#include "app/BarButtonArt.h"
 #include "app/GameWorld.h"
 #include "app/Ui.h"
 #include "economy/CoinInfo.h"
@@ -11,6 +12,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "shell/ButtonController.h"
 
 namespace tilefall {
 
@@ -18,14 +20,19 @@ CoinParts CoinArt::BuildCoinCounter(engine::Scene& s, engine::GameObject* canvas
     CoinParts parts;
     parts.layer = Ui::Fill(s, canvas, "TopBar");
     parts.root = Ui::Box(s, parts.layer, "CoinCounter", 790, 30, 260, 110);
-    parts.box = Ui::Box(s, parts.root, "Box", 0, 0, 260, 110);
+    // The press area is the button's own (clear) picture; the box takes the theme's colour.
+    parts.button = BarButtonArt::Make(s, parts.root, "CoinButton", buttonEnum::coin, colorEnum::basic,
+                                      {130, 55, 260, 110, 55, engine::Color::Clear()}, true);
+    engine::GameObject* face = parts.button.object;
+    parts.box = Ui::Box(s, face, "Box", 0, 0, 260, 110);
     parts.boxImage = Ui::Paint(parts.box, world.theme.btnMenuColor, 55);
-    parts.icon = Ui::Centered(s, parts.root, "CoinIcon", 55, 55, 76, 76);
+    parts.button.controller->otherBasicImage = parts.boxImage;
+    parts.icon = Ui::Centered(s, face, "CoinIcon", 55, 55, 76, 76);
     Ui::Paint(parts.icon, Ui::kCoinGold, 38);
     engine::GameObject* number = Ui::Box(s, parts.box, "Number", 96, 0, 150, 110);
     parts.number = Ui::Label(s, number, "Text", "", 46, world.theme.textColor, Ui::kBold);
     // The counter bounces when coins arrive.
-    parts.animator = parts.root->AddComponent<engine::Animator>();
+    parts.animator = face->AddComponent<engine::Animator>();
     parts.animator->SetController(Animations::CoinCounter());
 
     engine::GameObject* fly = Ui::Centered(s, canvas, "CoinSplash", 540, 960, 80, 80);

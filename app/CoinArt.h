@@ -1,5 +1,9 @@
 #pragma once
-// The coin counter at the top right, above the screens, and the coin that flies to it.
+// The coin counter at the top right, above the screens, and the coin that flies to it. The
+// counter's face is the `coin` bar button: it fades with the menus that show it, while the
+// counter's components stay on its holder and keep the balance whatever the menu.
+#include "app/BarButtonParts.h"
+
 namespace engine {
 class Animator;
 class GameObject;
@@ -17,7 +21,8 @@ struct GameWorld;
 
 struct CoinParts {
     engine::GameObject* layer = nullptr;  // a full-screen layer, fitted to the safe area
-    engine::GameObject* root = nullptr;
+    engine::GameObject* root = nullptr;   // holds the counter's components; always active
+    BarButtonParts button;                // the `coin` bar button: box, icon and number
     engine::GameObject* box = nullptr;
     engine::Image* boxImage = nullptr;  // takes the theme's menu colour
     engine::GameObject* icon = nullptr;

@@ -210,6 +210,18 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
     Ui::Paint(face, world.theme.btnMenuColor, 90);
     parts.afterGame->buttonText = Ui::Label(s, face, "Caption", "", 68, world.theme.textColor, Ui::kBold);
     parts.nextButton = next->AddComponent<engine::Button>();
+    // Sparkles twinkle around the button while the level-end screen shows it.
+    engine::GameObject* sparkle = Ui::Fill(s, next, "NextSparkle");
+    const float sparks[][3] = {{40, 20, 34}, {650, 40, 26}, {610, 176, 34}, {70, 170, 24}};
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* spark = Ui::Centered(s, sparkle, "Spark" + std::to_string(i), sparks[i][0],
+                                                 sparks[i][1], sparks[i][2], sparks[i][2]);
+        Ui::Paint(spark, engine::Color::White().WithAlpha(0.85f), sparks[i][2] / 2);
+        spark->rect().SetLocalScale({0, 0});
+    }
+    sparkle->AddComponent<engine::Animator>()->SetController(Animations::NextLevelSparkle(4));
+    sparkle->SetActive(false);
+    parts.afterGame->nextLevelBtnParticle = sparkle;
     next->SetActive(false);
 
     engine::GameObject* daily = Ui::Fill(s, root, "DailyLayer");

@@ -26,6 +26,7 @@ GameWorld::GameWorld(platform::Analytics& sessionAnalytics) : analytics(sessionA
     GameContent::LoadTheme(theme, uiColor, extras);
     backgrounds.backgroundList = BackgroundCatalog::Load();
     backgrounds.backgroundRemote_data = &config.background;
+    adverts.ad_data = &config.ad;
     UseStoredTheme();
     music_main = Clip("music_main");
     music_game = Clip("music_game");

@@ -23,6 +23,7 @@
 #include "engine/AudioClip.h"
 #include "level/LevelHolder.h"
 #include "level/LevelNumbers.h"
+#include "play/AdvertStandIn.h"
 #include "shell/AudioServiceSlot.h"
 #include "shell/BackgroundList.h"
 #include "shell/ItemEnum.h"
@@ -60,6 +61,8 @@ struct GameWorld {
     std::map<std::string, std::string> lastVisibleWord;
     RemoteConfigRegistry config;
     FirebaseServices firebase;
+    // The advertising the level flow asks: the Ad group's values, no advert shown.
+    AdvertStandIn adverts;
     // The localization's spreadsheet address, kept equal to the Gameplay group's googleSheetURL.
     LanguageSourceSheet sheetSource;
     platform::Analytics& analytics;

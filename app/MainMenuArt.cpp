@@ -124,11 +124,27 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
     parts.setting->soundBtn_image = soundImage;
     parts.setting->toggleSprite = {"toggle_off", "toggle_on"};
 
-    engine::GameObject* close = Ui::Centered(s, panel, "Close", 430, 660, 480, 140);
+    engine::GameObject* close = Ui::Centered(s, panel, "Close", 430, 660, 400, 140);
     Ui::Paint(close, world.theme.btnMenuColor, 70, true);
     Ui::Label(s, close, "Text", I2Helper::FromTerm("MenuSheet/Close", false), 56, world.theme.textColor,
               Ui::kBold);
     parts.close = close->AddComponent<engine::Button>();
+
+    // The social page and the web page, round buttons either side of Close (hidden until the
+    // menu opens with a link for them).
+    auto link = [&](const std::string& linkName, float x, const char* icon) {
+        engine::GameObject* b = Ui::Centered(s, panel, linkName, x, 660, 130, 130);
+        Ui::Paint(b, world.theme.btnMenuColor, 65, true);
+        Icon(s, b, icon, 72, world.theme.textColor);
+        b->SetActive(false);
+        return b;
+    };
+    engine::GameObject* insta = link("SocialPage", 125, "icon_social");
+    engine::GameObject* home = link("HomePage", 735, "icon_home");
+    parts.setting->instaBtn_object = insta;
+    parts.setting->homeBtn_object = home;
+    parts.socialPage = insta->AddComponent<engine::Button>();
+    parts.homePage = home->AddComponent<engine::Button>();
     return parts;
 }
 

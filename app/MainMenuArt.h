@@ -40,6 +40,8 @@ struct SettingParts {
     engine::Button* soundToggle = nullptr;
     engine::Button* close = nullptr;
     engine::Button* scrim = nullptr;
+    engine::Button* socialPage = nullptr;  // Button_insta
+    engine::Button* homePage = nullptr;    // Button_home
 };
 
 // The layer above the menus with the buttons the menus share.

@@ -1,6 +1,5 @@
 #include "app/MainScene.h"
 
-#include "app/EconomyStart.h"
 #include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
@@ -38,6 +37,7 @@ std::vector<const BarButtonParts*> MainSceneParts::BarButtons() const {
     for (const BarButtonParts& b : hints.buttons) all.push_back(&b);
     for (const BarButtonParts& b : bar.buttons) all.push_back(&b);
     all.push_back(&mainMenu.nameTiles);
+    all.push_back(&coins.button);
     return all;
 }
 
@@ -67,9 +67,6 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.coins = CoinArt::BuildCoinCounter(s, canvas, world);
     parts.toast = ToastArt::BuildMessageToast(s, canvas, world);
     parts.safeArea = SafeAreaArt::BuildPanel(s, canvas);
-
-    // The start-up checks of the hints and the backgrounds, after the start manager's.
-    parts.managers.economyStart = s.CreateObject("EconomyStart")->AddComponent<EconomyStart>();
 
     WireMainScene(parts, world);
     SceneCommon::BuildAudioService(s, world);

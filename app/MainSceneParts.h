@@ -19,7 +19,6 @@ namespace tilefall {
 class BackMenu;
 class BasicButtons;
 class ButtonManager;
-class EconomyStart;
 class PoolWarmer;
 class StartManager;
 class StartUp;
@@ -31,7 +30,6 @@ struct ManagerParts {
     BackMenu* back = nullptr;
     BasicButtons* openSetting = nullptr;
     BasicButtons* goBack = nullptr;
-    EconomyStart* economyStart = nullptr;
     PoolWarmer* poolWarmer = nullptr;  // fills the boards' pools when the scene starts
 };
 

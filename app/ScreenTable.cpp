@@ -26,16 +26,16 @@ constexpr MenuBack kLast = MenuBack::Last();
 constexpr MenuBack kMain = MenuBack::To(M::main);
 
 constexpr auto kRows = std::to_array<ScreenRow>({
-    {M::main, MainMenuObject, {B::start, B::setting, B::gameName, B::background}, kLast},
+    {M::main, MainMenuObject, {B::start, B::coin, B::setting, B::gameName, B::background}, kLast},
     {M::shop, nullptr, {}, MenuBack::To(M::afterShop)},
     {M::afterShop, nullptr, {}, kLast},
-    {M::background, BackgroundMenuObject, {B::back}, kMain},
+    {M::background, BackgroundMenuObject, {B::back, B::coin}, kMain},
     {M::invite, nullptr, {}, kMain},
     {M::levels, nullptr, {}, kLast},
-    {M::gameStart, GameScreenObject, {}, kMain},
-    {M::game, GameScreenObject, {B::back, B::shuffle, B::topHelp, B::bottomHelp}, kMain},
-    {M::gameEnd, GameScreenObject, {}, MenuBack::Stay()},
-    {M::setting, SettingObject, {}, kMain},
+    {M::gameStart, GameScreenObject, {B::coin}, kMain},
+    {M::game, GameScreenObject, {B::back, B::coin, B::shuffle, B::topHelp, B::bottomHelp}, kMain},
+    {M::gameEnd, GameScreenObject, {B::coin}, MenuBack::Stay()},
+    {M::setting, SettingObject, {B::coin}, kMain},
     {M::dailyReward, nullptr, {}, kLast},
     {M::pushReward, nullptr, {}, kLast},
     {M::language, nullptr, {}, kLast},

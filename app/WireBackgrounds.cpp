@@ -3,7 +3,6 @@
 // with their slot presses; artwork that follows the theme listens to its change; the menu
 // buttons start in the built-in theme's colours.
 #include "app/BackgroundArt.h"
-#include "app/EconomyStart.h"
 #include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
@@ -14,6 +13,7 @@
 #include "shell/BackgroundManager.h"
 #include "shell/BackgroundPack.h"
 #include "shell/ButtonManager.h"
+#include "shell/StartManager.h"
 
 namespace tilefall {
 
@@ -41,7 +41,7 @@ void WireBackgrounds(MainSceneParts& p, GameWorld& world) {
     };
     if (const BarButtonParts* b = p.Bar(buttonEnum::background))
         Presses::Silent(b->button, [buttons] { buttons->SetNextMenu(MenuEnum::background); });
-    p.managers.economyStart->backgrounds = manager;
+    p.managers.start->backgroundMAnager_script = manager;
 
     for (ThemeTint* tint : p.game.tints) tint->Follow(world.uiColor, world.events.colorThemeChanged);
     // The built-in theme colours the buttons, images and the name tiles, as a background change

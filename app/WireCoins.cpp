@@ -1,8 +1,11 @@
 // The coin counter: its starting balance from configuration, the flight that brings earned
-// coins, the grant operation (which gives free hints to the hint bar), its theme colour.
+// coins, the grant operation (which gives free hints to the hint bar), and the press of its bar
+// button, which opens the shop once the shop has a screen.
 #include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
+#include "app/Presses.h"
+#include "app/ScreenTable.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "economy/CoinInfo.h"
 #include "economy/CoinSplash.h"
@@ -21,7 +24,15 @@ void WireCoins(MainSceneParts& p, GameWorld& world) {
     c.splash->coinInfo_script = c.coins;
     c.shop->coinInfo_script = c.coins;
     c.shop->helpButtonManager_script = p.hints.manager;
-    p.managers.buttons->otherImageList.push_back({"CoinCounter", c.boxImage, colorEnum::basic});
+    CoinInfo* coins = c.coins;
+    ButtonManager* buttons = p.managers.buttons;
+    // Until the shop's row has a screen, a press only logs the shop opening: a menu without a
+    // screen would leave the player on an empty one.
+    const bool shopHasScreen = ScreenTable::Row(MenuEnum::shop).object != nullptr;
+    Presses::Click(world.audioService, c.button.button, [coins, buttons, shopHasScreen] {
+        coins->AnalyticEvent_ShopOpen();
+        if (shopHasScreen) buttons->SetNextMenu(MenuEnum::shop);
+    });
 }
 
 }  // namespace tilefall

@@ -1,7 +1,6 @@
 // The hint bar: prices and free uses from configuration, coins from the counter, the board's hint
 // events, the buttons' visibility by level, their presses and their pulse when used.
 #include "app/BoardAudioBridge.h"
-#include "app/EconomyStart.h"
 #include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
@@ -15,6 +14,7 @@
 #include "play/HelpButtonEnable.h"
 #include "play/HelpButtonManager.h"
 #include "shell/ButtonManager.h"
+#include "shell/StartManager.h"
 
 namespace tilefall {
 
@@ -52,7 +52,7 @@ void WireHints(MainSceneParts& p, GameWorld& world) {
         p.hints.pulse[i]->gameEvent = used[i];
         Presses::Silent(p.hints.buttons[i].button, [h, i] { h->Button_help(i); });
     }
-    p.managers.economyStart->hints = h;
+    p.managers.start->hintsFirstTimeCheck = [h] { h->FirstTimeCheck(); };
 }
 
 }  // namespace tilefall

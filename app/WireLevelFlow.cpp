@@ -63,6 +63,7 @@ void WireLevelFlow(MainSceneParts& p, GameWorld& world) {
     game->afterGame_script = p.afterGame.afterGame;
     game->levelNumbers = &world.levelNumbers;
     game->analytics = &world.analytics;
+    game->adManager_script = &world.adverts;
     g.gamePlay->uiColor = &world.uiColor;
     g.gamePlay->baseTopLayer = g.baseTopLayer;
     g.gamePlay->baseBackLayer = g.baseBackLayer;

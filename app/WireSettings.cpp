@@ -3,6 +3,7 @@
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
 #include "app/Presses.h"
+#include "core/config/RemoteConfigRegistry.h"
 #include "shell/AudioAction.h"
 #include "shell/BasicButtons.h"
 #include "shell/ButtonManager.h"
@@ -14,6 +15,8 @@ void WireSettings(MainSceneParts& p, GameWorld& world) {
     Setting* setting = p.setting.setting;
     setting->buttonManager_script = p.managers.buttons;
     setting->audioService = &world.audioService;
+    setting->helpButton_data = &world.config.helpButton;
+    setting->storeInfo_data = &world.config.storeInfo;
     p.setting.openSound->audio = &world.audioService;
     BasicButtons* open = p.managers.openSetting;
     open->buttonManager_script = p.managers.buttons;
@@ -24,6 +27,8 @@ void WireSettings(MainSceneParts& p, GameWorld& world) {
     Presses::Click(world.audioService, p.setting.soundToggle, [setting] { setting->Sound_set(); });
     Presses::Click(world.audioService, p.setting.close, [setting] { setting->Menu_Close(); });
     Presses::Click(world.audioService, p.setting.scrim, [setting] { setting->Menu_Close(); });
+    Presses::Click(world.audioService, p.setting.socialPage, [setting] { setting->Button_insta(); });
+    Presses::Click(world.audioService, p.setting.homePage, [setting] { setting->Button_home(); });
 }
 
 }  // namespace tilefall

@@ -247,10 +247,13 @@ void ContentLinter::CheckWords(const std::string& language, const std::string& t
     for (const std::string& word : words) {
         const std::u32string letters = CodePoints::Decode(word);
         tiles.push_back(normalizer.Normalize(word));
-        if (letters.size() < 2) {
+        if (letters.size() < kMinWordLetters || letters.size() > kMaxWordLetters) {
+            const std::string limit = letters.size() < kMinWordLetters
+                                          ? "fewer than " + std::to_string(kMinWordLetters)
+                                          : "more than " + std::to_string(kMaxWordLetters);
             Add(&report, {language, report.sheet, term,
                           word.empty() ? "an empty word (a stray comma?)"
-                                       : Quoted(word) + " has fewer than 2 tile letters"});
+                                       : Quoted(word) + " has " + limit + " tile letters"});
             wordsOk = false;
         }
         if (!alphabet) continue;

@@ -2,11 +2,12 @@
 // Checks a content folder the way each language's player meets it: every level sheet of every
 // language on its own (no fall-back to another language) and the interface tables of texts/.
 // Errors name the term: a levels count that is no count or does not match the levels present,
-// a word of fewer than 2 tile letters, a letter outside the language's alphabet, two words equal
-// in tile letters, a seed that is no unsigned 32-bit decimal, a sentence level whose "#" count
-// differs from its word count, a daily picture index outside its set, an interface term missing
-// in a language, and a board that needs more than kMaxReshuffles automatic reshuffles before
-// a word is readable.
+// a word of fewer than 2 or more than 8 tile letters (spaces and joiners do not count), a letter outside the
+// language's alphabet, two words equal in tile letters, a seed that is no unsigned 32-bit decimal, a sentence
+// level whose "#" count differs from its word count, a daily picture index outside its set, an interface term
+// missing in a language, and a board that needs more than kMaxReshuffles automatic reshuffles before a word
+// is readable.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,9 @@ class TileAlphabet;
 class ContentLinter {
   public:
     static constexpr int kMaxReshuffles = 3;
+    // The length of a level word in tile letters, as content/README.md gives it.
+    static constexpr std::size_t kMinWordLetters = 2;
+    static constexpr std::size_t kMaxWordLetters = 8;
 
     struct Error {
         std::string language;  // "" for an error of a whole table

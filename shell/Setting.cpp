@@ -1,5 +1,10 @@
 #include "shell/Setting.h"
 
+#include <string>
+#include <utility>
+
+#include "core/config/HelpButton_RemoteConfigData.h"
+#include "core/config/StoreInfo.h"
 #include "engine/AppServices.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -21,6 +26,42 @@ void Setting::FindAudioService() {
 
 void Setting::OnEnable() {
     Refresh();
+    RefreshLinks();
+}
+
+std::string Setting::SocialPageLink() const {
+    return helpButton_data ? helpButton_data->instagramLink() : std::string();
+}
+
+std::string Setting::HomePageLink() const {
+    return storeInfo_data ? storeInfo_data->homePageLink() : std::string();
+}
+
+bool Setting::IsWebAddress(const std::string& link) {
+    for (const char* scheme : {"https://", "http://"}) {
+        const std::size_t n = std::char_traits<char>::length(scheme);
+        if (link.size() > n && link.compare(0, n, scheme) == 0) return true;
+    }
+    return false;
+}
+
+void Setting::RefreshLinks() {
+    const std::pair<engine::GameObject*, std::string> buttons[] = {{instaBtn_object.get(), SocialPageLink()},
+                                                                   {homeBtn_object.get(), HomePageLink()}};
+    for (const auto& [button, link] : buttons) {
+        if (!link.empty() && !IsWebAddress(link))
+            engine::Log::Warning("Setting: the link \"" + link +
+                                 "\" is no web address; its button is hidden");
+        if (button) button->SetActive(IsWebAddress(link));
+    }
+}
+
+void Setting::Open(const std::string& link, const char* what) {
+    if (!IsWebAddress(link)) {
+        engine::Log::Warning(std::string("Setting: no web address for the ") + what);
+        return;
+    }
+    engine::AppServices::Current().OpenURL(link);
 }
 
 void Setting::Refresh() {
@@ -54,11 +95,11 @@ void Setting::Menu_Close() {
 }
 
 void Setting::Button_insta() {
-    if (!socialPageUrl.empty()) engine::AppServices::Current().OpenURL(socialPageUrl);
+    Open(SocialPageLink(), "social page");
 }
 
 void Setting::Button_home() {
-    if (!homePageUrl.empty()) engine::AppServices::Current().OpenURL(homePageUrl);
+    Open(HomePageLink(), "home page");
 }
 
 void Setting::FirstTimeCheck() {

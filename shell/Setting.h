@@ -1,6 +1,7 @@
 #pragma once
 // The settings menu: music and sound switches (kept in the preferences), the social page and the
-// game's web page.
+// game's web page. The two link buttons show only while their configured link is a web address
+// (http or https); the links are read each time the menu opens.
 #include <array>
 #include <string>
 
@@ -8,14 +9,17 @@
 #include "engine/Ref.h"
 
 namespace engine {
+class GameObject;
 class Image;
-}
+}  // namespace engine
 
 namespace tilefall {
 
 class AudioManager;
 class AudioServiceSlot;
 class ButtonManager;
+class HelpButton_RemoteConfigData;
+class StoreInfo;
 
 class Setting : public engine::Component {
   public:
@@ -26,9 +30,12 @@ class Setting : public engine::Component {
     engine::Ref<engine::Image> musicBtn_image;
     engine::Ref<engine::Image> soundBtn_image;
     std::array<std::string, 2> toggleSprite;  // [0] off, [1] on
-    // Addresses opened by the two link buttons (configuration).
-    std::string socialPageUrl;
-    std::string homePageUrl;
+    // The links: the social page is the hints group's instagramLink (the page a shared picture
+    // links to), the web page the store group's homePageLink.
+    const HelpButton_RemoteConfigData* helpButton_data = nullptr;
+    const StoreInfo* storeInfo_data = nullptr;
+    engine::Ref<engine::GameObject> instaBtn_object;
+    engine::Ref<engine::GameObject> homeBtn_object;
 
     void Start() override;
     void OnEnable() override;
@@ -40,8 +47,16 @@ class Setting : public engine::Component {
     void Button_home();
     void FirstTimeCheck();
 
+    // The configured links ("" when none is set).
+    std::string SocialPageLink() const;
+    std::string HomePageLink() const;
+    // http:// or https:// followed by something.
+    static bool IsWebAddress(const std::string& link);
+
   private:
     void Refresh();
+    void RefreshLinks();
+    void Open(const std::string& link, const char* what);
     void FindAudioService();
 };
 

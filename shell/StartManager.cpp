@@ -7,6 +7,7 @@
 #include "level/I2Helper.h"
 #include "level/LevelHolder.h"
 #include "level/LevelList.h"
+#include "shell/BackgroundManager.h"
 #include "shell/ButtonManager.h"
 #include "shell/DailyGameGate.h"
 
@@ -87,8 +88,10 @@ void StartManager::Start() {
     auto& app = engine::AppServices::Current();
     app.SetTargetFrameRate(60);
     LevelNumCurrent(LevelNumlast());
+    if (hintsFirstTimeCheck) hintsFirstTimeCheck();
     if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::main);
     SetText_StartBtn(numbers().levelNum_current);
+    if (backgroundMAnager_script) backgroundMAnager_script->FirstTimeCheck();
     app.SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     StartRoutine(OpenMainAgain());
 }

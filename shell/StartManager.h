@@ -14,6 +14,7 @@ class Text;
 
 namespace tilefall {
 
+class BackgroundManager;
 class ButtonManager;
 class DailyGameGate;
 class LevelHolder;
@@ -34,6 +35,10 @@ class StartManager : public engine::Component {
     std::function<void(std::function<void()>)> showStartVideo;
     // Resets the time of the last interstitial advert.
     std::function<void()> resetInterstitialTime;
+    // The start-up checks of the scene's other managers, in the order Start runs them: the hints'
+    // before the main menu opens, the backgrounds' once it is open and the start button named.
+    std::function<void()> hintsFirstTimeCheck;
+    BackgroundManager* backgroundMAnager_script = nullptr;
 
     // Reads the stored last normal level (and keeps it in the level numbers).
     int LevelNumlast();

@@ -24,6 +24,7 @@ class StoreInfo : public RemoteConfigData<StoreInfo_Remote> {
 
     // Plain reads of the current values.
     bool isNativeFontActive() const { return data().isNativeFontActive; }
+    const std::string& homePageLink() const { return data().homePageLink; }
 };
 
 }  // namespace tilefall

@@ -9,6 +9,7 @@ namespace {
 template <class R, class V>
 void Fields(R& r, const V& visit) {
     visit("isNativeFontActive", r.isNativeFontActive);
+    visit("homePageLink", r.homePageLink);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/GameWorld.h"
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
 #include "board/VisibleWord.h"
@@ -15,6 +16,7 @@
 #include "engine/Animator.h"
 #include "engine/AudioOutput.h"
 #include "engine/GameObject.h"
+#include "engine/HeadlessAppServices.h"
 #include "engine/NullAudioOutput.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
@@ -113,6 +115,67 @@ TEST_F(MainSceneFeaturesTest, TheCoinCounterBouncesWhenItChanges) {
     Run(0.5);
     EXPECT_TRUE(bounce->IsInState("CoinUI_idle"));
     EXPECT_FLOAT_EQ(Find("Box")->rect().localScale().x, 1.f);
+}
+
+TEST_F(MainSceneFeaturesTest, TheCoinCounterBouncesOnEveryArrivalOfFlyingCoins) {
+    ToMainMenu();
+    auto* coins = FindComponent<CoinInfo>("CoinCounter");
+    engine::Animator* bounce = coins->coinAnimator.get();
+    Run(0.5);
+    for (int flight = 1; flight <= 2; ++flight) {
+        coins->Coin_IncreaseSplash({540, 960}, 20);
+        EXPECT_EQ(coins->coin_text->text(), std::to_string(250 + 20 * (flight - 1)))
+            << "not before it arrives";
+        EXPECT_TRUE(bounce->IsInState("CoinUI_idle"));
+        bool bounced = false;
+        for (int frame = 0; frame < 120 && !bounced; ++frame) {
+            engine.Step(1.0 / 60);
+            bounced = bounce->IsInState("CoinUI_bounce");
+        }
+        EXPECT_TRUE(bounced) << "flight " << flight;
+        EXPECT_EQ(coins->coin_text->text(), std::to_string(250 + 20 * flight));
+        Run(0.5);
+    }
+}
+
+TEST_F(MainSceneFeaturesTest, TheCoinCounterIsTheCoinBarButtonOfTheMenusThatShowIt) {
+    ToMainMenu();
+    engine::GameObject* coinButton = Find("CoinButton");
+    ASSERT_NE(coinButton, nullptr);
+    EXPECT_TRUE(coinButton->activeSelf());
+    Tap(Find("SettingButton"));
+    Run(0.6);
+    EXPECT_EQ(FindComponent<ButtonManager>("Managers")->currentMenu, MenuEnum::setting);
+    EXPECT_TRUE(coinButton->activeSelf()) << "the settings menu shows the coin button";
+    EXPECT_FALSE(Find("StartButton")->activeSelf());
+    Tap(Find("Close"));
+    Run(0.6);
+    // The shop has no screen yet: the press logs the opening and the player stays where they are.
+    Tap(coinButton);
+    Run(0.6);
+    EXPECT_EQ(FindComponent<ButtonManager>("Managers")->currentMenu, MenuEnum::main);
+    EXPECT_TRUE(Find("MainMenu")->activeSelf());
+}
+
+TEST_F(MainSceneFeaturesTest, TheSettingsLinkButtonsShowOnlyWithAWebAddressAndOpenIt) {
+    auto app = std::make_shared<engine::HeadlessAppServices>();
+    ToMainMenu();
+    engine::AppServices::Set(app);
+    Tap(Find("SettingButton"));
+    Run(0.6);
+    EXPECT_FALSE(Find("SocialPage")->activeSelf()) << "no link is built in";
+    EXPECT_FALSE(Find("HomePage")->activeSelf());
+    Tap(Find("Close"));
+    Run(0.6);
+
+    world().config.helpButton.UpdateFromText(R"({"instagramLink": "https://example.org/tilefall"})");
+    world().config.storeInfo.UpdateFromText(R"j({"homePageLink": "javascript:alert(1)"})j");
+    Tap(Find("SettingButton"));
+    Run(0.6);
+    ASSERT_TRUE(Find("SocialPage")->activeSelf());
+    EXPECT_FALSE(Find("HomePage")->activeSelf()) << "only http(s) links";
+    Tap(Find("SocialPage"));
+    EXPECT_EQ(app->openedUrls, (std::vector<std::string>{"https://example.org/tilefall"}));
 }
 
 TEST_F(MainSceneFeaturesTest, AHintButtonPulsesWhenItsHintIsUsed) {

@@ -29,7 +29,7 @@ class ContentLinterTest : public testing::Test {
               "LevelsCount,4,x,\n"
               "Level1,\"CAT,DOG\",\"أسد,اسد\",\n"
               "Level2,\"A,CAFÉ,DOG,DOG\",,\n"
-              "Level3,\"SUN,MOON\",,\n"
+              "Level3,\"SUN,MOON,BUTTERFLY,ICE CREAM\",,\n"
               "Level5,\"SEA,SKY\",,\n"
               "Levl7,\"OX,AX\",,\n");
         Write(c / "sheets/SeedsSheet.csv",
@@ -95,6 +95,7 @@ TEST_F(ContentLinterTest, NamesEveryFaultByItsTerm) {
         {"English", "LevelsSheet/Level2", "\"A\" has fewer than 2 tile letters"},
         {"English", "LevelsSheet/Level2", "\"CAFÉ\": the letter \"É\" (U+00C9) is not a English tile letter"},
         {"English", "LevelsSheet/Level2", "\"DOG\" appears twice"},
+        {"English", "LevelsSheet/Level3", "\"BUTTERFLY\" has more than 8 tile letters"},
         {"English", "LevelsSheet/Level4", "LevelsSheet/Level4 is missing: the levels count is 4"},
         {"English", "LevelsSheet/Level5", "beyond the levels count 4"},
         {"English", "LevelsSheet/Levl7", "not a level term"},
@@ -134,7 +135,7 @@ TEST_F(ContentLinterTest, ReportsEachSheetOfEachLanguage) {
     std::vector<Row> rows;
     for (const auto& s : linter.sheets()) rows.push_back({s.language, s.sheet, s.levels, s.errors});
     const std::vector<Row> expected = {
-        {"English", "LevelsSheet", 4, 11},   {"English", "DailyLevels", 1, 1},
+        {"English", "LevelsSheet", 4, 12},   {"English", "DailyLevels", 1, 1},
         {"English", "DailyPicLevels", 2, 1}, {"English", "UISheet", 2, 0},
         {"Arabic", "LevelsSheet", 1, 3},     {"Arabic", "DailyLevels", 0, 1},
         {"Arabic", "DailyPicLevels", 0, 0},  {"Arabic", "UISheet", 2, 1},

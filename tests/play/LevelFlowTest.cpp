@@ -3,6 +3,7 @@
 #include "app/GameWorld.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "level/Level.h"
 #include "play/AfterGame.h"
@@ -74,6 +75,9 @@ TEST_F(LevelFlowTest, ACompletedLevelAdvancesTheLastLevelAndTheNextButtonStartsT
     Run(3.5);  // the reward bars of a new furthest level run before the button comes in
     EXPECT_TRUE(Find("NextButton")->activeSelf());
     EXPECT_TRUE(Find("NextHalo")->activeSelf()) << "the game screen mirrors the next button";
+    EXPECT_TRUE(Find("NextSparkle")->activeInHierarchy())
+        << "the next button's sparkles show while the level number is shown on it";
+    EXPECT_TRUE(FindComponent<engine::Animator>("NextSparkle")->isAnimating());
     EXPECT_EQ(world().levelHolder.currentLevel().levelNumber, 2)
         << "the next level is loaded before the press";
     auto* after = FindComponent<AfterGame>("AfterGame");
@@ -82,8 +86,13 @@ TEST_F(LevelFlowTest, ACompletedLevelAdvancesTheLastLevelAndTheNextButtonStartsT
     Run(2.0);
     EXPECT_EQ(PanelState(), 3);
 
+    engine::LogCapture log;
     Tap(Find("NextButton"));
     EXPECT_EQ(nextRaised, 1);
+    EXPECT_TRUE(
+        log.Contains("<<<<<< bannerStartLevel:" + std::to_string(world().config.ad.bannerStartLevel())))
+        << "the line names the Ad group's value, not the advert stand-in's 0";
+    EXPECT_EQ(world().config.ad.bannerStartLevel(), 8) << "the built-in value";
     EXPECT_EQ(buttons->currentMenu, MenuEnum::gameStart);
     EXPECT_FALSE(Find("AfterGame")->activeSelf());
     EXPECT_EQ(PanelState(), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/config/Background_RemoteConfigData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -22,6 +23,7 @@ class LoadingManagerTest : public ::testing::Test {
             loading = screen->AddComponent<LoadingManager>();
             bar = s.CreateObject("Bar", screen)->AddComponent<engine::Image>();
             loading->progressBar = bar;
+            if (subscribe) loading->backgroundRemote_data = &group;
             loading->backgroundList_object = [this](int index, engine::GameObject& parent) {
                 if (index != 0) return false;
                 parent.scene().CreateObject("Background" + std::to_string(++backgrounds), &parent);
@@ -32,6 +34,9 @@ class LoadingManagerTest : public ::testing::Test {
     }
     std::string Active() { return engine.scenes().GetActiveScene().name(); }
 
+    // The Background group, heard by the loading screen when `subscribe` is set.
+    Background_RemoteConfigData group{"Background", "background_config"};
+    bool subscribe = false;
     engine::Engine engine;
     LoadingManager* loading = nullptr;
     engine::Image* bar = nullptr;
@@ -52,6 +57,22 @@ TEST_F(LoadingManagerTest, BarFillsTo065OverTwoSecondsThenTheMainSceneReplacesTh
     engine.RunFor(0.05);
     EXPECT_EQ(Active(), "MainScene");
     EXPECT_EQ(backgrounds, 1);
+}
+
+TEST_F(LoadingManagerTest, EachUpdateOfTheBackgroundGroupAddsTheBackgroundAgainUntilTheScreenCloses) {
+    subscribe = true;
+    engine.scenes().LoadScene("Loading");
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(backgrounds, 1) << "the handler runs at once";
+    EXPECT_EQ(group.ListenerCount(), 1u);
+    group.UpdateFromText("{\"listVersion\": 2}");
+    EXPECT_EQ(backgrounds, 2) << "one more instance above the first";
+    EXPECT_EQ(loading->gameObject().children().size(), 3u) << "the bar and two backgrounds";
+    engine.RunFor(2.2);
+    ASSERT_EQ(Active(), "MainScene");
+    EXPECT_EQ(group.ListenerCount(), 0u) << "the closed screen no longer hears the group";
+    group.UpdateFromText("{}");
+    EXPECT_EQ(backgrounds, 2);
 }
 
 TEST_F(LoadingManagerTest, ABackgroundIndexOutsideTheListShowsNoneAndLoadingGoesOn) {

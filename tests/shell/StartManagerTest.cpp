@@ -2,6 +2,7 @@
 
 #include "core/RandomXor32.h"
 
+#include "core/GameEvent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessAppServices.h"
@@ -11,6 +12,9 @@
 #include "level/I2Helper.h"
 #include "level/Level.h"
 #include "level/LevelHolder.h"
+#include "shell/BackgroundList.h"
+#include "shell/BackgroundManager.h"
+#include "shell/ButtonController.h"
 #include "shell/ButtonManager.h"
 #include "shell/StartManager.h"
 #include "tests/support/GameContentFixture.h"
@@ -38,13 +42,32 @@ class StartManagerTest : public ::testing::Test {
             start->startBtnString_first = "MenuSheet/StartFirst";
             start->startBtnString_WithLevel = "MenuSheet/StartWithLevel";
             start->startBtn_text = s.CreateObject("Caption", o)->AddComponent<engine::Text>();
+            // The main menu's start button and the background manager, to see when the checks run.
+            engine::GameObject* startButton = s.CreateObject("StartButton");
+            startFade = s.CreateObject("Controller", startButton)->AddComponent<ButtonController>();
+            startFade->parentObject = startButton;
+            buttons->buttonList.push_back({"Start", buttonEnum::start, startFade, colorEnum::basic});
+            buttons->menuList[0].buttonConditions = {buttonEnum::start};
+            backgrounds = s.CreateObject("Backgrounds")->AddComponent<BackgroundManager>();
+            backgrounds->backgroundList_object = &backgroundList;
+            backgrounds->colorEvent = &colorChanged;
+            start->backgroundMAnager_script = backgrounds;
+            start->hintsFirstTimeCheck = [this] { checks.push_back("hints" + Seen()); };
         });
         engine.scenes().LoadScene("Main");
         engine.Step(1.0 / 60);
     }
     static std::string PrefixKey() { return I2Helper::SavePrefTerm() + "levelNum_last"; }
     std::string Caption() const { return start->startBtn_text->text(); }
+    // What a start-up check sees: whether the main menu is open and the start button's caption.
+    std::string Seen() const {
+        return std::string(startFade->isOn ? " main open" : " main closed") + ", caption '" + Caption() + "'";
+    }
 
+  public:
+    void OnColorChanged() { checks.push_back("backgrounds" + Seen()); }
+
+  protected:
     std::shared_ptr<engine::HeadlessAppServices> app = std::make_shared<engine::HeadlessAppServices>();
     LevelNumbers numbers;
     RandomXor32 generator;
@@ -52,6 +75,11 @@ class StartManagerTest : public ::testing::Test {
     engine::Engine engine;
     ButtonManager* buttons = nullptr;
     StartManager* start = nullptr;
+    ButtonController* startFade = nullptr;
+    BackgroundManager* backgrounds = nullptr;
+    BackgroundList backgroundList;
+    GameEvent colorChanged;
+    std::vector<std::string> checks;
 };
 
 TEST_F(StartManagerTest, StartMakesTheLastLevelCurrentAndOpensTheMainMenu) {
@@ -62,6 +90,17 @@ TEST_F(StartManagerTest, StartMakesTheLastLevelCurrentAndOpensTheMainMenu) {
     EXPECT_EQ(app->frameRate, 60);
     EXPECT_EQ(app->sleep, engine::SleepTimeout::NeverSleep);
     EXPECT_EQ(Caption(), "Level 7");
+}
+
+TEST_F(StartManagerTest, TheHintsAreCheckedBeforeTheMainMenuOpensAndTheBackgroundsAfter) {
+    BackgroundClass entry;
+    entry.script = std::make_shared<BackgroundInfoClass>();
+    backgroundList.backgroundList.push_back(entry);
+    colorChanged.RegisterListener(GameEvent::Listener::Make<&StartManagerTest::OnColorChanged>(this));
+    Launch("English", 7);
+    colorChanged.UnRegisterListener(GameEvent::Listener::Make<&StartManagerTest::OnColorChanged>(this));
+    EXPECT_EQ(checks, (std::vector<std::string>{"hints main closed, caption ''",
+                                                "backgrounds main open, caption 'Level 7'"}));
 }
 
 struct CaptionCase {
