@@ -85,7 +85,7 @@ bool ToGameEnd(HeadlessGame& game) {
 bool ParseToast(const std::string& option, ToastEnum& kind, std::string& text) {
     const std::string name = option.substr(0, option.find(':'));
     text = option.size() > name.size() ? option.substr(name.size() + 1) : "";
-    for (int i = 0; i <= static_cast<int>(ToastEnum::dailyGameLock); ++i) {
+    for (int i = 0; i <= static_cast<int>(ToastEnum::notEnoughCoins); ++i) {
         if (ToString(static_cast<ToastEnum>(i)) != name) continue;
         kind = static_cast<ToastEnum>(i);
         return true;
@@ -116,7 +116,7 @@ int RunShot(const ShotOptions& o) {
     std::string toastText;
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
         return Fail(
-            "--toast wants a toast kind (shopDone, rewardRecieved, rateDone, adMaxReached, "
+            "--toast wants a toast kind (shopDone, rewardRecieved, rateDone, adMaxReached, notEnoughCoins, "
             "dailyGameLock), got \"" +
             o.toast + "\"");
     if (o.praise && o.menu != "game") return Fail("--praise goes with --menu game");
