@@ -174,6 +174,16 @@ TEST_F(MainSceneFeaturesTest, AHintThePlayerCannotAffordShowsAToastAndStaysOnThe
     EXPECT_TRUE(Find("BackButton")->activeSelf());
 }
 
+TEST_F(MainSceneFeaturesTest, ATapOnTheSettingsCloseButtonRightAfterOpeningClosesThem) {
+    ToMainMenu(12);
+    auto* buttons = FindComponent<ButtonManager>("Managers");
+    Tap(Find("SettingButton"));
+    ASSERT_EQ(buttons->currentMenu, MenuEnum::setting);
+    Run(0.05);  // the main menu's bar buttons are still fading out above the dialog
+    Tap(Find("Close"));
+    EXPECT_EQ(buttons->currentMenu, MenuEnum::main) << "the tap reached Close, not the Start button";
+}
+
 TEST_F(MainSceneFeaturesTest, AHintButtonPulsesWhenItsHintIsUsed) {
     ToGame(12);
     engine::GameObject* mix = Find("HintMix");

@@ -73,6 +73,8 @@ TEST_F(LevelFlowTest, ACompletedLevelAdvancesTheLastLevelAndTheNextButtonStartsT
     EXPECT_EQ(numbers().levelNum_last, 2);
     EXPECT_TRUE(numbers().isLastLevelChanged);
     EXPECT_TRUE(Find("AfterGame")->activeSelf());
+    EXPECT_EQ(FindComponent<AfterGame>("AfterGame")->buttonText->text(), "Level 2")
+        << "the next button names the level it leads to from the start";
 
     Run(3.5);  // the reward bars of a new furthest level run before the button comes in
     EXPECT_TRUE(Find("NextButton")->activeSelf());
