@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
+#include "level/InterfaceTerms.h"
 #include "shell/AudioAction.h"
 #include "shell/BackgroundFadeController.h"
 #include "shell/BackgroundManager.h"
@@ -60,7 +61,7 @@ BackgroundPackParts BackgroundArt::BuildPack(engine::GameObject& parent, const G
         Ui::Paint(lock, engine::Color::Black().WithAlpha(0.55f));
         slot->lockImage_object = lock;
         slot->lockText = Ui::Label(s, lock, "Text", "", 40, engine::Color::White(), Ui::kBold);
-        slot->levelString = "MenuSheet/Level";
+        slot->levelString = std::string(InterfaceTerms::Name("MenuSheet/Level"));
         parts.pack->singBackground_list.push_back(slot);
         parts.slots[static_cast<std::size_t>(i)] = slotObject->AddComponent<engine::Button>();
     }

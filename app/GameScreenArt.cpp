@@ -21,6 +21,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "level/InterfaceTerms.h"
 #include "play/AfterGame.h"
 #include "play/ConfettiBurst.h"
 #include "play/Congrat.h"
@@ -144,7 +145,7 @@ void GameScreenArt::BuildTopPanel(engine::Scene& s, engine::GameObject* screen, 
     engine::GameObject* subject = Ui::Box(s, content, "Subject", 0, 58, 740, 78);
     parts.topPanel->levelSubjectTect =
         Ui::Label(s, subject, "Text", "", 60, world.theme.textColor, Ui::kBold);
-    parts.topPanel->levelWordsText = "MenuSheet/Level";
+    parts.topPanel->levelWordsText = std::string(InterfaceTerms::Name("MenuSheet/Level"));
 }
 
 AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObject* screen,
@@ -167,7 +168,7 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
     // The congratulation word: a row of letter tiles, each with a soft shadow below it.
     engine::GameObject* congrat = Ui::Box(s, card, "Congrat", 0, 640, 1080, 200);
     parts.congrat = congrat->AddComponent<Congrat>();
-    parts.congrat->congratString_localize = "MenuSheet/Congrat";
+    parts.congrat->congratString_localize = std::string(InterfaceTerms::Name("MenuSheet/Congrat"));
     const float tile = 128, step = 140;
     for (int i = 0; i < kCongratSlots; ++i) {
         const float x = (i - (kCongratSlots - 1) / 2.f) * step;
@@ -243,9 +244,9 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
     parts.animator = root->AddComponent<engine::Animator>();
     parts.animator->SetController(Animations::AfterGame(next, kCongratSlots));
     parts.afterGame->afterGame_animator = parts.animator;
-    parts.afterGame->levelString_localize = "MenuSheet/Level";
-    parts.afterGame->dailyRewardString_localize = "MenuSheet/DailyReward";
-    parts.afterGame->continueString = "MenuSheet/Continue";
+    parts.afterGame->levelString_localize = std::string(InterfaceTerms::Name("MenuSheet/Level"));
+    parts.afterGame->dailyRewardString_localize = std::string(InterfaceTerms::Name("MenuSheet/DailyReward"));
+    parts.afterGame->continueString = std::string(InterfaceTerms::Name("MenuSheet/Continue"));
     root->SetActive(false);
     return parts;
 }

@@ -13,6 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "level/I2Helper.h"
+#include "level/InterfaceTerms.h"
 #include "play/HelpButtonEnable.h"
 #include "play/HelpButtonManager.h"
 
@@ -35,7 +37,10 @@ HintBarParts HintBarArt::BuildHintBar(engine::Scene& s, engine::GameObject* scre
     HintBarParts parts;
     parts.object = Ui::Box(s, screen, "HintBar", 0, 1700, 1080, 170);
     parts.manager = parts.object->AddComponent<HelpButtonManager>();
-    const char* captions[HintBarParts::kHints] = {"Mix", "A+", "Hint"};
+    const char* names[HintBarParts::kHints] = {"Mix", "A+", "Hint"};  // object names
+    constexpr std::string_view captions[HintBarParts::kHints] = {
+        InterfaceTerms::Name("MenuSheet/HintShuffle"), InterfaceTerms::Name("MenuSheet/HintTopLetter"),
+        InterfaceTerms::Name("MenuSheet/HintStackLetter")};
     const HelpEnum kinds[HintBarParts::kHints] = {HelpEnum::shuffle, HelpEnum::top, HelpEnum::bottom};
     const buttonEnum kBarButtons[HintBarParts::kHints] = {buttonEnum::shuffle, buttonEnum::topHelp,
                                                           buttonEnum::bottomHelp};
@@ -43,12 +48,13 @@ HintBarParts HintBarArt::BuildHintBar(engine::Scene& s, engine::GameObject* scre
         const float x = 180.f + 180.f * static_cast<float>(i);
         // A bar button: the menu navigator fades the holder in on the play screen, and the
         // button's visibility component then keeps it only from its tutorial level on.
-        BarButtonParts b = BarButtonArt::Make(s, parts.object, std::string("Hint") + captions[i],
-                                              kBarButtons[i], colorEnum::light,
+        BarButtonParts b = BarButtonArt::Make(s, parts.object, std::string("Hint") + names[i], kBarButtons[i],
+                                              colorEnum::light,
                                               {x, 85, 150, 150, 75, world.theme.btnGameColor, false}, false);
         engine::GameObject* button = Ui::Fill(s, b.object, "Button");
         Ui::Paint(button, engine::Color::Clear(), 75, true);
-        Ui::Label(s, button, "Caption", captions[i], 44, world.theme.letterColor, Ui::kBold);
+        Ui::Label(s, button, "Caption", I2Helper::FromTerm(std::string(captions[i]), false), 44,
+                  world.theme.letterColor, Ui::kBold);
         b.button = button->AddComponent<engine::Button>();
         if (i == 0) parts.shuffleLook = button->AddComponent<engine::CanvasGroup>();
         parts.visibility[i] = button->AddComponent<HelpButtonEnable>();

@@ -16,6 +16,7 @@
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
 #include "level/ContentLinter.h"
+#include "level/InterfaceTerms.h"
 #include "platform/LocalizationManager.h"
 
 namespace tilefall {
@@ -72,6 +73,7 @@ int Run(const LintOptions& o) {
         const auto rig = builder.Build(level.stackWords, level.seed, {1000.f, 1000.f}, counter);
         return rig->board().autoReshufflesTotal;
     });
+    linter.SetGameTerms(InterfaceTerms::kAll);
     linter.Run(languages);
 
     for (const auto& e : linter.errors())

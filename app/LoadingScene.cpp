@@ -12,6 +12,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "level/I2Helper.h"
+#include "level/InterfaceTerms.h"
 #include "platform/Analytics.h"
 #include "shell/LoadingManager.h"
 
@@ -55,7 +56,8 @@ void BuildLoadingScene(engine::Scene& s, GameWorld& world) {
     loading->progressBar = bar;
 
     engine::GameObject* caption = Ui::Box(s, canvas, "Caption", 0, 1530, 1080, 80);
-    Ui::Label(s, caption, "Text", I2Helper::FromTerm("MenuSheet/Loading", false), 40,
+    Ui::Label(s, caption, "Text",
+              I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Loading")), false), 40,
               world.theme.textColor.WithAlpha(0.75f), Ui::kRegular);
 
     FirebaseManager* firebase =

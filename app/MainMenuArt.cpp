@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
+#include "level/InterfaceTerms.h"
 #include "shell/AudioAction.h"
 #include "shell/ButtonController.h"
 #include "shell/GameNameCell.h"
@@ -51,7 +52,7 @@ MainMenuParts MainMenuArt::BuildMainMenu(engine::Scene& s, engine::GameObject* c
     // The name tiles: GameNamePack places the cells around the middle of its rectangle.
     engine::GameObject* name = Ui::Centered(s, parts.object, "GameName", 540, 420, 1080, 420);
     parts.gameName = name->AddComponent<GameNamePack>();
-    parts.gameName->gameName_string = "MenuSheet/GameName";
+    parts.gameName->gameName_string = std::string(InterfaceTerms::Name("MenuSheet/GameName"));
     for (int i = 0; i < kNameCells; ++i) {
         engine::GameObject* cellObject = Ui::Centered(s, name, "Cell" + std::to_string(i), 540, 130,
                                                       kNameTile, kNameTile * LetterTileArt::kHeightFactor);
@@ -97,9 +98,11 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
     engine::GameObject* panel = Ui::Centered(s, parts.object, "Card", 540, 960, 860, 780);
     Ui::Paint(panel, card, 48, true);
     engine::GameObject* title = Ui::Box(s, panel, "Title", 0, 50, 860, 110);
-    Ui::Label(s, title, "Text", I2Helper::FromTerm("MenuSheet/Settings", false), 72, ink, Ui::kBold);
+    Ui::Label(s, title, "Text",
+              I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Settings")), false), 72, ink,
+              Ui::kBold);
 
-    auto row = [&](const std::string& rowName, const char* term, float top, const char* icon) {
+    auto row = [&](const std::string& rowName, std::string_view term, float top, const char* icon) {
         engine::GameObject* r = Ui::Box(s, panel, rowName, 70, top, 720, 150);
         Ui::Paint(r, Ui::Darker(card, 0.06f), 36);
         engine::GameObject* glyph = Ui::Centered(s, r, "Glyph", 80, 75, 84, 84);
@@ -108,7 +111,7 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
         glyphImage->SetColor(ink);
         glyphImage->raycastTarget = false;
         engine::GameObject* label = Ui::Box(s, r, "Label", 150, 0, 340, 150);
-        Ui::Label(s, label, "Text", I2Helper::FromTerm(term, false), 52, ink, Ui::kBold,
+        Ui::Label(s, label, "Text", I2Helper::FromTerm(std::string(term), false), 52, ink, Ui::kBold,
                   engine::TextAnchor::MiddleLeft);
         engine::GameObject* toggle = Ui::Centered(s, r, "Toggle", 600, 75, 180, 100);
         auto* image = toggle->AddComponent<engine::Image>();
@@ -116,8 +119,8 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
         image->raycastTarget = true;
         return std::pair{toggle, image};
     };
-    auto [music, musicImage] = row("MusicRow", "MenuSheet/Music", 200, "icon_music");
-    auto [sound, soundImage] = row("SoundRow", "MenuSheet/Sound", 380, "icon_sound");
+    auto [music, musicImage] = row("MusicRow", InterfaceTerms::Name("MenuSheet/Music"), 200, "icon_music");
+    auto [sound, soundImage] = row("SoundRow", InterfaceTerms::Name("MenuSheet/Sound"), 380, "icon_sound");
     parts.musicToggle = music->AddComponent<engine::Button>();
     parts.soundToggle = sound->AddComponent<engine::Button>();
     parts.setting->musicBtn_image = musicImage;
@@ -126,8 +129,9 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
 
     engine::GameObject* close = Ui::Centered(s, panel, "Close", 430, 660, 400, 140);
     Ui::Paint(close, world.theme.btnMenuColor, 70, true);
-    Ui::Label(s, close, "Text", I2Helper::FromTerm("MenuSheet/Close", false), 56, world.theme.textColor,
-              Ui::kBold);
+    Ui::Label(s, close, "Text",
+              I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Close")), false), 56,
+              world.theme.textColor, Ui::kBold);
     parts.close = close->AddComponent<engine::Button>();
 
     // The social page and the web page, round buttons either side of Close (hidden until the

@@ -10,6 +10,8 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "level/I2Helper.h"
+#include "level/InterfaceTerms.h"
 #include "play/ProgressBar.h"
 
 namespace tilefall {
@@ -21,8 +23,8 @@ RewardParts RewardBarArt::BuildRewardBars(engine::Scene& s, engine::GameObject* 
     parts.object = root;
     ProgressBar* bars = root->AddComponent<ProgressBar>();
     parts.bars = bars;
-    bars->coinString_localize = "MenuSheet/GiftCoins";
-    bars->completeString_localize = "MenuSheet/Complete";
+    bars->coinString_localize = std::string(InterfaceTerms::Name("MenuSheet/GiftCoins"));
+    bars->completeString_localize = std::string(InterfaceTerms::Name("MenuSheet/Complete"));
     struct Row {
         engine::Text* counter;
         engine::Image* fill;
@@ -64,7 +66,9 @@ RewardParts RewardBarArt::BuildRewardBars(engine::Scene& s, engine::GameObject* 
     bars->haloObject = halo;
     engine::GameObject* menu = Ui::Centered(s, screen, "RewardMenu", 540, 1130, 420, 130);
     bars->rewardMenu_btnImage = Ui::Paint(menu, world.theme.btnGameColor, 65, true);
-    Ui::Label(s, menu, "Caption", "OK", 56, world.theme.letterColor, Ui::kBold);
+    Ui::Label(s, menu, "Caption",
+              I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Collect")), false), 56,
+              world.theme.letterColor, Ui::kBold);
     parts.rewardMenuButton = menu->AddComponent<engine::Button>();
     menu->AddComponent<engine::Canvas>()->SetSortingOrder(20);
     menu->GetComponent<engine::Canvas>()->SetOverrideSorting(true);

@@ -148,7 +148,7 @@ int RunShot(const ShotOptions& o) {
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
         return Fail(
             "--toast wants a toast kind (shopDone, rewardRecieved, rateDone, adMaxReached, "
-            "dailyGameLock, autoShuffled, noShuffle), got \"" +
+            "dailyGameLock, autoShuffled, noShuffle, notEnoughCoins), got \"" +
             o.toast + "\"");
     if (o.praise && o.menu != "game") return Fail("--praise goes with --menu game");
     if (o.wrong && o.menu != "game") return Fail("--wrong goes with --menu game");

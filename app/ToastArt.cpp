@@ -12,6 +12,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "level/InterfaceTerms.h"
 #include "play/EventToast.h"
 #include "play/GamePlayToastBackgroundManager.h"
 #include "play/ImageToastManager.h"
@@ -57,8 +58,7 @@ PraiseToastParts ToastArt::BuildPraiseToast(engine::Scene& s, engine::GameObject
     engine::Text* label = Ui::Label(s, toast, "Text", "", 64, world.extras.letterColor, Ui::kBold);
     parts.text = label->gameObject().AddComponent<SetRandomToast>();
     parts.text->text = label;
-    for (int i = 1; i <= kPraiseTexts; ++i)
-        parts.text->congrats.push_back("ToastSheet/Praise" + std::to_string(i));
+    for (std::string_view term : InterfaceTerms::kPraise) parts.text->congrats.emplace_back(term);
     parts.ink = ThemeTint::Add(label->gameObject(), &UIColor::letterColor);
     parts.manager->toastObject = toast;
     toast->SetActive(false);
@@ -91,13 +91,15 @@ MessageToastParts ToastArt::BuildMessageToast(engine::Scene& s, engine::GameObje
     engine::GameObject* text = Ui::Box(s, card, "Text", 50, 0, kWidth - 100, kHeight);
     parts.toast->contentText = Ui::Label(s, text, "Text", "", 48, world.extras.letterColor, Ui::kBold);
     parts.ink = ThemeTint::Add(parts.toast->contentText->gameObject(), &UIColor::letterColor);
-    parts.toast->toastTerms = {{ToastEnum::shopDone, "ToastSheet/ShopDone"},
-                               {ToastEnum::rewardRecieved, "ToastSheet/RewardReceived"},
-                               {ToastEnum::rateDone, "ToastSheet/RateDone"},
-                               {ToastEnum::adMaxReached, "ToastSheet/AdMaxReached"},
-                               {ToastEnum::dailyGameLock, "ToastSheet/DailyGameLock"},
-                               {ToastEnum::autoShuffled, "ToastSheet/AutoShuffled"},
-                               {ToastEnum::noShuffle, "ToastSheet/NoShuffle"}};
+    parts.toast->toastTerms = {
+        {ToastEnum::shopDone, std::string(InterfaceTerms::Name("ToastSheet/ShopDone"))},
+        {ToastEnum::rewardRecieved, std::string(InterfaceTerms::Name("ToastSheet/RewardReceived"))},
+        {ToastEnum::rateDone, std::string(InterfaceTerms::Name("ToastSheet/RateDone"))},
+        {ToastEnum::adMaxReached, std::string(InterfaceTerms::Name("ToastSheet/AdMaxReached"))},
+        {ToastEnum::dailyGameLock, std::string(InterfaceTerms::Name("ToastSheet/DailyGameLock"))},
+        {ToastEnum::autoShuffled, std::string(InterfaceTerms::Name("ToastSheet/AutoShuffled"))},
+        {ToastEnum::noShuffle, std::string(InterfaceTerms::Name("ToastSheet/NoShuffle"))},
+        {ToastEnum::notEnoughCoins, std::string(InterfaceTerms::Name("ToastSheet/NotEnoughCoins"))}};
     parts.autoShuffled = parts.object->AddComponent<EventToast>();
     parts.autoShuffled->toast = parts.toast;
     parts.autoShuffled->kind = ToastEnum::autoShuffled;

@@ -2,6 +2,8 @@
 // The two toasts: the praise toast of the play screen, which sometimes celebrates a found word,
 // and the message toast above every screen, which shows a short text any part of the game asks
 // for (Toast::SetData).
+#include "level/InterfaceTerms.h"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -37,8 +39,8 @@ struct MessageToastParts {
 
 class ToastArt {
   public:
-    // Number of praise texts ("ToastSheet/Praise1" ...).
-    static constexpr int kPraiseTexts = 6;
+    // Number of praise texts (InterfaceTerms::kPraise).
+    static constexpr int kPraiseTexts = static_cast<int>(InterfaceTerms::kPraise.size());
 
     // Inside the play screen, above the boards.
     static PraiseToastParts BuildPraiseToast(engine::Scene& s, engine::GameObject* screen,

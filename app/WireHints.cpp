@@ -13,6 +13,7 @@
 #include "level/LevelNumbers.h"
 #include "play/HelpButtonEnable.h"
 #include "play/HelpButtonManager.h"
+#include "play/Toast.h"
 #include "shell/ButtonManager.h"
 #include "shell/StartManager.h"
 
@@ -23,7 +24,14 @@ void WireHints(MainSceneParts& p, GameWorld& world) {
     HelpButtonManager* h = p.hints.manager;
     h->coinInfo_script = p.coins.coins;
     ButtonManager* buttons = p.managers.buttons;
-    h->openShop = [buttons] { buttons->SetNextMenu(MenuEnum::shop); };
+    // Until the game has a shop screen, a hint the player cannot afford says so and stays.
+    Toast* toast = p.toast.toast;
+    h->openShop = [buttons, toast] {
+        if (buttons->HasScreen(MenuEnum::shop))
+            buttons->SetNextMenu(MenuEnum::shop);
+        else if (toast)
+            toast->SetData(ToastEnum::notEnoughCoins, "");
+    };
     h->helpButton_data = &world.config.helpButton;
     h->gameplay_data = &world.config.gameplay;
     h->audio = &world.boardAudio;

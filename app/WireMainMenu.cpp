@@ -4,6 +4,7 @@
 #include "app/MainSceneWiring.h"
 #include "app/Presses.h"
 #include "engine/Text.h"
+#include "level/InterfaceTerms.h"
 #include "shell/ButtonManager.h"
 #include "shell/MainMenu.h"
 #include "shell/StartManager.h"
@@ -15,8 +16,8 @@ void WireMainMenu(MainSceneParts& p, GameWorld& world) {
     start->buttonManager_script = p.managers.buttons;
     start->levelHolder = &world.levelHolder;
     start->levelNumbers = &world.levelNumbers;
-    start->startBtnString_first = "MenuSheet/StartFirst";
-    start->startBtnString_WithLevel = "MenuSheet/StartWithLevel";
+    start->startBtnString_first = std::string(InterfaceTerms::Name("MenuSheet/StartFirst"));
+    start->startBtnString_WithLevel = std::string(InterfaceTerms::Name("MenuSheet/StartWithLevel"));
     start->startBtn_text = p.bar.startCaption;
     // The pop-up queue holds only the kinds whose dialogs are part of the game (none yet).
     p.mainMenu.menu->buttonManager_script = p.managers.buttons;

@@ -19,10 +19,11 @@ namespace tilefall {
 void WireMenus(MainSceneParts& p, GameWorld& world) {
     ButtonManager& b = *p.managers.buttons;
     b.audioService = &world.audioService;
+    // A screen the game does not have yet gets no entry: the navigator refuses to open it.
     for (const ScreenRow& row : ScreenTable::Rows()) {
+        if (!row.object) continue;
         const std::span<const buttonEnum> bar = row.bar.list();
-        b.menuList.push_back(MenuClass{std::string(MenuName(row.menu)), row.menu,
-                                       row.object ? row.object(p) : nullptr,
+        b.menuList.push_back(MenuClass{std::string(MenuName(row.menu)), row.menu, row.object(p),
                                        std::vector<buttonEnum>(bar.begin(), bar.end()), row.back});
     }
     for (const BarButtonParts* bar : p.BarButtons())

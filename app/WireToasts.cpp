@@ -1,6 +1,6 @@
 // The praise toast hears the board's found and wrong words and the level's start; both toasts
 // take the theme's tile colours. The message toast is the one every part that raises a message
-// is given; it tells of the board's own reshuffles.
+// is given (the hint bar, when a hint cannot be afforded); it tells of the board's own reshuffles.
 #include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"

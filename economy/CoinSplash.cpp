@@ -21,7 +21,7 @@ void CoinSplash::CoinSplash_start(engine::Vec2 targetStart, engine::Vec2 targetE
     if (engine::GameObject* sparkle = Sparkle()) sparkle->SetActive(true);
     if (engine::GameObject* label = gameObject().GetChild(1))
         if (auto* text = label->GetComponentInChildren<engine::Text>(true))
-            text->SetText(coinAmount == 0 ? std::string() : std::to_string(coinAmount) + "+");
+            text->SetText(coinAmount == 0 ? std::string() : "+" + std::to_string(coinAmount));
     rectTransform().SetPosition(pos_start);
     rectTransform().SetLocalScale({0.f, 0.f});
     ++serial_;  // cancels a pending deactivation

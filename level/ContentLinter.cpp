@@ -125,6 +125,20 @@ void ContentLinter::Run(const std::vector<std::string>& languages) {
         for (LevelType type : kLevelTypes) CheckLevelSheet(language, type);
         for (const Table& table : tables_)
             if (table.interface) CheckInterface(language, table);
+        CheckGameTerms(language);
+    }
+}
+
+void ContentLinter::CheckGameTerms(const std::string& language) {
+    for (std::string_view name : gameTerms_) {
+        const std::string term(name);
+        if (Text(term, language)) continue;
+        const Table* table = FindTable(Category(term));
+        const std::string key = KeyPart(term);
+        // A term of the table without this language's text is reported with its table.
+        if (table && std::find(table->keys.begin(), table->keys.end(), key) != table->keys.end()) continue;
+        Add(nullptr,
+            {language, Category(term), term, "the game asks for it, but " + language + " has no text"});
     }
 }
 

@@ -2,18 +2,21 @@
 // Checks a content folder the way each language's player meets it: every level sheet of every
 // language on its own (no fall-back to another language) and the interface tables of texts/.
 // Errors name the term: a levels count that is no count or does not match the levels present,
-// a word of fewer than 2 or more than 8 tile letters (spaces and joiners do not count), a letter outside the
-// language's alphabet, two words equal in tile letters, a seed that is no unsigned 32-bit decimal, a sentence
-// level whose "#" count differs from its word count, a daily picture index outside its set, an interface term
-// missing in a language, and a board that needs more than kMaxReshuffles automatic reshuffles before a word
-// is readable.
+// a word of fewer than 2 or more than 8 tile letters (spaces and joiners do not count), a letter
+// outside the language's alphabet, two words equal in tile letters, a seed that is no unsigned
+// 32-bit decimal, a sentence level whose "#" count differs from its word count, a daily picture
+// index outside its set, an interface term missing in a language, a term the game asks for
+// (SetGameTerms) that a language lacks, and a board that needs more than kMaxReshuffles automatic
+// reshuffles before a word is readable.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "level/LevelType.h"
@@ -54,6 +57,8 @@ class ContentLinter {
 
     explicit ContentLinter(std::filesystem::path contentFolder);
 
+    // The terms the game asks for, each checked in every language (none without it).
+    void SetGameTerms(std::span<const std::string_view> terms) { gameTerms_ = terms; }
     // Without a board check the boards are not built.
     void SetBoardCheck(BoardCheck check) { boardCheck_ = std::move(check); }
 
@@ -79,6 +84,8 @@ class ContentLinter {
     void CheckWords(const std::string& language, const std::string& term,
                     const std::vector<std::string>& words, SheetReport& report, bool& wordsOk);
     void CheckInterface(const std::string& language, const Table& table);
+    // Every term the game asks for has a text in the language.
+    void CheckGameTerms(const std::string& language);
     const std::string* Text(const std::string& term, const std::string& language) const;
     const Table* FindTable(const std::string& category) const;
     void Add(SheetReport* report, Error error);
@@ -87,6 +94,7 @@ class ContentLinter {
     platform::LanguageSource source_;
     std::vector<Table> tables_;
     BoardCheck boardCheck_;
+    std::span<const std::string_view> gameTerms_;
     std::vector<Error> errors_;
     std::vector<SheetReport> sheets_;
 };

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/Log.h"
+#include "level/InterfaceTerms.h"
 
 namespace tilefall {
 
@@ -28,7 +29,7 @@ void I2Helper::CheckSavePrefTerm() {
 }
 
 bool I2Helper::IsRTL() {
-    std::string text = L().GetTranslation("UISheet/RTL", false, false);
+    std::string text = L().GetTranslation(std::string(InterfaceTerms::Name("UISheet/RTL")), false, false);
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text == "yes";
 }

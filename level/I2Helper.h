@@ -4,13 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "level/InterfaceTerms.h"
 #include "platform/LocalizationManager.h"
 
 namespace tilefall {
 
 class I2Helper {
   public:
-    static constexpr std::string_view kLanguageTerm = "UISheet/Language";
+    static constexpr std::string_view kLanguageTerm = InterfaceTerms::Name("UISheet/Language");
 
     // Language prefix of per-language preference keys: the current language's text of
     // "UISheet/Language", or "" when that text is "empty"; the language's name when it has none.

@@ -13,6 +13,14 @@ const LevelNumbers& LevelNumbers::OrLaunchValues(const LevelNumbers* numbers) {
     return numbers ? *numbers : launch;
 }
 
+void LevelNumbers::Solve(const std::string& key, int level) {
+    engine::Preferences& prefs = engine::Preferences::Current();
+    const int highest = prefs.GetInt(key, levelNum_last - 1);
+    solvedLevelNum = level;
+    isSolvedFirstTime = level > highest;
+    if (isSolvedFirstTime) prefs.SetInt(key, level);
+}
+
 int LevelNumbers::ReadLast(const std::string& key) {
     levelNum_last = engine::Preferences::Current().GetInt(key, 1);
     return levelNum_last;

@@ -22,6 +22,11 @@ class LevelNumbers {
     int levelNum_current = 1;
     // Whether the last change of the current level moved the last level forward.
     bool isLastLevelChanged = false;
+    // The normal level solved last, and whether it was solved for the first time (its level-end
+    // rewards are due then, once). The last normal level counts too, although the level number
+    // cannot move past it.
+    int solvedLevelNum = 0;
+    bool isSolvedFirstTime = false;
 
     // The level type in play and its number of levels, set when a level is made current.
     LevelType levelType = LevelType::Normal;
@@ -30,6 +35,14 @@ class LevelNumbers {
     // Tools and tests may stand in for the stored counters (null: read the store).
     std::function<int()> normalLevelCounter;
     std::function<int(LevelType)> dailyCounter;
+
+    // Base of the stored highest normal level solved: language prefix + base; while it is not
+    // stored, every level below the last one reached counts as solved.
+    static constexpr std::string_view kSolvedLevelBase = "levelNum_solved";
+
+    // Records the solving of `level`: first time when it is above the highest level solved under
+    // `key` (stored then), otherwise a replay.
+    void Solve(const std::string& key, int level);
 
     // Reads the stored last normal level under `key` into levelNum_last.
     int ReadLast(const std::string& key);

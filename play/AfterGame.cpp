@@ -38,12 +38,15 @@ void AfterGame::StartData() {
         if (buttonText) buttonText->SetText(I2Helper::FromTerm(dailyRewardString_localize, false));
         if (dailyLayer_object) dailyLayer_object->SetActive(true);
     } else {
+        // The rewards are reckoned from the level actually solved (the level number may not
+        // have moved past the last level); the button names the level it leads to.
         const LevelNumbers& numbers = LevelNumbers::OrLaunchValues(levelNumbers);
-        solvedLevelNum = numbers.levelNum_current - 1;
+        solvedLevelNum = numbers.solvedLevelNum;
+        nextLevelNum = numbers.levelNum_current;
         if (buttonText)
-            buttonText->SetText(ShowLevel() ? LevelCaption(solvedLevelNum)
+            buttonText->SetText(ShowLevel() ? LevelCaption(nextLevelNum)
                                             : I2Helper::FromTerm(continueString, false));
-        if (numbers.isLastLevelChanged) {
+        if (numbers.isSolvedFirstTime) {
             if (afterGame_animator) afterGame_animator->SetBool("isLastLevelChanged", true);
             if (giftProgressBar_script) giftProgressBar_script->SetData(solvedLevelNum);
         }
@@ -77,7 +80,7 @@ void AfterGame::Gift_startCoinBarMovement() {
 
 void AfterGame::ChangeButtonText() {
     if (IsDaily() || !ShowLevel() || !buttonText) return;
-    buttonText->SetText(LevelCaption(solvedLevelNum + 1));
+    buttonText->SetText(LevelCaption(nextLevelNum));
 }
 
 void AfterGame::PlaySound_NextLevelBounce() {

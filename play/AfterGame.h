@@ -38,6 +38,7 @@ class AfterGame : public engine::Component {
     engine::Ref<engine::Animator> afterGame_animator;
     engine::Ref<engine::Text> buttonText;
     int solvedLevelNum = 0;
+    int nextLevelNum = 0;  // the level the next button leads to
     engine::Ref<engine::Canvas> topLayer_canvas;
     std::vector<engine::Ref<engine::GameObject>> confetti_particles;
     DailyGameGate* dailyGameInfo_object = nullptr;

@@ -72,7 +72,7 @@ void GameManager::LevelCompleted() {
     } else {
         AnalyticEvent_Progression(false);
         if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::gameEnd);
-        if (startManager_script) startManager_script->LevelNumCurrent(numbers().levelNum_current + 1);
+        if (startManager_script) startManager_script->LevelSolved();
     }
     if (afterGame_script) afterGame_script->StartData();
 }

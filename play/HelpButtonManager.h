@@ -38,7 +38,7 @@ class HelpButtonManager : public engine::Component, public FreeHintStock {
 
     // ---- set when the scene is built ----
     engine::Ref<CoinInfo> coinInfo_script;
-    // Opens the shop menu (the menu navigator's SetNextMenu(shop)).
+    // Called when the player cannot afford a hint: opens the shop (or says why not).
     std::function<void()> openShop;
     engine::Ref<HelpButtonEnable> helpButtonEnable_instagramStory_script;
     engine::Ref<HelpButtonEnable> helpButtonEnable_wordsPot_script;

@@ -36,9 +36,11 @@ int Modulo(int a, int m) {
 void ProgressBar::SetPos_start() {
     if (gift_transform) gift_startPos = gift_transform->rect().position();
     if (background_transform) background_startPos = background_transform->rect().position();
+    // The amount goes in after the display fixing, as a signed number read left to right in
+    // every language: "+20".
     std::string text = I2Helper::FromTerm(coinString_localize, false);
     if (const auto at = text.find("(0)"); at != std::string::npos)
-        text.replace(at, 3, std::to_string(giftAmount));
+        text.replace(at, 3, "+" + std::to_string(giftAmount));
     if (giftAmount_text) giftAmount_text->SetText(text);
 }
 

@@ -36,7 +36,7 @@ class ProgressBar : public engine::Component {
     engine::Ref<AfterGame> afterGame_script;
     engine::Ref<BackgroundManager> backgroundManager_script;
     engine::Ref<CoinInfo> coinInfo_script;
-    std::string coinString_localize;      // term with "(0)" for the gift's amount
+    std::string coinString_localize;      // term with "(0)" for the gift's signed amount ("+20")
     std::string completeString_localize;  // term shown on a full bar
     engine::Ref<engine::GameObject> haloObject;
     engine::Ref<engine::Text> gift_counterText;

@@ -18,6 +18,8 @@ std::string_view ToString(ToastEnum kind) {
             return "autoShuffled";
         case ToastEnum::noShuffle:
             return "noShuffle";
+        case ToastEnum::notEnoughCoins:
+            return "notEnoughCoins";
     }
     return "unknown";
 }

@@ -14,10 +14,12 @@ enum class ToastEnum {
     autoShuffled = 5,
     // A shuffle was asked for where no other layout of the letters exists.
     noShuffle = 6,
+    // A hint was asked for that the player cannot afford (until the shop has a screen).
+    notEnoughCoins = 7,
 };
 
 // The last kind, for loops over all of them.
-inline constexpr ToastEnum kLastToastKind = ToastEnum::noShuffle;
+inline constexpr ToastEnum kLastToastKind = ToastEnum::notEnoughCoins;
 
 std::string_view ToString(ToastEnum kind);
 

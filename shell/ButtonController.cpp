@@ -42,6 +42,8 @@ bool ButtonController::IsShown() const {
 void ButtonController::AlphaRestart(bool on) {
     isOn = on;
     alphaTime_duration = on ? alphaTime_duration_on : alphaTime_duration_off;
+    // A button on its way out no longer takes taps: they go to the screen that opens under it.
+    if (parentCanvas) parentCanvas->blocksRaycasts = on;
     if (on && IsShown()) return;
     if (!on && parentObject && !parentObject->activeSelf()) return;  // already hidden
     alphaTime_start = engine::Time::time();

@@ -43,9 +43,19 @@ const ButtonClass* ButtonManager::FindButton(buttonEnum button) const {
     return nullptr;
 }
 
+bool ButtonManager::HasScreen(MenuEnum menu) const {
+    for (const MenuClass& m : menuList)
+        if (m.menuCondition == menu) return static_cast<bool>(m.menu_object);
+    return false;
+}
+
 void ButtonManager::SetNextMenu(MenuEnum next) {
     if (next == currentMenu && next != MenuEnum::main) return;
-    SwitchButtons(FindMenu(currentMenu), FindMenu(next));
+    // A menu without an entry is a screen the game does not have: FindMenu logged the error and
+    // nothing changes, so the player is never left on a blank page.
+    const MenuClass* to = FindMenu(next);
+    if (!to) return;
+    SwitchButtons(FindMenu(currentMenu), to);
     SwitchMusic(next);
     savedMenu_forAfterShop = lastMenu;
     lastMenu = currentMenu;

@@ -34,7 +34,10 @@ class ButtonManager : public engine::Component {
     // The music changes on the live audio service.
     const AudioServiceSlot* audioService = nullptr;
 
+    // A menu without an entry in menuList is refused with an error line and nothing changes.
     void SetNextMenu(MenuEnum nextMenu);
+    // Whether the menu has an entry with a screen object (asks quietly).
+    bool HasScreen(MenuEnum menu) const;
     void Button_openNew(MenuEnum nextMenu) { SetNextMenu(nextMenu); }
     void BackMenu();
     MenuEnum ReturnMenuEnum() const { return currentMenu; }

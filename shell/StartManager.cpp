@@ -42,6 +42,13 @@ void StartManager::LevelNumCurrent(int value) {
     }
 }
 
+void StartManager::LevelSolved() {
+    LevelNumbers& n = numbers();
+    LevelNumlast();  // the stored last level, for a store that changed under us
+    n.Solve(I2Helper::SavePrefTerm() + std::string(LevelNumbers::kSolvedLevelBase), n.levelNum_current);
+    LevelNumCurrent(n.levelNum_current + 1);
+}
+
 int StartManager::NormalLevelCount() const {
     return LevelList::Count(LevelType::Normal);
 }

@@ -46,6 +46,9 @@ class StartManager : public engine::Component {
     int LevelNumCurrent() const { return numbers().levelNum_current; }
     void LevelNumCurrent(int value);
 
+    // The current normal level is solved: records it (first time or replay) and moves on to the
+    // next level (LevelNumCurrent).
+    void LevelSolved();
     void SetLevel();
     void ChooseLevel(int levelNum);
     void SetLevel_last();

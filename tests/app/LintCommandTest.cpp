@@ -1,9 +1,12 @@
 // `tilefall lint` end to end: the table, the error lines and the exit code.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <fstream>
 
 #include "app/Commands.h"
+#include "level/InterfaceTerms.h"
 #include "level/TileAlphabet.h"
 #include "tests/support/TempDir.h"
 
@@ -47,14 +50,26 @@ TEST(LintCommand, PrintsOneLinePerErrorAndFails) {
     Write(c / "sheets/LevelsSheet.csv", "Term,English\nLevelsCount,2\nLevel1,\"CAT,DOG\"\nLevel2,\"OX,X\"\n");
     Write(c / "sheets/SeedsSheet.csv", "Term,English\nSeed1,2610631461\nSeed2,7\n");
     Write(c / "sheets/SubjectsSheet.csv", "Term,English\nSubject1,Pets\nSubject2,Letters\n");
-    Write(c / "texts/UISheet.csv", "Term,English\nLanguage,English\n");
+    // Every term the game asks for, but one.
+    std::map<std::string, std::string> tables;
+    for (std::string_view term : InterfaceTerms::kAll) {
+        if (term == "MenuSheet/Collect") continue;
+        const auto slash = term.find('/');
+        std::string& table = tables[std::string(term.substr(0, slash))];
+        if (table.empty()) table = "Term,English\n";
+        table += std::string(term.substr(slash + 1)) + (term == "UISheet/RTL" ? ",no\n" : ",English\n");
+    }
+    for (const auto& [category, text] : tables) Write(c / "texts" / (category + ".csv"), text);
     std::string out;
     EXPECT_EQ(RunLint({"--data", c.string(), "--lang", "en"}, out), 1);
+    EXPECT_NE(out.find("error: English MenuSheet/Collect: the game asks for it, but English has no text\n"),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("error: English LevelsSheet/Level2: \"X\" has fewer than 2 tile letters\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("English    LevelsSheet            2       1\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("tilefall lint: 1 errors"), std::string::npos) << out;
+    EXPECT_NE(out.find("tilefall lint: 2 errors"), std::string::npos) << out;
 
     EXPECT_EQ(RunLint({"--data", c.string(), "--lang", "Klingon"}, out), 2);
     EXPECT_EQ(RunLint({"--data", (c / "none").string()}, out), 2);

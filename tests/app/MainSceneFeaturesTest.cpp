@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameWorld.h"
+#include "app/ScreenTable.h"
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
 #include "board/VisibleWord.h"
@@ -17,10 +18,12 @@
 #include "engine/AudioOutput.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessAppServices.h"
+#include "engine/Log.h"
 #include "engine/NullAudioOutput.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
+#include "play/HelpButtonManager.h"
 #include "play/ImageToastManager.h"
 #include "play/Toast.h"
 #include "shell/ButtonManager.h"
@@ -176,6 +179,72 @@ TEST_F(MainSceneFeaturesTest, TheSettingsLinkButtonsShowOnlyWithAWebAddressAndOp
     EXPECT_FALSE(Find("HomePage")->activeSelf()) << "only http(s) links";
     Tap(Find("SocialPage"));
     EXPECT_EQ(app->openedUrls, (std::vector<std::string>{"https://example.org/tilefall"}));
+}
+
+TEST_F(MainSceneFeaturesTest, EveryMenuOpensAScreenWithAWayBackOrIsRefusedWithoutChange) {
+    for (const MenuEnum from : {MenuEnum::main, MenuEnum::game}) {
+        for (int m = 0; m < kMenuCount; ++m) {
+            const auto menu = static_cast<MenuEnum>(m);
+            if (from == MenuEnum::main)
+                ToMainMenu(12);
+            else
+                ToGame(12);
+            auto* buttons = FindComponent<ButtonManager>("Managers");
+            const MenuEnum before = buttons->currentMenu;
+            engine::LogCapture log;
+            buttons->SetNextMenu(menu);
+            Run(0.6);
+            const ScreenRow& row = ScreenTable::Row(menu);
+            SCOPED_TRACE(std::string(MenuName(menu)) + " from " + std::string(MenuName(from)));
+            if (!row.object) {
+                EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string(MenuName(menu))));
+                EXPECT_EQ(buttons->currentMenu, before);
+                continue;
+            }
+            // The game screen may move on by itself (gameStart starts a level).
+            const MenuEnum shown = buttons->currentMenu;
+            const MenuClass* entry = buttons->FindMenu(shown);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_TRUE(entry->menu_object->activeInHierarchy()) << "its screen shows";
+            // A way back: the back button shown, the level's own next button, or the main menu.
+            const bool backShown = Find("BackButton")->activeSelf();
+            const bool way = backShown || shown == MenuEnum::main || shown == MenuEnum::gameStart ||
+                             shown == MenuEnum::gameEnd || shown == MenuEnum::setting;
+            EXPECT_TRUE(way);
+            if (backShown) {
+                Tap(Find("BackButton"));
+                Run(0.6);
+                EXPECT_NE(buttons->currentMenu, shown);
+            }
+        }
+    }
+}
+
+TEST_F(MainSceneFeaturesTest, AHintThePlayerCannotAffordShowsAToastAndStaysOnTheLevel) {
+    ToGame(12);
+    engine::Preferences::Current().SetInt(CoinInfo::kCoinKey, 0);
+    auto* hints = FindComponent<HelpButtonManager>("HintBar");
+    ASSERT_NE(hints, nullptr);
+    hints->helpShuffle_count(0);
+    auto* coins = FindComponent<CoinInfo>("CoinCounter");
+    coins->coin_value = 0;
+    auto* toast = FindComponent<Toast>("MessageToast");
+    Tap(Find("HintMix"));
+    Run(0.3);
+    EXPECT_EQ(FindComponent<ButtonManager>("Managers")->currentMenu, MenuEnum::game);
+    EXPECT_TRUE(toast->toastObject->activeInHierarchy());
+    EXPECT_EQ(toast->contentText->text(), "Not enough coins");
+    EXPECT_TRUE(Find("BackButton")->activeSelf());
+}
+
+TEST_F(MainSceneFeaturesTest, ATapOnTheSettingsCloseButtonRightAfterOpeningClosesThem) {
+    ToMainMenu(12);
+    auto* buttons = FindComponent<ButtonManager>("Managers");
+    Tap(Find("SettingButton"));
+    ASSERT_EQ(buttons->currentMenu, MenuEnum::setting);
+    Run(0.05);  // the main menu's bar buttons are still fading out above the dialog
+    Tap(Find("Close"));
+    EXPECT_EQ(buttons->currentMenu, MenuEnum::main) << "the tap reached Close, not the Start button";
 }
 
 TEST_F(MainSceneFeaturesTest, AHintButtonPulsesWhenItsHintIsUsed) {

@@ -100,7 +100,7 @@ TEST(CoinInfoTest, FlightAddsAtOnceAndTheCounterShowsTheCoinsWhenTheyArrive) {
     EXPECT_EQ(rig.coins->coin_value, 300);
     EXPECT_EQ(engine::Preferences::Current().GetInt("coin"), 300);
     EXPECT_EQ(rig.counterText->text(), "250");
-    EXPECT_EQ(rig.splashText->text(), "50+");
+    EXPECT_EQ(rig.splashText->text(), "+50");
     EXPECT_TRUE(rig.splash->gameObject().activeSelf());
 
     rig.engine.RunFor(0.45);  // growing, then settling at the start

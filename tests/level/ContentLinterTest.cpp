@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "level/ContentLinter.h"
+#include "level/InterfaceTerms.h"
 #include "level/TileAlphabet.h"
 #include "tests/support/TempDir.h"
 
@@ -165,6 +166,23 @@ TEST_F(ContentLinterTest, ReportsBrokenTablesAndMissingAlphabets) {
     std::vector<std::string> terms;
     for (const auto& e : linter.errors()) terms.push_back(e.term);
     EXPECT_EQ(terms, (std::vector<std::string>{"Broken", "Twice/A", "alphabets/Spanish.txt"}));
+}
+
+TEST(ContentLinterGameTerms, EveryTermTheGameAsksForHasATextInEveryLanguage) {
+    ContentLinter linter(std::filesystem::path(TILEFALL_SOURCE_DIR) / "content");
+    ASSERT_EQ(linter.Languages().size(), 6u);
+    linter.SetGameTerms(InterfaceTerms::kAll);
+    linter.Run();
+    for (const auto& e : linter.errors())
+        EXPECT_EQ(e.message.find("the game asks for it"), std::string::npos) << e.language << " " << e.term;
+
+    const std::string_view missing[] = {"MenuSheet/NoSuchTerm"};
+    linter.SetGameTerms(missing);
+    linter.Run({"Persian"});
+    EXPECT_TRUE(std::any_of(linter.errors().begin(), linter.errors().end(), [](const auto& e) {
+        return e.language == "Persian" && e.term == "MenuSheet/NoSuchTerm" &&
+               e.message == "the game asks for it, but Persian has no text";
+    }));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "app/GameWorld.h"
+#include "economy/CoinInfo.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Text.h"
 #include "level/Level.h"
 #include "play/AfterGame.h"
+#include "play/ProgressBar.h"
 #include "shell/ButtonManager.h"
 #include "shell/StartManager.h"
 #include "tests/support/GameLaunchFixture.h"
@@ -71,6 +74,8 @@ TEST_F(LevelFlowTest, ACompletedLevelAdvancesTheLastLevelAndTheNextButtonStartsT
     EXPECT_EQ(numbers().levelNum_last, 2);
     EXPECT_TRUE(numbers().isLastLevelChanged);
     EXPECT_TRUE(Find("AfterGame")->activeSelf());
+    EXPECT_EQ(FindComponent<AfterGame>("AfterGame")->buttonText->text(), "Level 2")
+        << "the next button names the level it leads to from the start";
 
     Run(3.5);  // the reward bars of a new furthest level run before the button comes in
     EXPECT_TRUE(Find("NextButton")->activeSelf());
@@ -125,6 +130,42 @@ TEST_F(LevelFlowTest, ReplayingAnEarlierLevelLeavesTheLastLevel) {
     EXPECT_EQ(numbers().levelNum_current, 4);
     EXPECT_EQ(numbers().levelNum_last, 5);
     EXPECT_FALSE(numbers().isLastLevelChanged);
+    EXPECT_FALSE(numbers().isSolvedFirstTime) << "a replay pays no level-end rewards";
+    EXPECT_EQ(FindComponent<AfterGame>("AfterGame")->solvedLevelNum, 3);
+}
+
+TEST_F(LevelFlowTest, TheLastLevelPaysItsGiftOnceAndItsNextButtonNamesIt) {
+    StartManager* start = FindComponent<StartManager>("Managers");
+    const int last = start->NormalLevelCount();
+    ASSERT_EQ(last % 10, 0) << "the last level is a gift level";
+    auto* bars = FindComponent<ProgressBar>("RewardBars");
+    auto* counter = FindComponent<CoinInfo>("CoinCounter");
+    start->LevelNumlast(last);
+    start->ChooseLevel(last);
+    for (int round = 0; round < 2; ++round) {  // then the next button replays it
+        ASSERT_TRUE(WaitForMenu(MenuEnum::game))
+            << "round " << round << " menu " << MenuName(buttons->currentMenu);
+        const int coins = counter->coinPrefs();
+        ASSERT_TRUE(CompleteLevel());
+        auto* after = FindComponent<AfterGame>("AfterGame");
+        EXPECT_EQ(after->solvedLevelNum, last);
+        EXPECT_EQ(after->buttonText->text(), "Level " + std::to_string(last)) << "the button replays it";
+        EXPECT_EQ(numbers().isSolvedFirstTime, round == 0);
+        Run(2.5);
+        if (round == 0) {
+            ASSERT_EQ(bars->animCondition, AnimEnum::giftWaiting);
+            bars->RewardMenu_button();
+            Run(3.0);
+            EXPECT_EQ(counter->coinPrefs(), coins + ProgressBar::giftAmount);
+            if (bars->animCondition == AnimEnum::backgroundWaiting) bars->RewardMenu_button();
+        } else {
+            EXPECT_FALSE(Find("RewardBars")->activeSelf()) << "solved before: no bars, no gift";
+            EXPECT_EQ(counter->coinPrefs(), coins);
+        }
+        Run(2.0);
+        EXPECT_EQ(after->buttonText->text(), "Level " + std::to_string(last));
+        Tap(Find("NextButton"));
+    }
 }
 
 }  // namespace

@@ -115,10 +115,12 @@ class ProgressBarTest : public ::testing::Test {
         barsObject->SetActive(false);
     }
 
-    // The level flow completed `solved`: it advanced the level number (flagging a new furthest
-    // level when it is one) and opened the screen; the screen's animation then starts the bars.
+    // The level flow completed `solved`: it recorded the solving (first time or not), advanced
+    // the level number and opened the screen; the screen's animation then starts the bars.
     void Complete(int solved, bool newFurthest) {
         LevelNumbers& numbers = board->numbers();
+        numbers.solvedLevelNum = solved;
+        numbers.isSolvedFirstTime = newFurthest;
         numbers.levelNum_current = solved + 1;
         numbers.levelNum_last = std::max(numbers.levelNum_last, solved + 1);
         numbers.isLastLevelChanged = newFurthest;

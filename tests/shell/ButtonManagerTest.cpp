@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/Log.h"
@@ -42,6 +43,21 @@ TEST_F(ButtonManagerTest, AMenuWithoutObjectLogsAndStillHidesTheLastOne) {
     Go(MenuEnum::main);
     EXPECT_TRUE(log.Contains("<< last menu object : levels is EMPTY >>"));
     EXPECT_TRUE(mainObject->activeSelf());
+}
+
+TEST_F(ButtonManagerTest, AMenuWithoutEntryIsRefusedAndNothingChanges) {
+    Go(MenuEnum::setting);
+    Run(0.6);
+    for (MenuEnum refused : {MenuEnum::invite, MenuEnum::tournament}) {  // no entries
+        engine::LogCapture log;
+        Go(refused);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string(MenuName(refused))));
+        EXPECT_EQ(buttons->currentMenu, MenuEnum::setting);
+        EXPECT_EQ(buttons->lastMenu, MenuEnum::main);
+        EXPECT_TRUE(settingObject->activeSelf());
+        Run(0.6);
+        EXPECT_TRUE(Visible(backButton)) << "the way back stays";
+    }
 }
 
 TEST_F(ButtonManagerTest, LeavingTheScreenAfterTheShopReturnsWhereTheShopWasOpened) {
