@@ -85,7 +85,7 @@ bool ToGameEnd(HeadlessGame& game) {
 bool ParseToast(const std::string& option, ToastEnum& kind, std::string& text) {
     const std::string name = option.substr(0, option.find(':'));
     text = option.size() > name.size() ? option.substr(name.size() + 1) : "";
-    for (int i = 0; i <= static_cast<int>(ToastEnum::dailyGameLock); ++i) {
+    for (int i = 0; i <= static_cast<int>(ToastEnum::saveFailing); ++i) {
         if (ToString(static_cast<ToastEnum>(i)) != name) continue;
         kind = static_cast<ToastEnum>(i);
         return true;

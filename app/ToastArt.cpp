@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "play/GamePlayToastBackgroundManager.h"
 #include "play/ImageToastManager.h"
+#include "play/SaveNotice.h"
 #include "play/SetRandomToast.h"
 #include "play/Toast.h"
 #include "play/ToastAnimation.h"
@@ -94,7 +95,9 @@ MessageToastParts ToastArt::BuildMessageToast(engine::Scene& s, engine::GameObje
                                {ToastEnum::rewardRecieved, "ToastSheet/RewardReceived"},
                                {ToastEnum::rateDone, "ToastSheet/RateDone"},
                                {ToastEnum::adMaxReached, "ToastSheet/AdMaxReached"},
-                               {ToastEnum::dailyGameLock, "ToastSheet/DailyGameLock"}};
+                               {ToastEnum::dailyGameLock, "ToastSheet/DailyGameLock"},
+                               {ToastEnum::saveFailing, "ToastSheet/SaveFailing"}};
+    parts.saveNotice = parts.object->AddComponent<SaveNotice>();
 
     parts.toast->toastAnimator = panel->AddComponent<engine::Animator>();
     parts.toast->toastAnimator->SetController(Animations::MessageToast());

@@ -11,6 +11,7 @@ namespace tilefall {
 
 class GamePlayToastBackgroundManager;
 class ImageToastManager;
+class SaveNotice;
 class SetRandomToast;
 class ThemeTint;
 class Toast;
@@ -28,6 +29,7 @@ struct PraiseToastParts {
 struct MessageToastParts {
     engine::GameObject* object = nullptr;
     Toast* toast = nullptr;
+    SaveNotice* saveNotice = nullptr;  // keeps the toast up while progress cannot be saved
     WordBackgroundManager* background = nullptr;
     ThemeTint* ink = nullptr;
 };

@@ -1,12 +1,13 @@
 // The praise toast hears the board's found and wrong words and the level's start; both toasts
 // take the theme's tile colours. The message toast is the one every part that raises a message
-// is given (none of those parts is in the game yet).
+// is given; the save notice raises it while progress cannot be saved.
 #include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
 #include "app/ThemeTint.h"
 #include "play/GamePlayToastBackgroundManager.h"
 #include "play/ImageToastManager.h"
+#include "play/SaveNotice.h"
 #include "shell/WordBackgroundManager.h"
 
 namespace tilefall {
@@ -22,6 +23,7 @@ void WireToasts(MainSceneParts& p, GameWorld& world) {
     p.praise.background->colorEvent = &ev.colorThemeChanged;
     p.praise.ink->Follow(world.uiColor, ev.colorThemeChanged);
 
+    p.toast.saveNotice->toast = p.toast.toast;
     p.toast.background->uiColor = &world.uiColor;
     p.toast.background->UIColorEvent = &ev.colorThemeChanged;
     p.toast.ink->Follow(world.uiColor, ev.colorThemeChanged);

@@ -14,6 +14,8 @@ std::string_view ToString(ToastEnum kind) {
             return "adMaxReached";
         case ToastEnum::dailyGameLock:
             return "dailyGameLock";
+        case ToastEnum::saveFailing:
+            return "saveFailing";
     }
     return "unknown";
 }

@@ -4,7 +4,14 @@
 
 namespace tilefall {
 
-enum class ToastEnum { shopDone = 0, rewardRecieved = 1, rateDone = 2, adMaxReached = 3, dailyGameLock = 4 };
+enum class ToastEnum {
+    shopDone = 0,
+    rewardRecieved = 1,
+    rateDone = 2,
+    adMaxReached = 3,
+    dailyGameLock = 4,
+    saveFailing = 5
+};
 
 std::string_view ToString(ToastEnum kind);
 
