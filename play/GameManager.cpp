@@ -1,5 +1,6 @@
 #include "play/GameManager.h"
 
+#include <limits>
 #include <string>
 
 #include "core/GameEvent.h"
@@ -72,7 +73,9 @@ void GameManager::LevelCompleted() {
     } else {
         AnalyticEvent_Progression(false);
         if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::gameEnd);
-        if (startManager_script) startManager_script->LevelNumCurrent(numbers().levelNum_current + 1);
+        const int current = numbers().levelNum_current;
+        if (startManager_script && current < std::numeric_limits<int>::max())
+            startManager_script->LevelNumCurrent(current + 1);
     }
     if (afterGame_script) afterGame_script->StartData();
 }
