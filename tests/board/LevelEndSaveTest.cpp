@@ -51,11 +51,6 @@ struct CounterMover {
     }
 };
 
-const std::vector<SavedWord> kCatAt = {
-    {"cat", false, {{0, 0}, {0, 1}, {0, 2}}},
-    {"at", false, {{0, 3}, {1, 3}}},
-};
-
 class LevelEndSaveTest : public BoardFixture {
   protected:
     void UseCommitLog() {
