@@ -34,6 +34,7 @@ struct AutoplayOptions {
     int levels = 3;
     std::string shots;
     std::string data;
+    bool noHints = false;
 };
 
 constexpr double kLevelLimitSeconds = 600;
@@ -94,7 +95,7 @@ class Autoplay {
             if (game_.gameSeconds() - startFrame * HeadlessGame::kFrame > limit)
                 return LevelFailed("level " + std::to_string(level) + " did not complete within 10 minutes");
             StackBoardController* board = game_.Board();
-            economy_.UseHintsDue();
+            if (!options_.noHints) economy_.UseHintsDue();
             if (board && !board->visibleWords.empty()) {
                 const VisibleWord word = board->visibleWords.front();
                 game_.Drag(word);
@@ -216,6 +217,7 @@ void AddAutoplayCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--levels", options->levels, "Number of levels to play");
     cmd->add_option("--shots", options->shots, "Folder for a PNG of every menu passed");
     cmd->add_option("--data", options->data, "Data folder (default: none, nothing is kept)");
+    cmd->add_flag("--no-hints", options->noHints, "Use no hints (coins then only rise)");
     cmd->callback([options, &exitCode] { exitCode = RunAutoplay(*options); });
 }
 

@@ -16,6 +16,7 @@
 #include "play/EventToast.h"
 #include "play/GamePlayToastBackgroundManager.h"
 #include "play/ImageToastManager.h"
+#include "play/SaveNotice.h"
 #include "play/SetRandomToast.h"
 #include "play/Toast.h"
 #include "play/ToastAnimation.h"
@@ -99,10 +100,12 @@ MessageToastParts ToastArt::BuildMessageToast(engine::Scene& s, engine::GameObje
         {ToastEnum::dailyGameLock, std::string(InterfaceTerms::Name("ToastSheet/DailyGameLock"))},
         {ToastEnum::autoShuffled, std::string(InterfaceTerms::Name("ToastSheet/AutoShuffled"))},
         {ToastEnum::noShuffle, std::string(InterfaceTerms::Name("ToastSheet/NoShuffle"))},
-        {ToastEnum::notEnoughCoins, std::string(InterfaceTerms::Name("ToastSheet/NotEnoughCoins"))}};
+        {ToastEnum::notEnoughCoins, std::string(InterfaceTerms::Name("ToastSheet/NotEnoughCoins"))},
+        {ToastEnum::saveFailing, std::string(InterfaceTerms::Name("ToastSheet/SaveFailing"))}};
     parts.autoShuffled = parts.object->AddComponent<EventToast>();
     parts.autoShuffled->toast = parts.toast;
     parts.autoShuffled->kind = ToastEnum::autoShuffled;
+    parts.saveNotice = parts.object->AddComponent<SaveNotice>();
 
     parts.toast->toastAnimator = panel->AddComponent<engine::Animator>();
     parts.toast->toastAnimator->SetController(Animations::MessageToast());

@@ -14,6 +14,7 @@ namespace tilefall {
 class EventToast;
 class GamePlayToastBackgroundManager;
 class ImageToastManager;
+class SaveNotice;
 class SetRandomToast;
 class ThemeTint;
 class Toast;
@@ -31,6 +32,7 @@ struct PraiseToastParts {
 struct MessageToastParts {
     engine::GameObject* object = nullptr;
     Toast* toast = nullptr;
+    SaveNotice* saveNotice = nullptr;  // keeps the toast up while progress cannot be saved
     WordBackgroundManager* background = nullptr;
     ThemeTint* ink = nullptr;
     // Tells the player that the board reshuffled itself.

@@ -16,6 +16,7 @@
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
 #include "engine/Text.h"
+#include "level/CodePoints.h"
 #include "level/Level.h"
 #include "level/LevelHolder.h"
 
@@ -35,12 +36,19 @@ struct TopBoardOptions {
     int maxSlot = 0;
 };
 
+constexpr std::size_t kMaxWords = 200;
+
 // The comma-separated words, or an error text.
 std::string SplitWords(const std::string& text, std::vector<std::string>& out) {
     std::stringstream in(text);
     std::string word;
     while (std::getline(in, word, ',')) {
         if (word.empty()) return "--words: empty word in \"" + text + "\"";
+        // The layout's time grows with the square of a word's length: words are held to what a
+        // level may hold, and so is their number.
+        if (CodePoints::Decode(word).size() > Level::kMaxWordLetters)
+            return "--words: a word has more than " + std::to_string(Level::kMaxWordLetters) + " letters";
+        if (out.size() == kMaxWords) return "--words: more than " + std::to_string(kMaxWords) + " words";
         out.push_back(word);
     }
     if (!text.empty() && text.back() == ',') return "--words: empty word in \"" + text + "\"";

@@ -1,6 +1,7 @@
 // The praise toast hears the board's found and wrong words and the level's start; both toasts
 // take the theme's tile colours. The message toast is the one every part that raises a message
-// is given (the hint bar, when a hint cannot be afforded); it tells of the board's own reshuffles.
+// is given (the hint bar, when a hint cannot be afforded; the save notice, while progress cannot
+// be saved); it tells of the board's own reshuffles.
 #include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
@@ -8,6 +9,7 @@
 #include "play/EventToast.h"
 #include "play/GamePlayToastBackgroundManager.h"
 #include "play/ImageToastManager.h"
+#include "play/SaveNotice.h"
 #include "shell/WordBackgroundManager.h"
 
 namespace tilefall {
@@ -23,6 +25,7 @@ void WireToasts(MainSceneParts& p, GameWorld& world) {
     p.praise.background->colorEvent = &ev.colorThemeChanged;
     p.praise.ink->Follow(world.uiColor, ev.colorThemeChanged);
 
+    p.toast.saveNotice->toast = p.toast.toast;
     p.toast.background->uiColor = &world.uiColor;
     p.toast.background->UIColorEvent = &ev.colorThemeChanged;
     p.toast.ink->Follow(world.uiColor, ev.colorThemeChanged);

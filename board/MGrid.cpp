@@ -10,8 +10,12 @@
 #include "core/XX.h"
 #include "core/config/Gameplay_RemoteConfigData.h"
 #include "engine/Log.h"
+#include "level/Level.h"
 
 namespace tilefall {
+
+static_assert(MGrid::cols == static_cast<int>(Level::kMaxWordLetters),
+              "the level loader refuses words wider than the widest grid");
 
 namespace {
 constexpr float kMaxCellWidth = 190.f;

@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutSystem.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "level/FoundedWordsArray.h"
@@ -158,7 +159,9 @@ void StackBoardController::BuildBoard() {
     grid = std::make_unique<MGrid>(columns, rowsLimit, gameplay_remote, generator());
     wordObjects =
         std::make_unique<WordObjectArray>(&gameObject(), boardRect(), &lv, grid.get(), cellTemplate, this);
-    if (wordObjects->Count() == 0) {
+    if (wordObjects->Count() != 0) {
+        countMissingAsFound(pairs);
+    } else {
         int index = 0;
         for (const auto& [stack, main] : pairs)
             wordObjects->Add(std::make_unique<WordObject>(&gameObject(), stack, main, cellTemplate, this,
@@ -170,6 +173,32 @@ void StackBoardController::BuildBoard() {
     reArrangeCells();
     findVisibleWords();
     availabilityDirty_ = true;
+    completeIfAllFound();
+}
+
+void StackBoardController::countMissingAsFound(
+    const std::vector<std::pair<std::string, std::string>>& unfound) {
+    // A restored board holds the words still to find. A level word that is neither on it nor
+    // among the found words lost its found mark (a missing or unreadable found-words key): it was
+    // found, and counts as found again so that the level can end.
+    Level& lv = level();
+    for (const auto& [stack, main] : unfound) {
+        if (wordObjects->Find([&](const WordObject* w) { return w->stackWord == stack; })) continue;
+        engine::Log::Warning("Level " + std::to_string(lv.levelNumber) + ": the word \"" + stack +
+                             "\" is neither on the saved board nor found; it counts as found");
+        lv.foundedWords.Add(stack);
+    }
+}
+
+void StackBoardController::completeIfAllFound() {
+    // A save from before the level's end was stored in one piece may hold every word found with
+    // the level not moved on: the level ends now instead of showing an empty board for good.
+    const int target = targetWordCount();
+    if (target == 0 || foundTargetCount() < target) return;
+    engine::Log::Warning("Level " + std::to_string(level().levelNumber) +
+                         ": every word was already found; the level ends");
+    engine::Preferences::Batch batch(engine::Preferences::Current());
+    completeLevel();
 }
 
 // ---- frames ----
@@ -318,6 +347,9 @@ void StackBoardController::acceptBoardWord(WordObject* w) {
     help_dt = 0.f;
     instagram_dt = 0.f;
     Level& lv = level();
+    // The found word, the board after it and, for the last word, the level's end (counter,
+    // rewards due, cleared state) are stored together: a kill leaves all of it or none.
+    engine::Preferences::Batch batch(engine::Preferences::Current());
     lv.foundedWords.Add(stackWord);
     const bool completed = foundTargetCount() >= targetWordCount();
     if (completed) completeLevel();

@@ -153,6 +153,8 @@ class StackBoardController : public engine::Component {
     void acceptBoardWord(WordObject* word);
     void acceptPotWord(const std::string& text);
     void completeLevel();
+    void completeIfAllFound();
+    void countMissingAsFound(const std::vector<std::pair<std::string, std::string>>& unfound);
     void runTimers();
     void giveCellsBack();
     void cancelSelection();

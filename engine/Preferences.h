@@ -70,6 +70,9 @@ class Preferences {
     // True while writes do not reach lasting storage (a read-only or full disk): the values live
     // on in memory and the backend keeps retrying. The game tells the player.
     virtual bool WritesFailing() const { return false; }
+    // While writes fail: tries again when the last try is a few seconds old (cheap to call often),
+    // so that the store recovers without waiting for the next write.
+    virtual void RetryWritesLater() {}
 
     // The process-wide store. Starts as an in-memory store; the game installs the SQLite one.
     static Preferences& Current();

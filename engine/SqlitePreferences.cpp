@@ -244,7 +244,7 @@ void SqlitePreferences::WriteFailed(const std::string& what) {
 }
 
 void SqlitePreferences::RetryLater() {
-    if (inBatch_ || !mayRewrite_) return;
+    if (!writesFailing_ || inBatch_ || !mayRewrite_) return;
     if (std::chrono::steady_clock::now() - lastTry_ < kRetryEvery) return;
     Retry();
 }

@@ -35,6 +35,7 @@ class SqlitePreferences final : public Preferences {
     bool WritesFailing() const override { return writesFailing_; }
     // Tries at once to reach the file again and write every value; true when writes work.
     bool Retry();
+    void RetryWritesLater() override { RetryLater(); }
 
   protected:
     void Store(const std::string& key, const PrefValue& value) override;

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "level/CodePoints.h"
 #include "level/I2Helper.h"
 #include "level/LevelNumbers.h"
 #include "level/LevelPictureSets.h"
@@ -154,6 +155,7 @@ void Level::LoadLevelData(int index, LevelType type, const LevelNumbers& levelNu
     // 9. Duplicates.
     RemoveDuplicates(mainWords);
     RemoveDuplicates(stackWords);
+    RefuseTooLongWords(index);
     // 10. Subject and sentences; the same rule about fall-back texts as for the words.
     const auto subjectText = I2Helper::Translate(Term(sheet.subjectsSheetPath, index), false);
     const bool rtlSubject = platform::LocalizationManager::Current().IsRight2Left() &&
@@ -168,6 +170,20 @@ void Level::LoadLevelData(int index, LevelType type, const LevelNumbers& levelNu
     // 12. Number and found words.
     levelNumber = index;
     foundedWords = FoundedWordsArray(this);
+}
+
+void Level::RefuseTooLongWords(int index) {
+    // Left empty rather than removed, so that every stack word keeps its display word; the board
+    // leaves empty words out and does not count them.
+    for (std::string& word : stackWords) {
+        const std::u32string letters = CodePoints::Decode(word);
+        if (letters.size() <= kMaxWordLetters) continue;
+        const std::string start = CodePoints::Encode(std::u32string_view(letters).substr(0, 12));
+        engine::Log::Warning("Level " + std::to_string(index) + ": the word \"" + start +
+                             "...\" has more than " + std::to_string(kMaxWordLetters) +
+                             " letters, more than a board holds; it is left out");
+        word.clear();
+    }
 }
 
 void Level::LoadPicture(const std::string& pictureTerm) {

@@ -38,6 +38,9 @@ class Level {
     // board seeds `generator` from the level's seed term, any other load from the clock.
     void LoadLevelData(int index, LevelType type, const LevelNumbers& numbers, RandomXor32& generator);
 
+    // The most letters a word may have: the width of the widest board grid (MGrid::cols).
+    static constexpr std::size_t kMaxWordLetters = 30;
+
     // A level with no words and no numbers, for readers that have no level holder.
     static const Level& Empty();
 
@@ -53,6 +56,7 @@ class Level {
     static std::vector<std::string> MainWordsOf(std::string text);
 
   private:
+    void RefuseTooLongWords(int index);
     void LoadPicture(const std::string& pictureTerm);
 };
 

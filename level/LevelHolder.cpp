@@ -1,5 +1,10 @@
 #include "level/LevelHolder.h"
 
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "level/SavedLevelState.h"
+
 namespace tilefall {
 
 LevelHolder::LevelHolder(LevelNumbers& numbers, RandomXor32& generator)
@@ -15,10 +20,29 @@ void LevelHolder::set_currentLevel(Level& level) {
     if (levelChangedEvent) levelChangedEvent->Raise();
 }
 
+namespace {
+bool HasAWord(const Level& level) {
+    return std::any_of(level.stackWords.begin(), level.stackWords.end(),
+                       [](const std::string& w) { return !w.empty(); });
+}
+}  // namespace
+
 void LevelHolder::SetCurrentLevel(int levelNum_current, LevelType type) {
     numbers_.levelsCount = LevelList::Count(type);
     numbers_.levelType = type;
-    set_currentLevel(allLevels.Get(type, levelNum_current - 1));
+    Level* level = &allLevels.Get(type, levelNum_current - 1);
+    // A normal level without a word (a bad row of its sheet) is never shown: the next one that
+    // has words is, and becomes the level in progress when the empty one was.
+    int n = levelNum_current;
+    while (type == LevelType::Normal && !HasAWord(*level) && n < numbers_.levelsCount) {
+        engine::Log::Warning("Level " + std::to_string(n) + " has no words; level " + std::to_string(n + 1) +
+                             " is shown instead");
+        const std::string key = SavedLevelState::LanguageKey(LevelNumbers::kLastLevelBase);
+        if (numbers_.NormalLevelCounter() == n) numbers_.WriteLast(key, n + 1);
+        numbers_.levelNum_current = ++n;
+        level = &allLevels.Get(type, n - 1);
+    }
+    set_currentLevel(*level);
 }
 
 }  // namespace tilefall

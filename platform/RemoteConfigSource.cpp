@@ -1,8 +1,11 @@
 #include "platform/RemoteConfigSource.h"
+
 #include "engine/JsonLimits.h"
 
 #include <httplib.h>
 
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -94,17 +97,21 @@ bool RemoteConfigSource::ReadFile(const std::string& path, std::string& text, st
         error = "cannot open the configured file";
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    // At most one byte past the cap is read, whatever the file claims to be (a device, a pipe).
+    text.assign(MaxDocumentBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
     if (in.bad()) {
+        text.clear();
         error = "cannot read the configured file";
         return false;
     }
-    if (text.size() > MaxDocumentBytes) {
+    if (got > MaxDocumentBytes) {
+        text.clear();
         error = "the configured file is too large";
         return false;
     }
+    text.resize(got);
     return true;
 }
 
@@ -132,18 +139,35 @@ bool RemoteConfigSource::ReadHttp(const std::string& url, double timeoutSeconds,
         client.set_read_timeout(seconds, 0);
         client.set_write_timeout(seconds, 0);
         client.set_follow_location(false);
+        // The timeout bounds every read and the whole fetch: a server that trickles its answer
+        // is given up at the deadline.
+        const auto deadline = std::chrono::steady_clock::now() +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(timeoutSeconds < 1 ? 1 : timeoutSeconds));
         bool tooLarge = false;
+        bool late = false;
         std::string body;
-        auto response = client.Get(path, [&](const char* data, std::size_t length) {
-            if (body.size() + length > MaxDocumentBytes) {
-                tooLarge = true;
-                return false;
-            }
-            body.append(data, length);
-            return true;
-        });
+        auto response = client.Get(
+            path,
+            [&](const char* data, std::size_t length) {
+                if (body.size() + length > MaxDocumentBytes) {
+                    tooLarge = true;
+                    return false;
+                }
+                body.append(data, length);
+                late = std::chrono::steady_clock::now() > deadline;
+                return !late;
+            },
+            [&](std::uint64_t, std::uint64_t) {
+                late = late || std::chrono::steady_clock::now() > deadline;
+                return !late;
+            });
         if (tooLarge) {
             error = "the server's document is too large";
+            return false;
+        }
+        if (late) {
+            error = "the server did not answer in time (" + std::to_string(static_cast<int>(seconds)) + " s)";
             return false;
         }
         if (!response) {

@@ -1,5 +1,6 @@
 #include "play/GameManager.h"
 
+#include <limits>
 #include <string>
 
 #include "core/GameEvent.h"

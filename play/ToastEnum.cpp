@@ -20,6 +20,8 @@ std::string_view ToString(ToastEnum kind) {
             return "noShuffle";
         case ToastEnum::notEnoughCoins:
             return "notEnoughCoins";
+        case ToastEnum::saveFailing:
+            return "saveFailing";
     }
     return "unknown";
 }

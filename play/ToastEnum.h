@@ -16,10 +16,12 @@ enum class ToastEnum {
     noShuffle = 6,
     // A hint was asked for that the player cannot afford (until the shop has a screen).
     notEnoughCoins = 7,
+    // The player's progress cannot be saved (a full or read-only disk).
+    saveFailing = 8,
 };
 
 // The last kind, for loops over all of them.
-inline constexpr ToastEnum kLastToastKind = ToastEnum::notEnoughCoins;
+inline constexpr ToastEnum kLastToastKind = ToastEnum::saveFailing;
 
 std::string_view ToString(ToastEnum kind);
 

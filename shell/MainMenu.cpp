@@ -1,5 +1,7 @@
 #include "shell/MainMenu.h"
 
+#include <limits>
+
 #include "engine/Preferences.h"
 #include "platform/Analytics.h"
 #include "shell/ButtonManager.h"
@@ -42,7 +44,8 @@ MenuEnum MainMenu::PopUpMenu(PopUpEnum kind) {
 }
 
 void MainMenu::Start() {
-    appOpen_counter(appOpen_counter() + 1);
+    const int opened = appOpen_counter();
+    appOpen_counter(opened == std::numeric_limits<int>::max() ? opened : opened + 1);  // saturates
 }
 
 void MainMenu::OnEnable() {

@@ -1,5 +1,7 @@
 #include "shell/StartManager.h"
 
+#include <limits>
+
 #include "engine/AppServices.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -18,7 +20,18 @@ std::string StartManager::LastLevelKey() const {
 }
 
 int StartManager::LevelNumlast() {
-    return numbers().ReadLast(LastLevelKey());
+    const int stored = numbers().ReadLast(LastLevelKey());
+    const int count = NormalLevelCount();
+    // A damaged or edited counter: below 1 there is no level, past the last one the player would
+    // start over at level 1. The furthest level that exists is where the player stands.
+    const int clamped = stored < 1 ? 1 : (count > 0 && stored > count ? count : stored);
+    if (clamped != stored) {
+        engine::Log::Warning("Level counter " + LastLevelKey() + " = " + std::to_string(stored) +
+                             " is outside 1.." + std::to_string(count) + "; level " +
+                             std::to_string(clamped) + " is used");
+        numbers().WriteLast(LastLevelKey(), clamped);
+    }
+    return clamped;
 }
 
 void StartManager::LevelNumlast(int value) {
@@ -46,7 +59,7 @@ void StartManager::LevelSolved() {
     LevelNumbers& n = numbers();
     LevelNumlast();  // the stored last level, for a store that changed under us
     n.Solve(I2Helper::SavePrefTerm() + std::string(LevelNumbers::kSolvedLevelBase), n.levelNum_current);
-    LevelNumCurrent(n.levelNum_current + 1);
+    if (n.levelNum_current < std::numeric_limits<int>::max()) LevelNumCurrent(n.levelNum_current + 1);
 }
 
 int StartManager::NormalLevelCount() const {

@@ -21,13 +21,16 @@
 #include "engine/Log.h"
 #include "engine/NullAudioOutput.h"
 #include "engine/Preferences.h"
+#include "engine/SqlitePreferences.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
 #include "play/HelpButtonManager.h"
 #include "play/ImageToastManager.h"
 #include "play/Toast.h"
 #include "shell/ButtonManager.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/GameLaunchFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace tilefall::test {
 namespace {
@@ -102,6 +105,38 @@ TEST_F(MainSceneFeaturesTest, TheMessageToastShowsItsKindsTextOverAnyScreenForFi
     EXPECT_TRUE(toast->toastObject->activeInHierarchy()) << "a change of menu does not hide it";
     Run(1.0);
     EXPECT_FALSE(toast->toastObject->activeInHierarchy());
+}
+
+TEST_F(MainSceneFeaturesTest, ANoticeStaysUpWhileProgressCannotBeSavedAndGoesWhenItCan) {
+    ToMainMenu();
+    TempDir dir;
+    auto store = engine::SqlitePreferences::Open(dir.path() / "prefs.db");
+    engine::Preferences::SetCurrent(store);
+    auto* toast = FindComponent<Toast>("MessageToast");
+    ASSERT_NE(toast, nullptr);
+    Run(0.5);
+    EXPECT_FALSE(toast->toastObject->activeInHierarchy()) << "nothing to tell while writes work";
+    {
+        FileSizeLimit full(0);
+        store->SetInt("coin", 300);
+    }
+    ASSERT_TRUE(store->WritesFailing());
+    engine::LogCapture log;
+    Run(0.3);
+    ASSERT_TRUE(toast->toastObject->activeInHierarchy());
+    EXPECT_EQ(toast->currentToast, ToastEnum::saveFailing);
+    EXPECT_EQ(toast->contentText->text(), "Progress can't be saved: free up space or allow storage");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Progress cannot be saved"), 1u);
+    toast->SetData(ToastEnum::shopDone, "");  // another message comes and goes
+    Run(30.0);
+    EXPECT_TRUE(toast->toastObject->activeInHierarchy()) << "it stays while writes fail";
+    EXPECT_EQ(toast->currentToast, ToastEnum::saveFailing);
+
+    ASSERT_TRUE(store->Retry());  // space is back
+    Run(0.3);
+    EXPECT_FALSE(toast->toastObject->activeInHierarchy());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Progress is saved again"));
+    EXPECT_EQ(engine::SqlitePreferences::Open(dir.path() / "prefs.db")->GetInt("coin"), 300);
 }
 
 TEST_F(MainSceneFeaturesTest, TheCoinCounterBouncesWhenItChanges) {

@@ -14,11 +14,6 @@ namespace tilefall::test {
 namespace {
 
 // "cat" along the bottom row, "at" standing in column 3.
-const std::vector<SavedWord> kCatAt = {
-    {"cat", false, {{0, 0}, {0, 1}, {0, 2}}},
-    {"at", false, {{0, 3}, {1, 3}}},
-};
-
 class StackBoardPlayTest : public BoardFixture {
   protected:
     void SetUpCatAt() {

@@ -61,6 +61,28 @@ TEST_F(LevelHolderTest, ReadingWithoutALevelLoadsNormalLevelOneWithoutKeepingIt)
     EXPECT_EQ(raised.count, 0);
 }
 
+TEST_F(LevelHolderTest, ALevelWithoutWordsIsSkippedForTheNextPlayableOne) {
+    numbers.normalLevelCounter = nullptr;  // the stored counter
+    Table("LevelsSheet",
+          "Term,English\nLevelsCount,4\nLevel1,\"CAT\"\nLevel2,\",,\"\nLevel3,\"\"\nLevel4,\"SUN,SEA\"\n");
+    Prefs().SetInt("EnglishlevelNum_last", 2);
+    LevelHolder holder(numbers, generator);
+    engine::LogCapture log;
+    holder.SetCurrentLevel(2, LevelType::Normal);
+    EXPECT_EQ(holder.currentLevel().levelNumber, 4);
+    EXPECT_EQ(numbers.levelNum_current, 4);
+    EXPECT_EQ(Prefs().GetInt("EnglishlevelNum_last"), 4);
+    EXPECT_TRUE(holder.currentLevel().isInProgress());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "has no words"), 2u);
+    // A replay of an earlier level leaves the stored counter alone.
+    Prefs().SetInt("EnglishlevelNum_last", 4);
+    holder.SetCurrentLevel(3, LevelType::Normal);
+    EXPECT_EQ(holder.currentLevel().levelNumber, 4);
+    EXPECT_EQ(Prefs().GetInt("EnglishlevelNum_last"), 4);
+    holder.SetCurrentLevel(1, LevelType::Normal);
+    EXPECT_EQ(holder.currentLevel().levelNumber, 1);
+}
+
 TEST_F(LevelHolderTest, DefaultCountersReadTheSavedCounters) {
     numbers.normalLevelCounter = nullptr;
     numbers.dailyCounter = nullptr;

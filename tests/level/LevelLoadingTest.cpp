@@ -83,6 +83,18 @@ TEST_F(LevelLoading, SplitsStackWordsAndDisplayWords) {
     }
 }
 
+TEST_F(LevelLoading, AWordWiderThanAnyBoardIsLeftOutWithALine) {
+    const std::string wide(Level::kMaxWordLetters + 1, 'A');
+    const std::string widest(Level::kMaxWordLetters, 'B');
+    NormalLevel(2, "CAT," + wide + "," + widest);
+    engine::LogCapture log;
+    Level& level = Load(2);
+    EXPECT_EQ(level.stackWords, (Words{"CAT", "", widest}));
+    EXPECT_EQ(level.mainWords.size(), 3u) << "every stack word keeps its display word";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "more than a board holds"), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Level 2"));
+}
+
 TEST_F(LevelLoading, SentenceSubjectsReadInTheLanguagesDirection) {
     Table("SubjectsSheet",
           "Term,English,Persian\nSubject1,&I have a&red&Colours&,&I have a&red&Colours&\n"

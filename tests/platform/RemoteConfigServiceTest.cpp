@@ -1,7 +1,9 @@
 #include "platform/RemoteConfigService.h"
 
 #include <gtest/gtest.h>
+
 #include <httplib.h>
+#include <chrono>
 
 #include <fstream>
 #include <thread>
@@ -124,6 +126,34 @@ TEST_F(RemoteConfigServiceTest, HttpSourceIsFetched) {
     listener.join();
     EXPECT_TRUE(service().Activate());
     EXPECT_EQ(service().GetString("k"), R"({"v":3})");
+}
+
+// A source that never ends is read no further than the size cap (a device file), and a server
+// trickling its answer is given up at the fetch's deadline rather than held by each read.
+TEST_F(RemoteConfigServiceTest, EndlessSourcesStopAtTheCapAndTheDeadline) {
+    RemoteConfigDocument document;
+    std::string error;
+    EXPECT_FALSE(RemoteConfigSource::Load("/dev/zero", 1, document, error));
+    EXPECT_EQ(error, "the configured file is too large");
+
+    httplib::Server server;
+    server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the slow server, not the test
+            sink.write(offset == 0 ? "[" : " ", 1);
+            return offset < 100;
+        });
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread listener([&] { server.listen_after_bind(); });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(
+        RemoteConfigSource::Load("http://127.0.0.1:" + std::to_string(port) + "/slow", 1, document, error));
+    const auto took = std::chrono::steady_clock::now() - start;
+    server.stop();
+    listener.join();
+    EXPECT_EQ(error, "the server did not answer in time (1 s)");
+    EXPECT_LT(took, std::chrono::seconds(5)) << "20 s of trickle with a 1 s read timeout";
 }
 
 TEST_F(RemoteConfigServiceTest, AFetchWaitingOnTheNetworkHoldsUpNeitherANewStartNorTheEnd) {

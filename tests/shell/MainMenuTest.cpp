@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/MemoryPreferences.h"
@@ -87,6 +89,13 @@ TEST_F(MainMenuTest, CountsAppOpensAndLogsTheScene) {
     Load();
     Load();
     EXPECT_EQ(MainMenu::appOpen_counter(), 2);
+}
+
+TEST_F(MainMenuTest, TheAppOpenCounterStopsAtItsLimit) {
+    MainMenu::appOpen_counter(std::numeric_limits<int>::max() - 1);
+    Load();
+    Load();
+    EXPECT_EQ(MainMenu::appOpen_counter(), std::numeric_limits<int>::max());
 }
 
 }  // namespace

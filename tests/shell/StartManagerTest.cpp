@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/RandomXor32.h"
 
 #include "core/GameEvent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessAppServices.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
@@ -150,6 +153,26 @@ TEST_F(StartManagerTest, ALevelBeyondTheSheetsIsIgnored) {
     EXPECT_EQ(numbers.levelNum_current, 4);
     EXPECT_EQ(numbers.levelNum_last, 4);
     EXPECT_EQ(Caption(), "Level 4");
+}
+
+TEST_F(StartManagerTest, AStoredLevelCounterOutsideTheLevelsIsClampedWithALine) {
+    Launch("English", 4);
+    const int count = start->NormalLevelCount();
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    const struct {
+        int stored, want;
+    } cases[] = {{0, 1}, {-3, 1}, {kMin, 1}, {count + 1, count}, {kMax, count}, {count, count}, {2, 2}};
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        engine::Preferences::Current().SetInt(PrefixKey(), c.stored);
+        EXPECT_EQ(start->LevelNumlast(), c.want) << c.stored;
+        EXPECT_EQ(engine::Preferences::Current().GetInt(PrefixKey()), c.want) << c.stored;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "is outside"), c.stored != c.want) << c.stored;
+    }
+    // One past the last level: the player stands at the last level, not at level 1.
+    engine::Preferences::Current().SetInt(PrefixKey(), count + 1);
+    start->LevelNumCurrent(start->LevelNumlast());
+    EXPECT_EQ(numbers.levelNum_current, count);
 }
 
 // Completing the last level asks for the one after it, which is refused: that must not leave the

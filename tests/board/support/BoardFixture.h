@@ -45,6 +45,12 @@ struct SavedWord {
     std::vector<SavedCell> cells;
 };
 
+// "cat" along row 0 and "at" down column 3 (sharing no tile).
+inline const std::vector<SavedWord> kCatAt = {
+    {"cat", false, {{0, 0}, {0, 1}, {0, 2}}},
+    {"at", false, {{0, 3}, {1, 3}}},
+};
+
 class BoardFixture : public ::testing::Test {
   protected:
     ServiceSlots slots;  // first: every service slot at its default before and after
