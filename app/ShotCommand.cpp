@@ -30,6 +30,7 @@ struct ShotOptions {
     std::string out;
     std::string toast;    // a message toast to show: KIND or KIND:TEXT
     bool praise = false;  // on the game screen: find a word with the praise toast
+    int words = 0;        // on the game screen: words to find (and let land) before the shot
 };
 ShotOptions& Options() {
     static ShotOptions o;
@@ -109,6 +110,18 @@ bool ShowPraise(HeadlessGame& game) {
     return true;
 }
 
+// Finds up to `count` readable words, each left to land in its top-board row.
+bool FindWords(HeadlessGame& game, int count) {
+    for (int i = 0; i < count; ++i) {
+        StackBoardController* board = game.Board();
+        if (!board || board->visibleWords.empty() || game.InMenu(MenuEnum::gameEnd)) return i > 0;
+        const VisibleWord word = board->visibleWords.front();
+        game.Drag(word);
+        game.RunFor(2.5);
+    }
+    return true;
+}
+
 int RunShot() {
     const ShotOptions& o = Options();
     int width = 0, height = 0;
@@ -124,6 +137,7 @@ int RunShot() {
             "dailyGameLock), got \"" +
             o.toast + "\"");
     if (o.praise && o.menu != "game") return Fail("--praise goes with --menu game");
+    if (o.words < 0 || (o.words > 0 && o.menu != "game")) return Fail("--words N goes with --menu game");
 
     GameSession::Options session;
     session.language = o.lang;
@@ -148,6 +162,7 @@ int RunShot() {
     if (ok && (o.menu == "game" || o.menu == "gameEnd")) ok = ToGame(game);
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
+    if (o.words > 0 && !FindWords(game, o.words)) return Fail("no word to find on this level");
     if (o.praise && !ShowPraise(game)) return Fail("no word to find on this level");
     if (!o.toast.empty()) {
         engine::GameObject* holder = game.Find("MessageToast");
@@ -174,6 +189,7 @@ void AddShotCommand(CLI::App& app) {
     cmd->add_option("--toast", Options().toast,
                     "Show a message toast: KIND or KIND:TEXT (TEXT replaces 010)");
     cmd->add_flag("--praise", Options().praise, "With --menu game: find a word, with the praise toast");
+    cmd->add_option("--words", Options().words, "With --menu game: find N words and let them land first");
     cmd->callback([] { CommandExitCode() = RunShot(); });
 }
 
