@@ -1,5 +1,7 @@
 #pragma once
 // The coin counter at the top right, above the screens, and the coin that flies to it.
+#include <vector>
+
 namespace engine {
 class Animator;
 class GameObject;
@@ -13,6 +15,7 @@ namespace tilefall {
 class CoinInfo;
 class CoinSplash;
 class ShopManager;
+class ThemeTint;
 struct GameWorld;
 
 struct CoinParts {
@@ -26,6 +29,7 @@ struct CoinParts {
     CoinInfo* coins = nullptr;
     CoinSplash* splash = nullptr;
     ShopManager* shop = nullptr;
+    std::vector<ThemeTint*> tints;
 };
 
 class CoinArt {

@@ -157,7 +157,8 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
     parts.afterGame->topLayer_canvas = layer;
 
     parts.scrim = Ui::Fill(s, root, "Scrim");
-    Ui::Paint(parts.scrim, world.theme.wordHolder_background.WithAlpha(0.8f), 0, true);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(parts.scrim, {}, 0, true), world.uiColor, &UIColor::wordHolder_LayerBack,
+                    0.f, 0.8f);
 
     engine::GameObject* card = Ui::Fill(s, root, "Card");
     card->AddComponent<engine::CanvasGroup>();
@@ -179,6 +180,7 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
         slot->rect().SetAnchoredPosition({x, 0});
         LetterTileParts parts_ = LetterTileArt::Dress(s, slot, tile, "", world.theme.btnGameColor_selected,
                                                       world.extras.letterColor);
+        LetterTileArt::KeepInTheme(parts_, &UIColor::stackLetter_selected, world.uiColor, parts.tints);
         parts.congrat->congratTexts.push_back(parts_.letter);
         parts.congrat->congratShadows.push_back(shadow);
     }
@@ -195,7 +197,8 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
     // Shown while the next button is: a soft halo behind it. The button keeps its own active flag
     // after the screen closes, so the halo lives inside the screen and closes with it.
     parts.nextContent = Ui::Centered(s, root, "NextHalo", 540, 1290, 760, 250);
-    Ui::Paint(parts.nextContent, world.theme.btnGameColor_selected.WithAlpha(0.3f), 125);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(parts.nextContent, {}, 125), world.uiColor,
+                    &UIColor::stackLetter_selected, 0.f, 0.3f);
     parts.nextContent->SetActive(false);
 
     // The next-level button; it comes in with the button state of the screen's animation.
@@ -204,10 +207,11 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
     next->AddComponent<engine::CanvasGroup>();
     Ui::Paint(next, engine::Color::Clear(), 90, true);
     engine::GameObject* edge = Ui::Box(s, next, "Edge", 0, 24, 680, 180);
-    Ui::Paint(edge, Ui::Darker(world.theme.btnMenuColor, 0.25f), 90);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(edge, {}, 90), world.uiColor, &UIColor::btnMenuColor, 0.25f);
     engine::GameObject* face = Ui::Box(s, next, "Face", 0, 0, 680, 180);
-    Ui::Paint(face, world.theme.btnMenuColor, 90);
-    parts.afterGame->buttonText = Ui::Label(s, face, "Caption", "", 68, world.theme.textColor, Ui::kBold);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(face, {}, 90), world.uiColor, &UIColor::btnMenuColor);
+    parts.afterGame->buttonText = Ui::Label(s, face, "Caption", "", 68, {}, Ui::kBold);
+    ThemeTint::Keep(parts.tints, *parts.afterGame->buttonText, world.uiColor, &UIColor::textColor);
     parts.nextButton = next->AddComponent<engine::Button>();
     next->SetActive(false);
 

@@ -2,6 +2,7 @@
 // The hint bar of the play screen: three round bar buttons (shuffle, top hint, stack hint), each
 // with its free-use count and its price, and a pulse when its hint is used.
 #include <array>
+#include <vector>
 
 #include "app/BarButtonParts.h"
 
@@ -16,6 +17,7 @@ namespace tilefall {
 class AnimatorTriggerSetter;
 class HelpButtonEnable;
 class HelpButtonManager;
+class ThemeTint;
 struct GameWorld;
 
 struct HintBarParts {
@@ -25,6 +27,7 @@ struct HintBarParts {
     std::array<BarButtonParts, kHints> buttons;  // shuffle, top, bottom
     std::array<HelpButtonEnable*, kHints> visibility{};
     std::array<AnimatorTriggerSetter*, kHints> pulse{};
+    std::vector<ThemeTint*> tints;
 };
 
 class HintBarArt {
