@@ -42,10 +42,11 @@ GameScreenParts GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObj
     parts.virtualNext = screen->AddComponent<VirtualNextBtn>();
     screen->SetActive(false);
 
-    // The two layers of the play area: a panel behind the top board and one behind the stack.
+    // The two layers of the play area: a panel behind the top board and one behind the stack,
+    // reaching a little above the stack's area for the top tile of a full column.
     engine::GameObject* top = Ui::Box(s, screen, "BaseTopLayer", 30, 160, 1020, 560);
     parts.baseTopLayer = Ui::Paint(top, world.theme.gameplayColor_Foreground, 44);
-    engine::GameObject* back = Ui::Box(s, screen, "BaseBackLayer", 30, 840, 1020, 830);
+    engine::GameObject* back = Ui::Box(s, screen, "BaseBackLayer", 30, 832, 1020, 838);
     parts.baseBackLayer = Ui::Paint(back, world.theme.gameplayColor_Background, 44);
     engine::GameObject* topBoardArea = Ui::Box(s, screen, "TopBoardArea", 40, 170, 1000, 530);
     engine::GameObject* selectionArea = Ui::Box(s, screen, "SelectionArea", 140, 722, 800, 100);
@@ -157,7 +158,8 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
     parts.afterGame->topLayer_canvas = layer;
 
     parts.scrim = Ui::Fill(s, root, "Scrim");
-    ThemeTint::Keep(parts.tints, *Ui::Paint(parts.scrim, {}, 0, true), world.uiColor, &UIColor::wordHolder_LayerBack,
+    // The scrim has the top board's colour, which texts of the theme read on.
+    ThemeTint::Keep(parts.tints, *Ui::Paint(parts.scrim, {}, 0, true), world.uiColor, &UIColor::base_LayerTop,
                     0.f, 0.8f);
 
     engine::GameObject* card = Ui::Fill(s, root, "Card");
@@ -169,6 +171,9 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
     parts.congrat = congrat->AddComponent<Congrat>();
     parts.congrat->congratString_localize = "MenuSheet/Congrat";
     const float tile = 128, step = 140;
+    // The letters stand on a band of the board's colour, as tiles do on the play screen.
+    engine::GameObject* band = Ui::Centered(s, congrat, "Band", 540, 100, step * kCongratSlots + 40, 230);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(band, {}, 44), world.uiColor, &UIColor::base_LayerBack);
     for (int i = 0; i < kCongratSlots; ++i) {
         const float x = (i - (kCongratSlots - 1) / 2.f) * step;
         engine::GameObject* shadow = s.CreateObject("Shadow" + std::to_string(i), congrat);

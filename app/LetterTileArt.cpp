@@ -13,8 +13,8 @@ engine::Color LetterTileArt::EdgeColor(engine::Color face) {
     return Ui::Darker(face, kEdgeDarken);
 }
 
-void LetterTileArt::KeepInTheme(const LetterTileParts& tile, engine::Color UIColor::*face, const UIColor& colors,
-                                std::vector<ThemeTint*>& tints) {
+void LetterTileArt::KeepInTheme(const LetterTileParts& tile, engine::Color UIColor::*face,
+                                const UIColor& colors, std::vector<ThemeTint*>& tints) {
     ThemeTint::Keep(tints, *tile.edge, colors, face, kEdgeDarken);
     ThemeTint::Keep(tints, *tile.face, colors, face);
     ThemeTint::Keep(tints, *tile.letter, colors, &UIColor::letterColor);

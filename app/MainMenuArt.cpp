@@ -53,6 +53,12 @@ MainMenuParts MainMenuArt::BuildMainMenu(engine::Scene& s, engine::GameObject* c
     engine::GameObject* name = Ui::Centered(s, parts.object, "GameName", 540, 420, 1080, 420);
     parts.gameName = name->AddComponent<GameNamePack>();
     parts.gameName->gameName_string = "MenuSheet/GameName";
+    // The tiles sit on a plate of the board's colour, as they do on the play screen.
+    engine::GameObject* plate = Ui::Centered(s, name, "Plate", 540, 210, 0, 0);
+    plate->rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    ThemeTint::Keep(parts.tints, *Ui::Paint(plate, {}, 44), world.uiColor, &UIColor::base_LayerBack);
+    parts.gameName->backPlate = &plate->rect();
+    parts.gameName->plateMargin = 24;
     for (int i = 0; i < kNameCells; ++i) {
         engine::GameObject* cellObject = Ui::Centered(s, name, "Cell" + std::to_string(i), 540, 130,
                                                       kNameTile, kNameTile * LetterTileArt::kHeightFactor);
@@ -101,7 +107,8 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
     engine::GameObject* panel = Ui::Centered(s, parts.object, "Card", 540, 960, 860, 780);
     ThemeTint::Keep(tints, *Ui::Paint(panel, {}, 48, true), theme, &UIColor::stackLetter_normal);
     engine::GameObject* title = Ui::Box(s, panel, "Title", 0, 50, 860, 110);
-    ThemeTint::Keep(tints, *Ui::Label(s, title, "Text", I2Helper::FromTerm("MenuSheet/Settings", false), 72, {}),
+    ThemeTint::Keep(tints,
+                    *Ui::Label(s, title, "Text", I2Helper::FromTerm("MenuSheet/Settings", false), 72, {}),
                     theme, ink);
 
     auto row = [&](const std::string& rowName, const char* term, float top, const char* icon) {

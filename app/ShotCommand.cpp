@@ -127,8 +127,9 @@ int RunShot() {
     int width = 0, height = 0;
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
     if (o.out.empty()) return Fail("--out FILE.png is required");
-    if (o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" && o.menu != "setting")
-        return Fail("--menu is one of main, game, gameEnd, setting");
+    if (o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" && o.menu != "setting" &&
+        o.menu != "background")
+        return Fail("--menu is one of main, game, gameEnd, setting, background");
     ToastEnum toastKind = ToastEnum::shopDone;
     std::string toastText;
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
@@ -159,6 +160,11 @@ int RunShot() {
         game.RunFor(0.8);
         ok = game.InMenu(MenuEnum::setting);
     }
+    if (ok && o.menu == "background") {
+        game.Tap(game.Find("BackgroundButton"));
+        game.RunFor(1.0);
+        ok = game.InMenu(MenuEnum::background);
+    }
     if (ok && (o.menu == "game" || o.menu == "gameEnd")) ok = ToGame(game);
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
@@ -180,7 +186,7 @@ int RunShot() {
 
 void AddShotCommand(CLI::App& app) {
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
-    cmd->add_option("--menu", Options().menu, "main, game, gameEnd or setting");
+    cmd->add_option("--menu", Options().menu, "main, game, gameEnd, setting or background");
     cmd->add_option("--lang", Options().lang, "Interface language (name or code)");
     cmd->add_option("--level", Options().level, "Level the player has reached");
     cmd->add_option("--background", Options().background, "Position of the background shown (0 first)");

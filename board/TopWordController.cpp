@@ -128,7 +128,8 @@ void TopWordController::ApplySize() {
 
 void TopWordController::OnUIColorChanged() {
     if (!uiColor) return;
-    if (wordText) wordText->SetColor(ThemeColor(uiColor->textColor));
+    // The word lies on the tile colour of its pill.
+    if (wordText) wordText->SetColor(ThemeColor(uiColor->letterColor));
     if (pillBackImage) pillBackImage->SetColor(ThemeColor(uiColor->wordHolder_LayerBack));
     if (pillFaceImage) pillFaceImage->SetColor(ThemeColor(uiColor->wordHolder_LayerTop));
     for (TopWordLetterController* letter : letters)

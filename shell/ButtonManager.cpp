@@ -135,7 +135,8 @@ void ButtonManager::Color_SetStart(engine::Color basicColor, engine::Color light
     // looks as one changed to it.
     for (const ButtonClass& b : buttonList)
         if (b.buttonController_script)
-            b.buttonController_script->ColorStart(b.colorCondition == colorEnum::light ? lightColor : basicColor);
+            b.buttonController_script->ColorStart(b.colorCondition == colorEnum::light ? lightColor
+                                                                                       : basicColor);
 }
 
 void ButtonManager::ColorController(const BackgroundInfoClass& info) {

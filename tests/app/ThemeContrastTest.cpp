@@ -19,6 +19,7 @@
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "level/I2Helper.h"
+#include "play/Congrat.h"
 #include "play/ThemeColor.h"
 #include "shell/BackgroundCatalog.h"
 #include "shell/BackgroundManager.h"
@@ -63,11 +64,17 @@ std::vector<int> ThemeIndices() {
     return indices;
 }
 
-// Every component that draws a tile or a slot whose outline must stand out.
+// The tiles and slots whose outlines must stand out: those of the boards, the game's name and
+// the congratulation word.
 void CollectOutlines(const engine::GameObject& o, std::vector<const engine::GameObject*>& out) {
     if (!o.activeInHierarchy()) return;
-    if (o.GetComponent<StackCell>() || o.GetComponent<TopWordLetterController>() || o.GetComponent<GameNameCell>())
-        out.push_back(&o);
+    if (o.GetComponent<StackCell>() || o.GetComponent<TopWordLetterController>()) out.push_back(&o);
+    // A name tile is drawn on its cell, the plate behind the name is not part of it.
+    if (auto* cell = o.GetComponent<GameNameCell>(); cell && cell->backgroundImage)
+        out.push_back(cell->backgroundImage->gameObject().parent());
+    if (auto* congrat = o.GetComponent<Congrat>())
+        for (const auto& text : congrat->congratTexts)
+            if (text) out.push_back(text->gameObject().parent());
     for (std::size_t i = 0; i < o.childCount(); ++i) CollectOutlines(*o.GetChild(i), out);
 }
 
@@ -115,7 +122,11 @@ class ThemedGameTest : public GameLaunchFixture, public ::testing::WithParamInte
     }
     std::vector<const engine::GameObject*> Outlines() {
         std::vector<const engine::GameObject*> out;
-        for (engine::GameObject* root : engine.scenes().GetActiveScene().rootObjects()) CollectOutlines(*root, out);
+        for (engine::GameObject* root : engine.scenes().GetActiveScene().rootObjects())
+            CollectOutlines(*root, out);
+        // The loading screen's name tiles.
+        if (engine::GameObject* title = Find("Title"))
+            for (std::size_t i = 0; i < title->childCount(); ++i) out.push_back(title->GetChild(i));
         return out;
     }
     // Every pair drawn now reads; failures name the theme and the screen.
@@ -125,7 +136,8 @@ class ThemedGameTest : public GameLaunchFixture, public ::testing::WithParamInte
         const auto pairs = contrast.Pairs(list, Outlines());
         EXPECT_GE(pairs.size(), 3u) << screen << " draws texts";
         for (const DrawnPair& pair : pairs)
-            EXPECT_TRUE(pair.readable()) << "theme " << GetParam() << ", " << screen << ": " << pair.Describe();
+            EXPECT_TRUE(pair.readable())
+                << "theme " << GetParam() << ", " << screen << ": " << pair.Describe();
     }
 
     // From the loading screen through every screen of the game to the end of a level, with `at`

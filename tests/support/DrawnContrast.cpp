@@ -78,7 +78,8 @@ engine::Rect PaintedRect(const DrawItem& item) {
 // Inside the rounded shape that the renderer draws for the sprite in the rectangle.
 bool InsideShape(const std::string& sprite, const engine::Rect& r, Vec2 q) {
     if (sprite == "shape:circle") {
-        const float dx = (q.x - r.center().x) / (0.5f * r.width), dy = (q.y - r.center().y) / (0.5f * r.height);
+        const float dx = (q.x - r.center().x) / (0.5f * r.width),
+                    dy = (q.y - r.center().y) / (0.5f * r.height);
         return dx * dx + dy * dy <= 1.f;
     }
     float radius = 0.f;
@@ -122,15 +123,16 @@ std::vector<Vec2> TextPoints(const DrawItem& item) {
     const auto& lines = text.lines();
     const float size = text.renderedFontSize(), lineHeight = text.lineHeight();
     const engine::Rect& r = item.rect;
-    const float top = (r.height - lineHeight * static_cast<float>(lines.size())) *
-                      engine::AnchorYFromTop(text.alignment());
+    const float top =
+        (r.height - lineHeight * static_cast<float>(lines.size())) * engine::AnchorYFromTop(text.alignment());
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (lines[k].find_first_not_of(' ') == std::string::npos) continue;
         const float width = engine::FontService::Current().Measure(lines[k], text.font(), size).x;
         const float left = (r.width - width) * engine::AnchorX(text.alignment());
         const float middle = top + (static_cast<float>(k) + 0.5f) * lineHeight;
         for (float fx : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
-            for (float dy : {-0.2f, 0.f, 0.2f}) points.push_back(At(item, left + fx * width, middle + dy * size));
+            for (float dy : {-0.2f, 0.f, 0.2f})
+                points.push_back(At(item, left + fx * width, middle + dy * size));
     }
     return points;
 }
@@ -138,7 +140,8 @@ std::vector<Vec2> TextPoints(const DrawItem& item) {
 std::vector<Vec2> IconPoints(const DrawItem& item) {
     std::vector<Vec2> points;
     for (float fx : {0.3f, 0.5f, 0.7f})
-        for (float fy : {0.3f, 0.5f, 0.7f}) points.push_back(At(item, fx * item.rect.width, fy * item.rect.height));
+        for (float fy : {0.3f, 0.5f, 0.7f})
+            points.push_back(At(item, fx * item.rect.width, fy * item.rect.height));
     return points;
 }
 
@@ -146,7 +149,8 @@ void Dedupe(std::vector<Color>& colors) {
     std::set<std::tuple<int, int, int>> seen;
     std::vector<Color> out;
     for (const Color& c : colors) {
-        auto key = std::make_tuple(static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+        auto key = std::make_tuple(static_cast<int>(std::lround(c.r * 255)),
+                                   static_cast<int>(std::lround(c.g * 255)),
                                    static_cast<int>(std::lround(c.b * 255)));
         if (seen.insert(key).second) out.push_back(c);
     }
@@ -191,7 +195,8 @@ const DrawnContrast::Picture& DrawnContrast::PictureOf(const std::string& sprite
         s << in.rdbuf();
         const std::string svg = s.str();
         const std::regex color("(fill|stroke|stop-color)=\"#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{3})\"");
-        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), color); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), color); it != std::sregex_iterator();
+             ++it) {
             std::string hex = (*it)[2].str();
             if (hex.size() == 3) hex = {hex[0], hex[0], hex[1], hex[1], hex[2], hex[2]};
             picture.colors.push_back(Color::Hex(static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16))));
@@ -219,7 +224,8 @@ DrawnContrast::Papers DrawnContrast::Composite(const engine::DrawList& list, std
         if (IsPicture(item.image->sprite())) {
             const Picture& picture = PictureOf(item.image->sprite());
             for (const Color& u : under)
-                for (const Color& c : picture.colors) next.push_back(Over(u, (c * item.color).WithAlpha(item.color.a)));
+                for (const Color& c : picture.colors)
+                    next.push_back(Over(u, (c * item.color).WithAlpha(item.color.a)));
             // A picture leaves what is under it wherever it paints nothing.
             if (!picture.opaque) next.insert(next.end(), under.begin(), under.end());
         } else {
@@ -231,7 +237,8 @@ DrawnContrast::Papers DrawnContrast::Composite(const engine::DrawList& list, std
     return under;
 }
 
-bool DrawnContrast::Hidden(const engine::DrawList& list, std::size_t index, Vec2 p, const engine::GameObject* own) {
+bool DrawnContrast::Hidden(const engine::DrawList& list, std::size_t index, Vec2 p,
+                           const engine::GameObject* own) {
     const auto& items = list.items();
     for (std::size_t j = index + 1; j < items.size(); ++j) {
         const DrawItem& item = items[j];
@@ -248,7 +255,7 @@ bool DrawnContrast::Worst(const engine::DrawList& list, std::size_t index, const
     const DrawItem& item = list.items()[index];
     bool seen = false;
     for (const Vec2& p : points) {
-        if (Hidden(list, index, p, &ObjectOf(item))) continue;
+        if ((item.clipped && !item.clip.Contains(p)) || Hidden(list, index, p, &ObjectOf(item))) continue;
         for (const Color& paper : Composite(list, 0, index, p, {Color::Black()})) {
             const Color ink = Over(paper, item.color);
             const double ratio = ContrastRatio(ink, paper);
@@ -278,7 +285,8 @@ bool DrawnContrast::OutlinePair(const engine::DrawList& list, const engine::Game
     auto onAnotherTile = [&](Vec2 p) {
         for (std::size_t j = 0; j < first; ++j)
             for (const engine::GameObject* other : outlines)
-                if (other != &tile && items[j].image && Within(ObjectOf(items[j]), other) && Paints(items[j], p))
+                if (other != &tile && items[j].image && Within(ObjectOf(items[j]), other) &&
+                    Paints(items[j], p))
                     return true;
         return false;
     };
