@@ -40,6 +40,7 @@ LetterTileParts LetterTileArt::Dress(engine::Scene& s, engine::GameObject* root,
     parts.face = Ui::Paint(faceObject, face, radius);
     parts.letter = Ui::Label(s, faceObject, "Letter", letter, width * kLetterFactor, letterColor, Ui::kBold);
     parts.letter->SetAutoSize(false);
+    parts.letter->SetInkFit(true);
     return parts;
 }
 

@@ -126,6 +126,11 @@ void TopWordController::ApplySize() {
     if (wordText) wordText->SetFontSize(std::max(1.f, 0.6f * size));
 }
 
+void TopWordController::MatchTextSize(float fontSize) {
+    // Capitals are about 0.72 of the size: up to 1.1 slots they stay inside the pill's face.
+    if (wordText && fontSize > 0) wordText->SetFontSize(std::min(fontSize, 1.1f * size));
+}
+
 void TopWordController::OnUIColorChanged() {
     if (!uiColor) return;
     // The word lies on the tile colour of its pill.
