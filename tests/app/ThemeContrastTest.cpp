@@ -12,6 +12,8 @@
 #include "app/GameSession.h"
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
+#include "board/TopSentenceController.h"
+#include "board/TopWordController.h"
 #include "board/TopWordLetterController.h"
 #include "board/VisibleWord.h"
 #include "engine/DrawList.h"
@@ -189,6 +191,20 @@ TEST_P(ThemedGameTest, FoundWordsOfASentenceLevelStandOut) {
     Release();
     Run(2.5);
     CheckScreen("sentence level with a found word");
+    // The found word reads at the size of the sentence around it.
+    std::vector<TopSentenceController*> pieces;
+    std::vector<TopWordController*> words;
+    for (engine::GameObject* root : engine.scenes().GetActiveScene().rootObjects()) {
+        root->GetComponentsInChildren<TopSentenceController>(pieces);
+        root->GetComponentsInChildren<TopWordController>(words);
+    }
+    ASSERT_FALSE(pieces.empty());
+    const TopWordController* found = nullptr;
+    for (const TopWordController* w : words)
+        if (w->wordObject && w->wordObject->activeInHierarchy()) found = w;
+    ASSERT_NE(found, nullptr);
+    EXPECT_GE(found->wordText->fontSize(), 0.9f * pieces.front()->fontSize());
+    EXPECT_GE(found->wordText->fontSize(), 36.f) << "at least 18 pixels on a 540-pixel-wide window";
 }
 
 // The colours drawn now, by object path.
