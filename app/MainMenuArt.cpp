@@ -5,6 +5,7 @@
 #include "app/BarButtonArt.h"
 #include "app/GameWorld.h"
 #include "app/LetterTileArt.h"
+#include "app/RightToLeftLayout.h"
 #include "app/ThemeTint.h"
 #include "app/Ui.h"
 #include "core/ApplySafeArea.h"
@@ -134,6 +135,13 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
     auto [sound, soundImage] = row("SoundRow", "MenuSheet/Sound", 380, "icon_sound");
     parts.musicToggle = music->AddComponent<engine::Button>();
     parts.soundToggle = sound->AddComponent<engine::Button>();
+    // A right-to-left language reads the rows from the right: icon, label, then the switch, whose
+    // "on" side is then its left.
+    if (I2Helper::IsRTL()) {
+        RightToLeftLayout::Mirror(*panel);
+        for (engine::Image* toggle : {musicImage, soundImage})
+            toggle->rectTransform().SetLocalScale({-1.f, 1.f});
+    }
     parts.setting->musicBtn_image = musicImage;
     parts.setting->soundBtn_image = soundImage;
     parts.setting->toggleSprite = {"toggle_off", "toggle_on"};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GameWorld.h"
+#include "app/RightToLeftLayout.h"
 #include "app/ThemeTint.h"
 #include "app/Ui.h"
 #include "engine/Button.h"
@@ -58,6 +59,8 @@ RewardParts RewardBarArt::BuildRewardBars(engine::Scene& s, engine::GameObject* 
     bars->background_progressImage = background.fill;
     bars->background_transform = background.icon;
     bars->backgroundImage = background.iconImage;
+    // In a right-to-left language the icons stand at the right and the bars fill from there.
+    RightToLeftLayout::MirrorIfRightToLeft(*root);
     engine::GameObject* amount = Ui::Centered(s, gift.icon, "Amount", 55, 130, 200, 40);
     bars->giftAmount_text = Ui::Label(s, amount, "Text", "", 28, {}, Ui::kBold);
     ThemeTint::Keep(parts.tints, *bars->giftAmount_text, world.uiColor, &UIColor::textColor);

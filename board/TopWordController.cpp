@@ -123,7 +123,11 @@ void TopWordController::ApplySize() {
         pillFaceImage->rectTransform().SetSizeDelta({-2.f * rim, -2.f * rim});
         pillFaceImage->SetSprite("shape:round:" + std::to_string(std::lround(radius - rim)));
     }
-    if (wordText) wordText->SetFontSize(std::max(1.f, 0.6f * size));
+    if (wordText) {
+        // The word keeps to the pill's face.
+        wordText->rectTransform().SetSizeDelta({-(10.f + gap + 2.f * rim), -(gap + 2.f * rim)});
+        wordText->SetFontSize(std::max(1.f, 0.6f * size));
+    }
 }
 
 void TopWordController::MatchTextSize(float fontSize) {

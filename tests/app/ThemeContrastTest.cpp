@@ -60,10 +60,18 @@ TEST(ThemeContrastTest, TheBuiltInThemeIsReadable) {
     for (const Pair& p : pairs) EXPECT_GE(ContrastRatio(p.ink, p.paper), 4.5) << p.what;
 }
 
-std::vector<int> ThemeIndices() {
-    std::vector<int> indices;
-    for (std::size_t i = 0; i < BackgroundCatalog::Load().size(); ++i) indices.push_back(static_cast<int>(i));
-    return indices;
+// Every background's theme, in a left-to-right and a right-to-left language.
+struct ThemeCase {
+    int theme;
+    std::string language;
+};
+
+std::vector<ThemeCase> EveryTheme() {
+    std::vector<ThemeCase> cases;
+    for (const char* language : {"English", "Arabic"})
+        for (std::size_t i = 0; i < BackgroundCatalog::Load().size(); ++i)
+            cases.push_back({static_cast<int>(i), language});
+    return cases;
 }
 
 // The tiles and slots whose outlines must stand out: those of the boards, the game's name and
@@ -80,12 +88,12 @@ void CollectOutlines(const engine::GameObject& o, std::vector<const engine::Game
     for (std::size_t i = 0; i < o.childCount(); ++i) CollectOutlines(*o.GetChild(i), out);
 }
 
-class ThemedGameTest : public GameLaunchFixture, public ::testing::WithParamInterface<int> {
+class ThemedGameTest : public GameLaunchFixture, public ::testing::WithParamInterface<ThemeCase> {
   protected:
     // The game launched in the theme of background `background`, the player at `level`.
     void LaunchIn(int background, int level) {
         std::string error;
-        ASSERT_TRUE(PrepareSession("English", error)) << error;
+        ASSERT_TRUE(PrepareSession(GetParam().language, error)) << error;
         engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", level);
         engine::Preferences::Current().SetInt(BackgroundManager::kIndexKey, background);
         GameSession::Launch(engine);
@@ -138,8 +146,8 @@ class ThemedGameTest : public GameLaunchFixture, public ::testing::WithParamInte
         const auto pairs = contrast.Pairs(list, Outlines());
         EXPECT_GE(pairs.size(), 3u) << screen << " draws texts";
         for (const DrawnPair& pair : pairs)
-            EXPECT_TRUE(pair.readable())
-                << "theme " << GetParam() << ", " << screen << ": " << pair.Describe();
+            EXPECT_TRUE(pair.readable()) << GetParam().language << ", theme " << GetParam().theme << ", "
+                                         << screen << ": " << pair.Describe();
     }
 
     // From the loading screen through every screen of the game to the end of a level, with `at`
@@ -177,14 +185,14 @@ class ThemedGameTest : public GameLaunchFixture, public ::testing::WithParamInte
 };
 
 TEST_P(ThemedGameTest, EveryTextIconAndTileStandsOutOnEveryScreen) {
-    LaunchIn(GetParam(), 12);
+    LaunchIn(GetParam().theme, 12);
     Run(0.6);
     CheckScreen("loading screen");
     Tour([this](const std::string& screen) { CheckScreen(screen); });
 }
 
 TEST_P(ThemedGameTest, FoundWordsOfASentenceLevelStandOut) {
-    LaunchIn(GetParam(), 3);  // a level of sentences with gaps
+    LaunchIn(GetParam().theme, 3);  // a level of sentences with gaps
     ToMainMenu();
     ToGame();
     PressAlongAWord();
@@ -234,7 +242,7 @@ void ExpectSameColors(const ScreenColors& fresh, const ScreenColors& changed, co
 }
 
 TEST_P(ThemedGameTest, AThemeChangedInPlayLooksAsIfTheGameHadStartedInIt) {
-    const int theme = GetParam();
+    const int theme = GetParam().theme;
     std::map<std::string, ScreenColors> fresh;
     LaunchIn(theme, 12);
     Tour([&](const std::string& screen) { fresh[screen] = Colors(engine); });
@@ -246,7 +254,10 @@ TEST_P(ThemedGameTest, AThemeChangedInPlayLooksAsIfTheGameHadStartedInIt) {
     Tour([&](const std::string& screen) { ExpectSameColors(fresh[screen], Colors(engine), screen); });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBackground, ThemedGameTest, ::testing::ValuesIn(ThemeIndices()));
+INSTANTIATE_TEST_SUITE_P(EveryBackground, ThemedGameTest, ::testing::ValuesIn(EveryTheme()),
+                         [](const auto& info) {
+                             return info.param.language + std::to_string(info.param.theme);
+                         });
 
 }  // namespace
 }  // namespace tilefall::test
