@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GameWorld.h"
+#include "app/ThemeTint.h"
 #include "app/Ui.h"
 #include "core/ApplySafeArea.h"
 #include "engine/Button.h"
@@ -50,13 +51,15 @@ BackgroundPackParts BackgroundArt::BuildPack(engine::GameObject& parent, const G
         engine::GameObject* slotObject = s.CreateObject("Slot" + std::to_string(i), row);
         slotObject->rect().SetAnchors({i / 3.f, 0.f}, {(i + 1) / 3.f, 1.f});
         slotObject->rect().SetSizeDelta({-40.f, -40.f});
-        Ui::Paint(slotObject, world.theme.btnGameColor, 24, true);
+        ThemeTint::Keep(parts.tints, *Ui::Paint(slotObject, {}, 24, true), world.uiColor,
+                        &UIColor::stackLetter_normal);
         auto* slot = slotObject->AddComponent<SingleBackground>();
         engine::GameObject* picture = Ui::Box(s, slotObject, "Picture", 39, 14, 242, 430);
         slot->backgroundImage = Ui::Paint(picture, engine::Color::White());
         slot->blackSprite = "";
         engine::GameObject* name = Ui::Box(s, slotObject, "Name", 0, 458, 320, 70);
-        slot->nameText = Ui::Label(s, name, "Text", "", 34, world.theme.letterColor, Ui::kBold);
+        slot->nameText = Ui::Label(s, name, "Text", "", 34, {}, Ui::kBold);
+        ThemeTint::Keep(parts.tints, *slot->nameText, world.uiColor, &UIColor::letterColor);
         engine::GameObject* lock = Ui::Box(s, slotObject, "Lock", 39, 14, 242, 430);
         Ui::Paint(lock, engine::Color::Black().WithAlpha(0.55f));
         slot->lockImage_object = lock;
@@ -99,7 +102,7 @@ void BackgroundArt::BuildMenu(engine::Scene& s, engine::GameObject* canvas, cons
         engine::GameObject* bar = s.CreateObject("Edge" + std::to_string(i), frame);
         bar->rect().SetAnchors(edges[i][0], edges[i][1]);
         bar->rect().SetSizeDelta(i < 2 ? engine::Vec2{-20.f, 12.f} : engine::Vec2{12.f, -20.f});
-        Ui::Paint(bar, world.theme.btnGameColor_selected, 6)->raycastTarget = false;
+        ThemeTint::Keep(parts.tints, *Ui::Paint(bar, {}, 6), world.uiColor, &UIColor::stackLetter_selected);
     }
     parts.manager->selectedImage_rect = frame;
     // The menu opens with its sound.

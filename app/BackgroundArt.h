@@ -3,6 +3,7 @@
 // menu: a scrolling list of rows of three slots, the marking frame, and the row templates the
 // menu's manager builds its rows from.
 #include <array>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -17,6 +18,7 @@ class AudioAction;
 class BackgroundFadeController;
 class BackgroundManager;
 class BackgroundPack;
+class ThemeTint;
 struct GameWorld;
 
 struct BackgroundParts {
@@ -26,12 +28,14 @@ struct BackgroundParts {
     BackgroundManager* manager = nullptr;
     AudioAction* openSound = nullptr;
     ApplySafeArea* safeArea = nullptr;  // the list keeps clear of a notch
+    std::vector<ThemeTint*> tints;
 };
 
 // One row of three slots as the row template builds it.
 struct BackgroundPackParts {
     BackgroundPack* pack = nullptr;
     std::array<engine::Button*, 3> slots{};
+    std::vector<ThemeTint*> tints;
 };
 
 class BackgroundArt {

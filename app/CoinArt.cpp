@@ -3,6 +3,7 @@
 #include "app/Animations.h"
 #include "app/BarButtonArt.h"
 #include "app/GameWorld.h"
+#include "app/ThemeTint.h"
 #include "app/Ui.h"
 #include "economy/CoinInfo.h"
 #include "economy/CoinSplash.h"
@@ -30,7 +31,8 @@ CoinParts CoinArt::BuildCoinCounter(engine::Scene& s, engine::GameObject* canvas
     parts.icon = Ui::Centered(s, face, "CoinIcon", 55, 55, 76, 76);
     Ui::Paint(parts.icon, Ui::kCoinGold, 38);
     engine::GameObject* number = Ui::Box(s, parts.box, "Number", 96, 0, 150, 110);
-    parts.number = Ui::Label(s, number, "Text", "", 46, world.theme.textColor, Ui::kBold);
+    parts.number = Ui::Label(s, number, "Text", "", 46, {}, Ui::kBold);
+    ThemeTint::Keep(parts.tints, *parts.number, world.uiColor, &UIColor::textColor);
     // The counter bounces when coins arrive.
     parts.animator = face->AddComponent<engine::Animator>();
     parts.animator->SetController(Animations::CoinCounter());

@@ -3,6 +3,7 @@
 // counter's face is the `coin` bar button: it fades with the menus that show it, while the
 // counter's components stay on its holder and keep the balance whatever the menu.
 #include "app/BarButtonParts.h"
+#include <vector>
 
 namespace engine {
 class Animator;
@@ -17,6 +18,7 @@ namespace tilefall {
 class CoinInfo;
 class CoinSplash;
 class ShopManager;
+class ThemeTint;
 struct GameWorld;
 
 struct CoinParts {
@@ -31,6 +33,7 @@ struct CoinParts {
     CoinInfo* coins = nullptr;
     CoinSplash* splash = nullptr;
     ShopManager* shop = nullptr;
+    std::vector<ThemeTint*> tints;
 };
 
 class CoinArt {

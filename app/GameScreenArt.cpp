@@ -43,10 +43,11 @@ GameScreenParts GameScreenArt::BuildGameScreen(engine::Scene& s, engine::GameObj
     parts.virtualNext = screen->AddComponent<VirtualNextBtn>();
     screen->SetActive(false);
 
-    // The two layers of the play area: a panel behind the top board and one behind the stack.
+    // The two layers of the play area: a panel behind the top board and one behind the stack,
+    // reaching a little above the stack's area for the top tile of a full column.
     engine::GameObject* top = Ui::Box(s, screen, "BaseTopLayer", 30, 160, 1020, 560);
     parts.baseTopLayer = Ui::Paint(top, world.theme.gameplayColor_Foreground, 44);
-    engine::GameObject* back = Ui::Box(s, screen, "BaseBackLayer", 30, 840, 1020, 830);
+    engine::GameObject* back = Ui::Box(s, screen, "BaseBackLayer", 30, 832, 1020, 838);
     parts.baseBackLayer = Ui::Paint(back, world.theme.gameplayColor_Background, 44);
     engine::GameObject* topBoardArea = Ui::Box(s, screen, "TopBoardArea", 40, 170, 1000, 530);
     engine::GameObject* selectionArea = Ui::Box(s, screen, "SelectionArea", 140, 722, 800, 100);
@@ -159,7 +160,9 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
     parts.afterGame->topLayer_canvas = layer;
 
     parts.scrim = Ui::Fill(s, root, "Scrim");
-    Ui::Paint(parts.scrim, world.theme.wordHolder_background.WithAlpha(0.8f), 0, true);
+    // The scrim has the top board's colour, which texts of the theme read on.
+    ThemeTint::Keep(parts.tints, *Ui::Paint(parts.scrim, {}, 0, true), world.uiColor, &UIColor::base_LayerTop,
+                    0.f, 0.8f);
 
     engine::GameObject* card = Ui::Fill(s, root, "Card");
     card->AddComponent<engine::CanvasGroup>();
@@ -170,6 +173,9 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
     parts.congrat = congrat->AddComponent<Congrat>();
     parts.congrat->congratString_localize = std::string(InterfaceTerms::Name("MenuSheet/Congrat"));
     const float tile = 128, step = 140;
+    // The letters stand on a band of the board's colour, as tiles do on the play screen.
+    engine::GameObject* band = Ui::Centered(s, congrat, "Band", 540, 100, step * kCongratSlots + 40, 230);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(band, {}, 44), world.uiColor, &UIColor::base_LayerBack);
     for (int i = 0; i < kCongratSlots; ++i) {
         const float x = (i - (kCongratSlots - 1) / 2.f) * step;
         engine::GameObject* shadow = s.CreateObject("Shadow" + std::to_string(i), congrat);
@@ -181,6 +187,7 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
         slot->rect().SetAnchoredPosition({x, 0});
         LetterTileParts parts_ = LetterTileArt::Dress(s, slot, tile, "", world.theme.btnGameColor_selected,
                                                       world.extras.letterColor);
+        LetterTileArt::KeepInTheme(parts_, &UIColor::stackLetter_selected, world.uiColor, parts.tints);
         parts.congrat->congratTexts.push_back(parts_.letter);
         parts.congrat->congratShadows.push_back(shadow);
     }
@@ -197,7 +204,8 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
     // Shown while the next button is: a soft halo behind it. The button keeps its own active flag
     // after the screen closes, so the halo lives inside the screen and closes with it.
     parts.nextContent = Ui::Centered(s, root, "NextHalo", 540, 1290, 760, 250);
-    Ui::Paint(parts.nextContent, world.theme.btnGameColor_selected.WithAlpha(0.3f), 125);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(parts.nextContent, {}, 125), world.uiColor,
+                    &UIColor::stackLetter_selected, 0.f, 0.3f);
     parts.nextContent->SetActive(false);
 
     // The next-level button; it comes in with the button state of the screen's animation.
@@ -206,10 +214,11 @@ AfterGameParts GameScreenArt::BuildAfterGame(engine::Scene& s, engine::GameObjec
     next->AddComponent<engine::CanvasGroup>();
     Ui::Paint(next, engine::Color::Clear(), 90, true);
     engine::GameObject* edge = Ui::Box(s, next, "Edge", 0, 24, 680, 180);
-    Ui::Paint(edge, Ui::Darker(world.theme.btnMenuColor, 0.25f), 90);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(edge, {}, 90), world.uiColor, &UIColor::btnMenuColor, 0.25f);
     engine::GameObject* face = Ui::Box(s, next, "Face", 0, 0, 680, 180);
-    Ui::Paint(face, world.theme.btnMenuColor, 90);
-    parts.afterGame->buttonText = Ui::Label(s, face, "Caption", "", 68, world.theme.textColor, Ui::kBold);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(face, {}, 90), world.uiColor, &UIColor::btnMenuColor);
+    parts.afterGame->buttonText = Ui::Label(s, face, "Caption", "", 68, {}, Ui::kBold);
+    ThemeTint::Keep(parts.tints, *parts.afterGame->buttonText, world.uiColor, &UIColor::textColor);
     parts.nextButton = next->AddComponent<engine::Button>();
     // Sparkles twinkle around the button while the level-end screen shows it.
     engine::GameObject* sparkle = Ui::Fill(s, next, "NextSparkle");

@@ -62,6 +62,7 @@ struct AfterGameParts {
     engine::Button* nextButton = nullptr;
     engine::GameObject* nextButtonObject = nullptr;
     engine::GameObject* nextContent = nullptr;
+    std::vector<ThemeTint*> tints;
 };
 
 class GameScreenArt {

@@ -5,12 +5,14 @@
 #include "app/Animations.h"
 #include "app/BarButtonArt.h"
 #include "app/GameWorld.h"
+#include "app/ThemeTint.h"
 #include "app/Ui.h"
 #include "core/AnimatorTriggerSetter.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
@@ -24,10 +26,11 @@ namespace {
 
 constexpr engine::Color kBadgeInk = engine::Color::Hex(0x1B1B1B);
 
+// A pill at the button's upper right with a dark number on it; the pill is `color`.
 engine::Text* Badge(engine::Scene& s, engine::GameObject* button, const std::string& name, float width,
-                    engine::Color color) {
+                    engine::Image*& pill, engine::Color color) {
     engine::GameObject* badge = Ui::Centered(s, button, name, 130, 22, width, 56);
-    Ui::Paint(badge, color, 28);
+    pill = Ui::Paint(badge, color, 28);
     return Ui::Label(s, badge, "Text", "", 34, kBadgeInk, Ui::kBold);
 }
 
@@ -53,14 +56,19 @@ HintBarParts HintBarArt::BuildHintBar(engine::Scene& s, engine::GameObject* scre
                                               {x, 85, 150, 150, 75, world.theme.btnGameColor, false}, false);
         engine::GameObject* button = Ui::Fill(s, b.object, "Button");
         Ui::Paint(button, engine::Color::Clear(), 75, true);
-        Ui::Label(s, button, "Caption", I2Helper::FromTerm(std::string(captions[i]), false), 44,
-                  world.theme.letterColor, Ui::kBold);
+        ThemeTint::Keep(parts.tints,
+                        *Ui::Label(s, button, "Caption", I2Helper::FromTerm(std::string(captions[i]), false), 44, {},
+                                   Ui::kBold),
+                        world.uiColor, &UIColor::letterColor);
         b.button = button->AddComponent<engine::Button>();
         if (i == 0) parts.shuffleLook = button->AddComponent<engine::CanvasGroup>();
         parts.visibility[i] = button->AddComponent<HelpButtonEnable>();
         parts.visibility[i]->helpConditon = kinds[i];
-        parts.manager->countText[i] = Badge(s, button, "CountBadge", 56, world.theme.btnGameColor_selected);
-        parts.manager->coinText[i] = Badge(s, button, "PriceBadge", 96, Ui::kCoinGold);
+        // The count is on the theme's selection colour, the price on the coins' gold.
+        engine::Image* pill = nullptr;
+        parts.manager->countText[i] = Badge(s, button, "CountBadge", 56, pill, {});
+        ThemeTint::Keep(parts.tints, *pill, world.uiColor, &UIColor::stackLetter_selected);
+        parts.manager->coinText[i] = Badge(s, button, "PriceBadge", 96, pill, Ui::kCoinGold);
         // The button gives a short pulse when its hint is used.
         auto* animator = b.object->AddComponent<engine::Animator>();
         animator->SetController(Animations::HintPulse());

@@ -2,6 +2,7 @@
 // The hint bar of the play screen: three round bar buttons (shuffle, top hint, stack hint), each
 // with its free-use count and its price, and a pulse when its hint is used.
 #include <array>
+#include <vector>
 
 #include "app/BarButtonParts.h"
 
@@ -17,6 +18,7 @@ namespace tilefall {
 class AnimatorTriggerSetter;
 class HelpButtonEnable;
 class HelpButtonManager;
+class ThemeTint;
 struct GameWorld;
 
 struct HintBarParts {
@@ -28,6 +30,7 @@ struct HintBarParts {
     std::array<AnimatorTriggerSetter*, kHints> pulse{};
     // The shuffle button's face, dimmed while a shuffle cannot change the board.
     engine::CanvasGroup* shuffleLook = nullptr;
+    std::vector<ThemeTint*> tints;
 };
 
 class HintBarArt {

@@ -1,5 +1,6 @@
 #include "app/LetterTileArt.h"
 
+#include "app/ThemeTint.h"
 #include "app/Ui.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -9,7 +10,14 @@
 namespace tilefall {
 
 engine::Color LetterTileArt::EdgeColor(engine::Color face) {
-    return Ui::Darker(face, 0.25f);
+    return Ui::Darker(face, kEdgeDarken);
+}
+
+void LetterTileArt::KeepInTheme(const LetterTileParts& tile, engine::Color UIColor::*face,
+                                const UIColor& colors, std::vector<ThemeTint*>& tints) {
+    ThemeTint::Keep(tints, *tile.edge, colors, face, kEdgeDarken);
+    ThemeTint::Keep(tints, *tile.face, colors, face);
+    ThemeTint::Keep(tints, *tile.letter, colors, &UIColor::letterColor);
 }
 
 LetterTileParts LetterTileArt::Build(engine::Scene& s, engine::GameObject* parent, const std::string& name,
@@ -32,6 +40,7 @@ LetterTileParts LetterTileArt::Dress(engine::Scene& s, engine::GameObject* root,
     parts.face = Ui::Paint(faceObject, face, radius);
     parts.letter = Ui::Label(s, faceObject, "Letter", letter, width * kLetterFactor, letterColor, Ui::kBold);
     parts.letter->SetAutoSize(false);
+    parts.letter->SetInkFit(true);
     return parts;
 }
 

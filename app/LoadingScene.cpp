@@ -19,6 +19,8 @@
 namespace tilefall {
 
 void BuildLoadingScene(engine::Scene& s, GameWorld& world) {
+    // The screen is drawn in the theme of the background it shows.
+    world.UseStoredTheme();
     engine::GameObject* canvas = s.CreateObject("Canvas");
     canvas->rect().Stretch();
 
@@ -40,6 +42,10 @@ void BuildLoadingScene(engine::Scene& s, GameWorld& world) {
     const std::string name = "TILEFALL";
     const float tile = 112, gap = 14;
     const float left = (1080 - (name.size() * tile + (name.size() - 1) * gap)) / 2;
+    // The tiles stand on a plate of the board's colour, as they do on the play screen.
+    engine::GameObject* plate =
+        Ui::Box(s, canvas, "TitlePlate", left - 24, 676, 1080 - 2 * (left - 24), tile * 1.14f + 48);
+    Ui::Paint(plate, world.theme.gameplayColor_Background, 40);
     engine::GameObject* title = Ui::Box(s, canvas, "Title", 0, 700, 1080, tile * 1.14f);
     for (std::size_t i = 0; i < name.size(); ++i) {
         LetterTileArt::Build(s, title, "Tile" + std::to_string(i), left + i * (tile + gap), 0, tile,
@@ -58,7 +64,7 @@ void BuildLoadingScene(engine::Scene& s, GameWorld& world) {
     engine::GameObject* caption = Ui::Box(s, canvas, "Caption", 0, 1530, 1080, 80);
     Ui::Label(s, caption, "Text",
               I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Loading")), false), 40,
-              world.theme.textColor.WithAlpha(0.75f), Ui::kRegular);
+              world.theme.textColor, Ui::kRegular);
 
     FirebaseManager* firebase =
         RemoteConfigStartUp::Build(s, world.config, world.firebase, world.sheetSource);

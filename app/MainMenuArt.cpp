@@ -5,6 +5,8 @@
 #include "app/BarButtonArt.h"
 #include "app/GameWorld.h"
 #include "app/LetterTileArt.h"
+#include "app/RightToLeftLayout.h"
+#include "app/ThemeTint.h"
 #include "app/Ui.h"
 #include "core/ApplySafeArea.h"
 #include "core/IgnoreSafeArea.h"
@@ -30,15 +32,15 @@ namespace {
 constexpr int kNameCells = 10;
 constexpr float kNameTile = 150;
 
-// A round icon button's picture.
+// A round icon button's picture, in the theme's text colour (it sits on the menu colour).
 void Icon(engine::Scene& s, engine::GameObject* button, const std::string& sprite, float size,
-          engine::Color tint) {
+          const GameWorld& world, std::vector<ThemeTint*>& tints) {
     engine::GameObject* icon =
         Ui::Centered(s, button, "Icon", button->rect().size().x / 2, button->rect().size().y / 2, size, size);
     auto* image = icon->AddComponent<engine::Image>();
     image->SetSprite(sprite);
-    image->SetColor(tint);
     image->raycastTarget = false;
+    ThemeTint::Keep(tints, *image, world.uiColor, &UIColor::textColor);
 }
 
 }  // namespace
@@ -53,6 +55,12 @@ MainMenuParts MainMenuArt::BuildMainMenu(engine::Scene& s, engine::GameObject* c
     engine::GameObject* name = Ui::Centered(s, parts.object, "GameName", 540, 420, 1080, 420);
     parts.gameName = name->AddComponent<GameNamePack>();
     parts.gameName->gameName_string = std::string(InterfaceTerms::Name("MenuSheet/GameName"));
+    // The tiles sit on a plate of the board's colour, as they do on the play screen.
+    engine::GameObject* plate = Ui::Centered(s, name, "Plate", 540, 210, 0, 0);
+    plate->rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    ThemeTint::Keep(parts.tints, *Ui::Paint(plate, {}, 44), world.uiColor, &UIColor::base_LayerBack);
+    parts.gameName->backPlate = &plate->rect();
+    parts.gameName->plateMargin = 24;
     for (int i = 0; i < kNameCells; ++i) {
         engine::GameObject* cellObject = Ui::Centered(s, name, "Cell" + std::to_string(i), 540, 130,
                                                       kNameTile, kNameTile * LetterTileArt::kHeightFactor);
@@ -65,6 +73,7 @@ MainMenuParts MainMenuArt::BuildMainMenu(engine::Scene& s, engine::GameObject* c
         // The theme writes its tile colour as the name colour (ButtonManager::ColorController).
         LetterTileParts tile = LetterTileArt::Dress(s, art, kNameTile - 12, "", world.theme.btnGameColor,
                                                     world.extras.letterColor);
+        LetterTileArt::KeepInTheme(tile, &UIColor::stackLetter_normal, world.uiColor, parts.tints);
         auto* cell = cellObject->AddComponent<GameNameCell>();
         cell->alphabetText = tile.letter;
         cell->objectRect = &cellObject->rect();
@@ -93,26 +102,32 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
     parts.scrim = scrim->AddComponent<engine::Button>();
     parts.scrimSafeArea = scrim->AddComponent<IgnoreSafeArea>();
 
-    const engine::Color card = world.theme.btnGameColor;
-    const engine::Color ink = world.extras.letterColor;
+    // The card has the tiles' colours: their face and their letters.
+    const UIColor& theme = world.uiColor;
+    auto& tints = parts.tints;
+    const auto ink = &UIColor::letterColor;
     engine::GameObject* panel = Ui::Centered(s, parts.object, "Card", 540, 960, 860, 780);
-    Ui::Paint(panel, card, 48, true);
+    ThemeTint::Keep(tints, *Ui::Paint(panel, {}, 48, true), theme, &UIColor::stackLetter_normal);
     engine::GameObject* title = Ui::Box(s, panel, "Title", 0, 50, 860, 110);
-    Ui::Label(s, title, "Text",
-              I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Settings")), false), 72, ink,
-              Ui::kBold);
+    ThemeTint::Keep(tints,
+                    *Ui::Label(s, title, "Text",
+                               I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Settings")), false),
+                               72, {}, Ui::kBold),
+                    theme, ink);
 
     auto row = [&](const std::string& rowName, std::string_view term, float top, const char* icon) {
         engine::GameObject* r = Ui::Box(s, panel, rowName, 70, top, 720, 150);
-        Ui::Paint(r, Ui::Darker(card, 0.06f), 36);
+        ThemeTint::Keep(tints, *Ui::Paint(r, {}, 36), theme, &UIColor::stackLetter_normal, 0.06f);
         engine::GameObject* glyph = Ui::Centered(s, r, "Glyph", 80, 75, 84, 84);
         auto* glyphImage = glyph->AddComponent<engine::Image>();
         glyphImage->SetSprite(icon);
-        glyphImage->SetColor(ink);
         glyphImage->raycastTarget = false;
+        ThemeTint::Keep(tints, *glyphImage, theme, ink);
         engine::GameObject* label = Ui::Box(s, r, "Label", 150, 0, 340, 150);
-        Ui::Label(s, label, "Text", I2Helper::FromTerm(std::string(term), false), 52, ink, Ui::kBold,
-                  engine::TextAnchor::MiddleLeft);
+        ThemeTint::Keep(tints,
+                        *Ui::Label(s, label, "Text", I2Helper::FromTerm(std::string(term), false), 52, {}, Ui::kBold,
+                                   engine::TextAnchor::MiddleLeft),
+                        theme, ink);
         engine::GameObject* toggle = Ui::Centered(s, r, "Toggle", 600, 75, 180, 100);
         auto* image = toggle->AddComponent<engine::Image>();
         image->SetSprite("toggle_on");
@@ -123,15 +138,24 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
     auto [sound, soundImage] = row("SoundRow", InterfaceTerms::Name("MenuSheet/Sound"), 380, "icon_sound");
     parts.musicToggle = music->AddComponent<engine::Button>();
     parts.soundToggle = sound->AddComponent<engine::Button>();
+    // A right-to-left language reads the rows from the right: icon, label, then the switch, whose
+    // "on" side is then its left.
+    if (I2Helper::IsRTL()) {
+        RightToLeftLayout::Mirror(*panel);
+        for (engine::Image* toggle : {musicImage, soundImage})
+            toggle->rectTransform().SetLocalScale({-1.f, 1.f});
+    }
     parts.setting->musicBtn_image = musicImage;
     parts.setting->soundBtn_image = soundImage;
     parts.setting->toggleSprite = {"toggle_off", "toggle_on"};
 
     engine::GameObject* close = Ui::Centered(s, panel, "Close", 430, 660, 400, 140);
-    Ui::Paint(close, world.theme.btnMenuColor, 70, true);
-    Ui::Label(s, close, "Text",
-              I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Close")), false), 56,
-              world.theme.textColor, Ui::kBold);
+    ThemeTint::Keep(tints, *Ui::Paint(close, {}, 70, true), theme, &UIColor::btnMenuColor);
+    ThemeTint::Keep(tints,
+                    *Ui::Label(s, close, "Text",
+                               I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Close")), false), 56,
+                               {}, Ui::kBold),
+                    theme, &UIColor::textColor);
     parts.close = close->AddComponent<engine::Button>();
 
     // The social page and the web page, round buttons either side of Close (hidden until the
@@ -162,30 +186,32 @@ BarParts MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canv
     BarButtonParts start = BarButtonArt::Make(s, layer, "StartButton", buttonEnum::start, colorEnum::basic,
                                               {540, 1190, 640, 170, 85, menu}, true);
     engine::GameObject* edge = Ui::Box(s, start.object, "Edge", 0, 22, 640, 170);
-    Ui::Paint(edge, Ui::Darker(menu, 0.25f), 85);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(edge, {}, 85), world.uiColor, &UIColor::btnMenuColor, 0.25f);
     edge->SetSiblingIndex(0);
     engine::GameObject* face = Ui::Box(s, start.object, "Face", 0, 0, 640, 170);
     Ui::Paint(face, menu, 85);
-    parts.startCaption = Ui::Label(s, face, "StartCaption", "", 68, world.theme.textColor, Ui::kBold);
-    // The face is what takes the theme colour; the edge follows from it at build time.
+    parts.startCaption = Ui::Label(s, face, "StartCaption", "", 68, {}, Ui::kBold);
+    ThemeTint::Keep(parts.tints, *parts.startCaption, world.uiColor, &UIColor::textColor);
+    // The face is what takes the theme colour (the button's controller); the edge follows the theme.
     start.controller->otherBasicImage = face->GetComponent<engine::Image>();
     start.object->GetComponent<engine::Image>()->SetColor(engine::Color::Clear());
     parts.buttons.push_back(start);
 
     BarButtonParts setting = BarButtonArt::Make(s, layer, "SettingButton", buttonEnum::setting,
                                                 colorEnum::basic, {540, 1720, 150, 150, 75, menu}, true);
-    Icon(s, setting.object, "icon_settings", 84, world.theme.textColor);
+    Icon(s, setting.object, "icon_settings", 84, world, parts.tints);
     parts.buttons.push_back(setting);
 
-    BarButtonParts back = BarButtonArt::Make(s, layer, "BackButton", buttonEnum::back, colorEnum::light,
-                                             {90, 80, 120, 120, 60, world.theme.btnGameColor}, true);
-    Icon(s, back.object, "icon_back", 64, world.theme.textColor);
+    // The back button is a menu button like the coin counter across the top.
+    BarButtonParts back = BarButtonArt::Make(s, layer, "BackButton", buttonEnum::back, colorEnum::basic,
+                                             {90, 80, 120, 120, 60, menu}, true);
+    Icon(s, back.object, "icon_back", 64, world, parts.tints);
     parts.buttons.push_back(back);
 
     // The main menu's button that opens the background menu, beside the settings button.
     BarButtonParts background = BarButtonArt::Make(s, layer, "BackgroundButton", buttonEnum::background,
                                                    colorEnum::basic, {330, 1720, 150, 150, 75, menu}, true);
-    Icon(s, background.object, "icon_backgrounds", 84, world.theme.textColor);
+    Icon(s, background.object, "icon_backgrounds", 84, world, parts.tints);
     parts.buttons.push_back(background);
     return parts;
 }

@@ -20,6 +20,7 @@ class GameNamePack;
 class IgnoreSafeArea;
 class MainMenu;
 class Setting;
+class ThemeTint;
 struct GameWorld;
 
 struct MainMenuParts {
@@ -27,6 +28,7 @@ struct MainMenuParts {
     MainMenu* menu = nullptr;
     GameNamePack* gameName = nullptr;
     BarButtonParts nameTiles;  // the name tiles fade with the main menu's bar buttons
+    std::vector<ThemeTint*> tints;
 };
 
 struct SettingParts {
@@ -42,6 +44,7 @@ struct SettingParts {
     engine::Button* scrim = nullptr;
     engine::Button* socialPage = nullptr;  // Button_insta
     engine::Button* homePage = nullptr;    // Button_home
+    std::vector<ThemeTint*> tints;
 };
 
 // The layer above the menus with the buttons the menus share.
@@ -49,6 +52,7 @@ struct BarParts {
     engine::GameObject* layer = nullptr;
     engine::Text* startCaption = nullptr;
     std::vector<BarButtonParts> buttons;  // start, setting, back, background
+    std::vector<ThemeTint*> tints;
 };
 
 class MainMenuArt {

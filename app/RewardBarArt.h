@@ -1,6 +1,8 @@
 #pragma once
 // The reward bars inside the level-end screen's card: the gift bar and the background bar with
 // their icons, the halo and the reward menu that collects a full bar.
+#include <vector>
+
 namespace engine {
 class Button;
 class GameObject;
@@ -10,12 +12,14 @@ class Scene;
 namespace tilefall {
 
 class ProgressBar;
+class ThemeTint;
 struct GameWorld;
 
 struct RewardParts {
     engine::GameObject* object = nullptr;
     ProgressBar* bars = nullptr;
     engine::Button* rewardMenuButton = nullptr;
+    std::vector<ThemeTint*> tints;
 };
 
 class RewardBarArt {

@@ -37,6 +37,7 @@ struct ShotOptions {
     bool wrong = false;    // on the game screen: release a wrong word (a readable word backwards)
     int wordsLeft = -1;    // on the game screen: find words until this many are left
     bool shuffle = false;  // on the game screen: press the shuffle hint
+    int words = 0;         // on the game screen: words to find (and let land) before the shot
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -137,12 +138,25 @@ bool LeaveWords(HeadlessGame& game, int left) {
         300);
 }
 
+// Finds up to `count` readable words, each left to land in its top-board row.
+bool FindWords(HeadlessGame& game, int count) {
+    for (int i = 0; i < count; ++i) {
+        StackBoardController* board = game.Board();
+        if (!board || board->visibleWords.empty() || game.InMenu(MenuEnum::gameEnd)) return i > 0;
+        const VisibleWord word = board->visibleWords.front();
+        game.Drag(word);
+        game.RunFor(2.5);
+    }
+    return true;
+}
+
 int RunShot(const ShotOptions& o) {
     int width = 0, height = 0;
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
     if (o.out.empty()) return Fail("--out FILE.png is required");
-    if (o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" && o.menu != "setting")
-        return Fail("--menu is one of main, game, gameEnd, setting");
+    if (o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" && o.menu != "setting" &&
+        o.menu != "background")
+        return Fail("--menu is one of main, game, gameEnd, setting, background");
     ToastEnum toastKind = ToastEnum::shopDone;
     std::string toastText;
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
@@ -152,6 +166,7 @@ int RunShot(const ShotOptions& o) {
             o.toast + "\"");
     if (o.praise && o.menu != "game") return Fail("--praise goes with --menu game");
     if (o.wrong && o.menu != "game") return Fail("--wrong goes with --menu game");
+    if (o.words < 0 || (o.words > 0 && o.menu != "game")) return Fail("--words N goes with --menu game");
 
     HeadlessGame game;
     GameSession::Options session;
@@ -173,9 +188,15 @@ int RunShot(const ShotOptions& o) {
         game.RunFor(0.8);
         ok = game.InMenu(MenuEnum::setting);
     }
+    if (ok && o.menu == "background") {
+        game.Tap(game.Find("BackgroundButton"));
+        game.RunFor(1.0);
+        ok = game.InMenu(MenuEnum::background);
+    }
     if (ok && (o.menu == "game" || o.menu == "gameEnd")) ok = ToGame(game);
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
+    if (o.words > 0 && !FindWords(game, o.words)) return Fail("no word to find on this level");
     if (o.praise && !ShowPraise(game)) return Fail("no word to find on this level");
     if (o.wrong && !ShowWrongWord(game)) return Fail("no word to drag on this level");
     if (o.wordsLeft >= 0 && !LeaveWords(game, o.wordsLeft)) return Fail("the words could not be found");
@@ -203,7 +224,7 @@ int RunShot(const ShotOptions& o) {
 void AddShotCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
-    cmd->add_option("--menu", options->menu, "main, game, gameEnd or setting");
+    cmd->add_option("--menu", options->menu, "main, game, gameEnd, setting or background");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
     cmd->add_option("--level", options->level, "Level the player has reached");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");
@@ -215,6 +236,7 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--words-left", options->wordsLeft,
                     "With --menu game: find words until this many are left");
     cmd->add_flag("--shuffle", options->shuffle, "With --menu game: press the shuffle hint");
+    cmd->add_option("--words", options->words, "With --menu game: find N words and let them land first");
     cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }
 

@@ -5,11 +5,26 @@
 
 namespace tilefall {
 
-ThemeTint* ThemeTint::Add(engine::GameObject& object, engine::Color UIColor::*colour, float darken) {
+ThemeTint* ThemeTint::Add(engine::GameObject& object, engine::Color UIColor::*colour, float darken,
+                          float alpha) {
     auto* tint = object.AddComponent<ThemeTint>();
     tint->colour = colour;
     tint->darken = darken;
+    tint->alpha = alpha;
     return tint;
+}
+
+ThemeTint* ThemeTint::Keep(std::vector<ThemeTint*>& tints, engine::Graphic& graphic, const UIColor& colors,
+                           engine::Color UIColor::*colour, float darken, float alpha) {
+    ThemeTint* tint = Add(graphic.gameObject(), colour, darken, alpha);
+    graphic.SetColor(tint->ColorFrom(colors));
+    tints.push_back(tint);
+    return tint;
+}
+
+engine::Color ThemeTint::ColorFrom(const UIColor& colors) const {
+    const engine::Color base = colors.*colour;
+    return Ui::Darker(base, darken).WithAlpha(base.a * alpha);
 }
 
 void ThemeTint::Follow(const UIColor& colors, GameEvent& changed) {
@@ -36,7 +51,7 @@ void ThemeTint::OnColorChanged() {
 
 void ThemeTint::Apply() {
     if (!uiColor) return;
-    const engine::Color c = Ui::Darker(uiColor->*colour, darken);
+    const engine::Color c = ColorFrom(*uiColor);
     if (auto* image = GetComponent<engine::Image>()) image->SetColor(c);
     if (auto* text = GetComponent<engine::Text>()) text->SetColor(c);
 }

@@ -105,14 +105,17 @@ engine::GameObject* TileArt::BuildStackCell(engine::GameObject& parent, UIColor*
     Ui::Paint(shade, engine::Color::Black().WithAlpha(0.16f), kRadius);
     shade->SetSiblingIndex(0);
 
-    // The letter sits on the face, above the front edge.
+    // The letter sits on what shows of the face: above the darker band of its front edge and below
+    // the front edge of a tile stacked on it. Its glyph is centred there and kept inside, whatever
+    // the script.
     if (cell && cell->alphabetText) {
         engine::GameObject& letter = cell->alphabetText->gameObject();
         letter.SetParent(face);
-        letter.rect().SetAnchors({0.f, kEdgeShare}, {1.f, 1.f});
+        letter.rect().SetAnchors({0.f, kEdgeShare * 2.f}, {1.f, 1.f - kEdgeShare});
         letter.rect().SetSizeDelta({0, 0});
         letter.rect().SetAnchoredPosition({0, 0});
         cell->alphabetText->SetFont(Ui::kBold);
+        cell->alphabetText->SetInkFit(true);
     }
     if (cell) {
         cell->background = faceImage;

@@ -1,7 +1,8 @@
 // The backgrounds and the colour theme: the manager creates the current background in its holder
 // and recolours the colour set; the background menu's rows are built from the art's templates
-// with their slot presses; artwork that follows the theme listens to its change; the menu
-// buttons start in the built-in theme's colours.
+// with their slot presses; the artwork of every builder that follows the theme (its tints, also
+// those of rows built later) listens to its change; the menu buttons start in the built-in
+// theme's colours.
 #include "app/BackgroundArt.h"
 #include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
@@ -29,9 +30,10 @@ void WireBackgrounds(MainSceneParts& p, GameWorld& world) {
     p.backgrounds.openSound->audio = &world.audioService;
     manager->buttonManager_script = buttons;
     manager->empty_pref = [](engine::GameObject& parent) { return BackgroundArt::BuildEmptyRow(parent); };
-    const GameWorld* w = &world;
+    GameWorld* w = &world;
     manager->backgroundPack_pref = [w, manager](engine::GameObject& parent) {
         BackgroundPackParts row = BackgroundArt::BuildPack(parent, *w);
+        for (ThemeTint* tint : row.tints) tint->Follow(w->uiColor, w->events.colorThemeChanged);
         BackgroundPack* pack = row.pack;
         pack->backgroundManager_script = manager;
         for (int i = 0; i < BackgroundArt::kSlotsPerRow; i++)
@@ -43,7 +45,10 @@ void WireBackgrounds(MainSceneParts& p, GameWorld& world) {
         Presses::Silent(b->button, [buttons] { buttons->SetNextMenu(MenuEnum::background); });
     p.managers.start->backgroundMAnager_script = manager;
 
-    for (ThemeTint* tint : p.game.tints) tint->Follow(world.uiColor, world.events.colorThemeChanged);
+    for (const std::vector<ThemeTint*>* tints :
+         {&p.game.tints, &p.afterGame.tints, &p.rewards.tints, &p.hints.tints, &p.mainMenu.tints,
+          &p.setting.tints, &p.backgrounds.tints, &p.bar.tints, &p.coins.tints})
+        for (ThemeTint* tint : *tints) tint->Follow(world.uiColor, world.events.colorThemeChanged);
     // The built-in theme colours the buttons, images and the name tiles, as a background change
     // does; the menu buttons start in the menu colour.
     buttons->ColorController(world.theme);

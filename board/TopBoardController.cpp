@@ -233,6 +233,7 @@ void TopBoardController::LayOutSentences(const Level& lvl) {
                 TopWordController* word = TopWordController::Create(
                     *wordTemplate, holder, {x, y - drop}, display[nextWord], stack[nextWord], slot,
                     lvl.foundedWords.Contains(stack[nextWord]), rtl);
+                word->MatchTextSize(font);
                 TopWords.push_back(word);
                 line.push_back(&word->rectTransform());
                 x += word->width();

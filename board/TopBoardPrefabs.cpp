@@ -71,6 +71,9 @@ engine::Image* AddShape(engine::GameObject& object, const char* sprite) {
     return image;
 }
 
+// Where a slot's face begins, as a share of the slot: its gap and the back's rim.
+constexpr float kFaceInset = 0.04f + 0.92f * 0.055f;
+
 // The flying letter's tile: about the corner of a stack tile, whose size it leaves from.
 constexpr const char* kFlyingTileShape = "shape:round:20";
 
@@ -92,8 +95,11 @@ engine::GameObject* TopBoardPrefabs::BuildSlot(engine::GameObject& parent) const
     slot->backImage = AddShape(*back, "shape:round:0");
     slot->faceImage = AddShape(*Inset(*back, "Face", 0.055f), "shape:round:0");
     slot->uiColor = wiring_.uiColor;
+    // The letter's glyph is centred on the face and kept inside it.
     engine::GameObject* letter = Child(*root, "Letter");
     slot->letterText = AddText(*letter);
+    letter->rect().SetAnchors({kFaceInset, kFaceInset}, {1.f - kFaceInset, 1.f - kFaceInset});
+    slot->letterText->SetInkFit(true);
     slot->letterImageObject = letter;
     slot->particleObject2 = Child(*root, "Particle");
     slot->animator = root->AddComponent<engine::Animator>();
@@ -115,6 +121,7 @@ engine::GameObject* TopBoardPrefabs::BuildWord(engine::GameObject& parent) const
     face->rect().Stretch();
     w->pillFaceImage = AddShape(*face, "shape:pill");
     w->wordText = AddText(*Child(*complete, "Text"));
+    w->wordText->SetInkFit(true);
     w->topWordLetterController = &letterSlot;
     w->animatedLetterTemplate = &flyingLetter;
     w->WordFoundedEvent = wiring_.wordFounded;
@@ -151,6 +158,7 @@ engine::GameObject* TopBoardPrefabs::BuildFlyingLetter(engine::GameObject& paren
     letter->letterText->rectTransform().SetAnchoredPosition(engine::Vec2::Zero());
     letter->letterText->SetAutoSize(true);
     letter->letterText->SetFontSizeRange(8.f, 160.f);
+    letter->letterText->SetInkFit(true);
     letter->uiColor = wiring_.uiColor;
     return root;
 }

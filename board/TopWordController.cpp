@@ -123,12 +123,22 @@ void TopWordController::ApplySize() {
         pillFaceImage->rectTransform().SetSizeDelta({-2.f * rim, -2.f * rim});
         pillFaceImage->SetSprite("shape:round:" + std::to_string(std::lround(radius - rim)));
     }
-    if (wordText) wordText->SetFontSize(std::max(1.f, 0.6f * size));
+    if (wordText) {
+        // The word keeps to the pill's face.
+        wordText->rectTransform().SetSizeDelta({-(10.f + gap + 2.f * rim), -(gap + 2.f * rim)});
+        wordText->SetFontSize(std::max(1.f, 0.6f * size));
+    }
+}
+
+void TopWordController::MatchTextSize(float fontSize) {
+    // Capitals are about 0.72 of the size: up to 1.1 slots they stay inside the pill's face.
+    if (wordText && fontSize > 0) wordText->SetFontSize(std::min(fontSize, 1.1f * size));
 }
 
 void TopWordController::OnUIColorChanged() {
     if (!uiColor) return;
-    if (wordText) wordText->SetColor(ThemeColor(uiColor->textColor));
+    // The word lies on the tile colour of its pill.
+    if (wordText) wordText->SetColor(ThemeColor(uiColor->letterColor));
     if (pillBackImage) pillBackImage->SetColor(ThemeColor(uiColor->wordHolder_LayerBack));
     if (pillFaceImage) pillFaceImage->SetColor(ThemeColor(uiColor->wordHolder_LayerTop));
     for (TopWordLetterController* letter : letters)

@@ -63,6 +63,9 @@ class TopWordController : public PooledComponent {
     // Top-board pieces are placed by their top-left corner, relative to the holder's top-left.
     static void PlaceTopLeft(engine::RectTransform& rect, engine::Vec2 position);
     void OnUIColorChanged();
+    // A word inside a sentence reads at the sentence's size: its found word takes `fontSize`, as
+    // far as its pill holds it.
+    void MatchTextSize(float fontSize);
 
   private:
     // Sizes the found word's pill and text to the slots.

@@ -44,7 +44,8 @@ void TopWordLetterController::ApplyLook() {
             face = ThemeColor(uiColor->guideColor);
         faceImage->SetColor(face);
     }
-    if (letterText) letterText->SetColor(ThemeColor(uiColor->textColor));
+    // A shown letter is on the tile colour of the face (or the hint's colour).
+    if (letterText) letterText->SetColor(ThemeColor(uiColor->letterColor));
 }
 
 TopWordLetterController* TopWordLetterController::Create(const PoolTemplate& poolTemplate,

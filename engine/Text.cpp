@@ -46,6 +46,12 @@ void Text::SetAlignment(TextAnchor a) {
     alignment_ = a;
     Changed();
 }
+void Text::SetInkFit(bool on) {
+    if (inkFit_ == on) return;
+    inkFit_ = on;
+    Changed();
+}
+
 void Text::SetWordWrap(bool on) {
     if (wordWrap_ == on) return;
     wordWrap_ = on;

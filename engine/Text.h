@@ -28,6 +28,11 @@ class Text : public Graphic {
     void SetAlignment(TextAnchor a);
     bool wordWrap() const { return wordWrap_; }
     void SetWordWrap(bool on);
+    // One line whose glyphs (their ink, not the font's line box) are centred in the rectangle and
+    // drawn smaller when they would not fit its height: letters on tiles, words in pills. The
+    // renderer measures the ink; layout and measuring are unchanged.
+    bool inkFit() const { return inkFit_; }
+    void SetInkFit(bool on);
 
     // Size of the text at fontSize on one line per '\n' (no wrapping).
     float preferredWidth() const;
@@ -53,6 +58,7 @@ class Text : public Graphic {
     float fontSizeMax_ = 72.f;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     bool wordWrap_ = false;
+    bool inkFit_ = false;
 
     mutable bool layoutValid_ = false;
     mutable Vec2 layoutRectSize_{};

@@ -266,21 +266,55 @@ void CanvasRenderer::Sprite(const Placement& p, std::string_view name, SDL_Color
     PictureQuad(*pic, p, 0, 0, p.width, p.height, tint, fill);
 }
 
+namespace {
+// The rows of an ARGB surface with any visible pixel.
+void InkRows(SDL_Surface* surface, int& top, int& bottom) {
+    top = 0;
+    bottom = -1;
+    if (SDL_LockSurface(surface) != 0) return;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        bool inked = false;
+        for (int x = 0; x < surface->w && !inked; ++x) inked = (row[x] >> 24) > 24;
+        if (!inked) continue;
+        if (bottom < top) top = y;
+        bottom = y;
+    }
+    SDL_UnlockSurface(surface);
+}
+
+// The share of a rectangle's height that fitted glyphs may cover.
+constexpr float kInkRoom = 0.84f;
+}  // namespace
+
+const CanvasRenderer::Picture* CanvasRenderer::TextPicture(std::string_view text, const TextStyle& style,
+                                                           int pixelSize, int wrap) {
+    const KeyView key{text, int(style.weight), pixelSize, wrap, int(style.alignX)};
+    if (const Picture* pic = Find(texts_, key)) return pic;
+    SDL_Surface* surface = fonts_.RenderWhite(text, style.weight, pixelSize, wrap, style.alignX);
+    if (!surface) return nullptr;
+    Picture stored = Store(surface);
+    InkRows(surface, stored.inkTop, stored.inkBottom);
+    SDL_FreeSurface(surface);
+    ++current_.textsRasterised;
+    return &texts_.emplace(Key{std::string(text), key.a, key.b, key.c, key.d}, stored).first->second;
+}
+
 void CanvasRenderer::Text(const Placement& p, std::string_view text, const TextStyle& style,
                           SDL_Color color) {
     if (text.empty() || color.a == 0) return;
     const float scale = viewport_.scale();
     const int pixelSize = std::max(1, int(std::lround(style.size * scale)));
     const int wrap = style.wrap ? std::max(1, int(std::floor(p.width * scale))) : 0;
-    const KeyView key{text, int(style.weight), pixelSize, wrap, int(style.alignX)};
-    const Picture* pic = Find(texts_, key);
-    if (!pic) {
-        SDL_Surface* surface = fonts_.RenderWhite(text, style.weight, pixelSize, wrap, style.alignX);
-        if (!surface) return;
-        const Picture stored = Store(surface);
-        SDL_FreeSurface(surface);
-        ++current_.textsRasterised;
-        pic = &texts_.emplace(Key{std::string(text), key.a, key.b, key.c, key.d}, stored).first->second;
+    const Picture* pic = TextPicture(text, style, pixelSize, wrap);
+    if (!pic) return;
+    const int inked = pic->inkBottom - pic->inkTop + 1;
+    const float room = kInkRoom * p.height * scale;
+    if (style.fitInk && inked > room) {
+        // Glyphs taller than the rectangle allows are drawn at a smaller size.
+        pic = TextPicture(text, style, std::max(1, int(std::floor(pixelSize * room / float(inked)))), wrap);
+        if (!pic) return;
     }
     const float w = pic->rect.w / scale, h = pic->rect.h / scale;
     float x = style.alignX == TextAlignX::Left    ? 0.f
@@ -289,6 +323,9 @@ void CanvasRenderer::Text(const Placement& p, std::string_view text, const TextS
     float y = style.alignY == TextAlignY::Top      ? 0.f
               : style.alignY == TextAlignY::Bottom ? p.height - h
                                                    : (p.height - h) * 0.5f;
+    // Fitted glyphs have their ink, not their line box, in the middle.
+    if (style.fitInk && pic->inkBottom >= pic->inkTop)
+        y = p.height * 0.5f - (pic->inkTop + pic->inkBottom + 1) * 0.5f / scale;
     // Unrotated, unscaled text lands on whole pixels so that it stays sharp.
     if (p.axisX.x == 1.f && p.axisX.y == 0.f && p.axisY.x == 0.f && p.axisY.y == 1.f) {
         x = viewport_.CanvasX(std::round(viewport_.PixelX(p.origin.x + x))) - p.origin.x;

@@ -76,12 +76,16 @@ class CanvasRenderer {
         SDL_Rect rect{};
         SDL_Texture* own = nullptr;
         int generation = 0;
+        // Rows of a text's picture that its glyphs cover (inkTop > inkBottom: none).
+        int inkTop = 0, inkBottom = -1;
     };
     using PictureMap = std::unordered_map<Key, Picture, KeyHash, KeyEq>;
 
     // Places the surface (freed here) in the atlas, clearing it once when full.
     Picture Store(SDL_Surface* surface);
     const Picture* Find(PictureMap& map, const KeyView& key) const;
+    // A text rasterised at a pixel size, from the cache or made now; null when nothing draws.
+    const Picture* TextPicture(std::string_view text, const TextStyle& style, int pixelSize, int wrap);
     void ClearAtlas();
     void Quad(SDL_Texture* texture, int texW, int texH, const Placement& p, float x0, float y0, float x1,
               float y1, float u0, float v0, float u1, float v1, SDL_Color c, const Fill& fill);

@@ -39,6 +39,8 @@ struct TextStyle {
     TextAlignX alignX = TextAlignX::Center;
     TextAlignY alignY = TextAlignY::Middle;
     bool wrap = true;  // break lines that are wider than the rectangle
+    // Centre the glyphs' ink in the rectangle, smaller when taller than it allows (alignY unused).
+    bool fitInk = false;
 };
 
 struct TextExtent {

@@ -104,10 +104,15 @@ void UiRenderer::DrawText(const engine::DrawItem& item, const Placement& p) {
     const float ax = engine::AnchorX(text.alignment());
     style.alignX = ax < 0.25f ? TextAlignX::Left : ax > 0.75f ? TextAlignX::Right : TextAlignX::Center;
     style.alignY = TextAlignY::Middle;
+    const SDL_Color color = ToSdl(item.color);
+    if (text.inkFit() && lines.size() == 1) {
+        style.fitInk = true;
+        canvas_.Text(p, lines.front(), style, color);
+        return;
+    }
     const float lineHeight = text.lineHeight();
     const float block = lineHeight * static_cast<float>(lines.size());
     float top = (p.height - block) * engine::AnchorYFromTop(text.alignment());
-    const SDL_Color color = ToSdl(item.color);
     for (const std::string& line : lines) {
         Placement row = p;
         row.origin = p.At(0.f, top);

@@ -18,12 +18,17 @@ engine::Color Lerp(const engine::Color& a, const engine::Color& b, float t) {
 }  // namespace
 
 void ButtonController::Awake() {
+    FindBasicImage();
+    if (basicImage) currentColor = basicImage->color();
+}
+
+void ButtonController::FindBasicImage() {
+    if (basicImage) return;
     if (otherBasicImage) {
         basicImage = otherBasicImage;
     } else if (parentObject) {
         basicImage = engine::Ref<engine::Image>(parentObject->GetComponent<engine::Image>());
     }
-    if (basicImage) currentColor = basicImage->color();
 }
 
 void ButtonController::Start() {
@@ -88,6 +93,8 @@ void ButtonController::SetIdle() {
 
 void ButtonController::ColorStart(engine::Color color) {
     if (isBackgroundButton) return;
+    // A button in a screen not shown yet has not woken: its image is found now.
+    FindBasicImage();
     currentColor = color;
     nextColor = color;
     isColor = false;

@@ -50,6 +50,8 @@ class ButtonController : public engine::Component {
 
   private:
     void SetIdle();
+    // The image that takes the colours: `otherBasicImage`, else the button's own.
+    void FindBasicImage();
     void StepColor(float now);
     bool started_ = false;
 };

@@ -141,9 +141,13 @@ void ButtonManager::BlinkButtons(bool isBlinkIn) {
     }
 }
 
-void ButtonManager::Color_SetStart(engine::Color basicColor, engine::Color /*lightColor*/) {
+void ButtonManager::Color_SetStart(engine::Color basicColor, engine::Color lightColor) {
+    // Each button starts in the colour a theme change gives it, so that a game started in a theme
+    // looks as one changed to it.
     for (const ButtonClass& b : buttonList)
-        if (b.buttonController_script) b.buttonController_script->ColorStart(basicColor);
+        if (b.buttonController_script)
+            b.buttonController_script->ColorStart(b.colorCondition == colorEnum::light ? lightColor
+                                                                                       : basicColor);
 }
 
 void ButtonManager::ColorController(const BackgroundInfoClass& info) {

@@ -66,6 +66,7 @@ void GameNamePack::Layout(const std::string& name, bool rightToLeft) {
     const float startX = -(longest * 0.5f * w * rtlFactor);
     const engine::Color color = StoredColor();
     int xIndex = 0, yIndex = 0;
+    float left = 0, right = 0, top = 0, bottom = 0;
     cellIndex = 0;
     for (const std::string& ch : chars) {
         if (cellIndex >= static_cast<int>(allGameNameCells.size())) break;
@@ -81,6 +82,12 @@ void GameNamePack::Layout(const std::string& name, bool rightToLeft) {
         xFactor = (xIndex + 0.5f) * rtlFactor * w + startX;
         yFactor = yIndex * 0.95f * w;
         cell->rectTransform().SetAnchoredPosition({xFactor, yFactor});
+        const engine::Vec2 half = cell->rectTransform().size() * 0.5f;
+        const bool first = cellIndex == 1;
+        left = first ? xFactor - half.x : std::min(left, xFactor - half.x);
+        right = first ? xFactor + half.x : std::max(right, xFactor + half.x);
+        bottom = first ? yFactor - half.y : std::min(bottom, yFactor - half.y);
+        top = first ? yFactor + half.y : std::max(top, yFactor + half.y);
         if (cell->backgroundImage) cell->backgroundImage->SetColor(color);
         cell->gameObject().SetActive(true);
         cell->gameObject().SetSiblingIndex(0);
@@ -88,6 +95,11 @@ void GameNamePack::Layout(const std::string& name, bool rightToLeft) {
     }
     for (int i = cellIndex; i < static_cast<int>(allGameNameCells.size()); ++i)
         if (allGameNameCells[i]) allGameNameCells[i]->gameObject().SetActive(false);
+    if (backPlate) {
+        backPlate->gameObject().SetSiblingIndex(0);
+        backPlate->SetAnchoredPosition({(left + right) * 0.5f, (top + bottom) * 0.5f});
+        backPlate->SetSizeDelta({right - left + 2 * plateMargin, top - bottom + 2 * plateMargin});
+    }
 }
 
 }  // namespace tilefall

@@ -7,6 +7,10 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace tilefall {
 
 class GameNameCell;
@@ -19,6 +23,10 @@ class GameNamePack : public engine::Component {
     float yFactor = 0;
     int cellIndex = 0;
     int rtlFactor = 1;
+    // A plate behind the tiles (a child of this object, kept before the cells and centred where
+    // they are), fitted to the laid-out name with `plateMargin` around it; none is fine.
+    engine::RectTransform* backPlate = nullptr;
+    float plateMargin = 0;
 
     void Start() override;
     // Lays out `name` (already localized); also used again after a language change.

@@ -1,33 +1,46 @@
+// Every theme is readable as the game draws it: the real game runs headless in each background's
+// theme through its screens, and every text, icon and tile or slot outline of each frame is
+// checked against what the renderer paints under it (texts 4.5:1, the others 3:1). A theme
+// changed during play must look as if the game had started in it.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "app/GameContent.h"
+#include "app/GameSession.h"
+#include "board/StackBoardController.h"
+#include "board/StackCell.h"
+#include "board/TopSentenceController.h"
+#include "board/TopWordController.h"
+#include "board/TopWordLetterController.h"
+#include "board/VisibleWord.h"
+#include "engine/DrawList.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Scene.h"
+#include "level/I2Helper.h"
+#include "play/Congrat.h"
 #include "play/ThemeColor.h"
+#include "shell/BackgroundCatalog.h"
+#include "shell/BackgroundManager.h"
+#include "shell/ButtonManager.h"
+#include "shell/GameNameCell.h"
+#include "shell/Setting.h"
+#include "tests/support/DrawnContrast.h"
+#include "tests/support/GameLaunchFixture.h"
 
 namespace tilefall::test {
 namespace {
 
-double Channel(float c) {
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-double Luminance(engine::Color c) {
-    return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g) + 0.0722 * Channel(c.b);
-}
-double Contrast(engine::Color a, engine::Color b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-struct Pair {
-    const char* what;
-    engine::Color ink;
-    engine::Color paper;
-};
-
 // Texts and letters keep a contrast of 4.5:1 against what they sit on.
 TEST(ThemeContrastTest, TheBuiltInThemeIsReadable) {
+    struct Pair {
+        const char* what;
+        engine::Color ink;
+        engine::Color paper;
+    };
     engine::LogCapture log;
     BackgroundInfoClass info;
     UIColor colors;
@@ -44,8 +57,207 @@ TEST(ThemeContrastTest, TheBuiltInThemeIsReadable) {
         {"text on the background", info.textColor, extras.backgroundBottom},
         {"text on the sky", info.textColor, extras.backgroundTop},
     };
-    for (const Pair& p : pairs) EXPECT_GE(Contrast(p.ink, p.paper), 4.5) << p.what;
+    for (const Pair& p : pairs) EXPECT_GE(ContrastRatio(p.ink, p.paper), 4.5) << p.what;
 }
+
+// Every background's theme, in a left-to-right and a right-to-left language.
+struct ThemeCase {
+    int theme;
+    std::string language;
+};
+
+std::vector<ThemeCase> EveryTheme() {
+    std::vector<ThemeCase> cases;
+    for (const char* language : {"English", "Arabic"})
+        for (std::size_t i = 0; i < BackgroundCatalog::Load().size(); ++i)
+            cases.push_back({static_cast<int>(i), language});
+    return cases;
+}
+
+// The tiles and slots whose outlines must stand out: those of the boards, the game's name and
+// the congratulation word.
+void CollectOutlines(const engine::GameObject& o, std::vector<const engine::GameObject*>& out) {
+    if (!o.activeInHierarchy()) return;
+    if (o.GetComponent<StackCell>() || o.GetComponent<TopWordLetterController>()) out.push_back(&o);
+    // A name tile is drawn on its cell, the plate behind the name is not part of it.
+    if (auto* cell = o.GetComponent<GameNameCell>(); cell && cell->backgroundImage)
+        out.push_back(cell->backgroundImage->gameObject().parent());
+    if (auto* congrat = o.GetComponent<Congrat>())
+        for (const auto& text : congrat->congratTexts)
+            if (text) out.push_back(text->gameObject().parent());
+    for (std::size_t i = 0; i < o.childCount(); ++i) CollectOutlines(*o.GetChild(i), out);
+}
+
+class ThemedGameTest : public GameLaunchFixture, public ::testing::WithParamInterface<ThemeCase> {
+  protected:
+    // The game launched in the theme of background `background`, the player at `level`.
+    void LaunchIn(int background, int level) {
+        std::string error;
+        ASSERT_TRUE(PrepareSession(GetParam().language, error)) << error;
+        engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", level);
+        engine::Preferences::Current().SetInt(BackgroundManager::kIndexKey, background);
+        GameSession::Launch(engine);
+    }
+    ButtonManager* Buttons() { return FindComponent<ButtonManager>("Managers"); }
+    template <class T>
+    T* AnyComponent() {
+        for (engine::GameObject* root : engine.scenes().GetActiveScene().rootObjects())
+            if (T* found = root->GetComponentInChildren<T>(true)) return found;
+        return nullptr;
+    }
+    void ToMainMenu() {
+        ASSERT_TRUE(WaitForMenu(MenuEnum::main));
+        Run(1.0);
+    }
+    void ToGame() {
+        Tap(Find("StartButton"));
+        ASSERT_TRUE(WaitForMenu(MenuEnum::game));
+        Run(1.5);
+    }
+    StackBoardController* Board() { return FindComponent<StackBoardController>("StackBoard"); }
+    // Presses along the first readable word's tiles (`count` of them, all without a count).
+    void PressAlongAWord(std::size_t count = 0) {
+        StackBoardController* board = Board();
+        ASSERT_TRUE(board && !board->visibleWords.empty());
+        const auto& cells = board->visibleWords.front().visibleCells;
+        const std::size_t n = count ? std::min(count, cells.size()) : cells.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            engine.input().SetPointer(cells[i]->center(), true);
+            engine.Step(1.0 / 60);
+        }
+    }
+    void Release() {
+        engine.input().SetPointer(engine.input().mousePosition(), false);
+        engine.Step(1.0 / 60);
+    }
+    std::vector<const engine::GameObject*> Outlines() {
+        std::vector<const engine::GameObject*> out;
+        for (engine::GameObject* root : engine.scenes().GetActiveScene().rootObjects())
+            CollectOutlines(*root, out);
+        // The loading screen's name tiles.
+        if (engine::GameObject* title = Find("Title"))
+            for (std::size_t i = 0; i < title->childCount(); ++i) out.push_back(title->GetChild(i));
+        return out;
+    }
+    // Every pair drawn now reads; failures name the theme and the screen.
+    void CheckScreen(const std::string& screen) {
+        engine::DrawList list;
+        list.Collect(engine.scenes());
+        const auto pairs = contrast.Pairs(list, Outlines());
+        EXPECT_GE(pairs.size(), 3u) << screen << " draws texts";
+        for (const DrawnPair& pair : pairs)
+            EXPECT_TRUE(pair.readable()) << GetParam().language << ", theme " << GetParam().theme << ", "
+                                         << screen << ": " << pair.Describe();
+    }
+
+    // From the loading screen through every screen of the game to the end of a level, with `at`
+    // called on each.
+    void Tour(const std::function<void(const std::string&)>& at) {
+        ToMainMenu();
+        at("main menu");
+        Tap(Find("SettingButton"));
+        Run(0.8);
+        at("settings");
+        AnyComponent<Setting>()->Menu_Close();
+        Run(0.8);
+        Buttons()->SetNextMenu(MenuEnum::background);
+        Run(1.0);
+        at("background menu");
+        Buttons()->BackMenu();
+        Run(0.8);
+        ToGame();
+        at("play screen");
+        PressAlongAWord(2);
+        Run(0.3);
+        at("play screen with a selection held");
+        Release();
+        Run(1.0);
+        PressAlongAWord();
+        Release();
+        Run(2.5);
+        at("play screen with a found word");
+        ASSERT_TRUE(CompleteLevel());
+        Run(3.0);
+        at("level end");
+    }
+
+    DrawnContrast contrast{{GameContent::Folder() / "sprites", BackgroundCatalog::DefaultFolder()}};
+};
+
+TEST_P(ThemedGameTest, EveryTextIconAndTileStandsOutOnEveryScreen) {
+    LaunchIn(GetParam().theme, 12);
+    Run(0.6);
+    CheckScreen("loading screen");
+    Tour([this](const std::string& screen) { CheckScreen(screen); });
+}
+
+TEST_P(ThemedGameTest, FoundWordsOfASentenceLevelStandOut) {
+    LaunchIn(GetParam().theme, 3);  // a level of sentences with gaps
+    ToMainMenu();
+    ToGame();
+    PressAlongAWord();
+    Release();
+    Run(2.5);
+    CheckScreen("sentence level with a found word");
+    // The found word reads at the size of the sentence around it.
+    std::vector<TopSentenceController*> pieces;
+    std::vector<TopWordController*> words;
+    for (engine::GameObject* root : engine.scenes().GetActiveScene().rootObjects()) {
+        root->GetComponentsInChildren<TopSentenceController>(pieces);
+        root->GetComponentsInChildren<TopWordController>(words);
+    }
+    ASSERT_FALSE(pieces.empty());
+    const TopWordController* found = nullptr;
+    for (const TopWordController* w : words)
+        if (w->wordObject && w->wordObject->activeInHierarchy()) found = w;
+    ASSERT_NE(found, nullptr);
+    EXPECT_GE(found->wordText->fontSize(), 0.9f * pieces.front()->fontSize());
+    EXPECT_GE(found->wordText->fontSize(), 36.f) << "at least 18 pixels on a 540-pixel-wide window";
+}
+
+// The colours drawn now, by object path.
+using ScreenColors = std::map<std::string, std::multiset<std::string>>;
+ScreenColors Colors(engine::Engine& engine) {
+    engine::DrawList list;
+    list.Collect(engine.scenes());
+    std::map<std::string, std::multiset<std::string>> out;
+    for (const engine::DrawItem& item : list.items()) {
+        char hex[16];
+        const engine::Color& c = item.color;
+        std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f),
+                      int(c.b * 255 + 0.5f), int(c.a * 255 + 0.5f));
+        out[DrawnContrast::PathOf(item.graphic->gameObject())].insert(hex);
+    }
+    return out;
+}
+
+void ExpectSameColors(const ScreenColors& fresh, const ScreenColors& changed, const std::string& screen) {
+    for (const auto& [path, colors] : fresh) {
+        auto it = changed.find(path);
+        if (it == changed.end()) continue;
+        EXPECT_EQ(std::vector<std::string>(colors.begin(), colors.end()),
+                  std::vector<std::string>(it->second.begin(), it->second.end()))
+            << screen << ": " << path;
+    }
+}
+
+TEST_P(ThemedGameTest, AThemeChangedInPlayLooksAsIfTheGameHadStartedInIt) {
+    const int theme = GetParam().theme;
+    std::map<std::string, ScreenColors> fresh;
+    LaunchIn(theme, 12);
+    Tour([&](const std::string& screen) { fresh[screen] = Colors(engine); });
+
+    LaunchIn(theme == 0 ? 1 : 0, 12);
+    ToMainMenu();
+    AnyComponent<BackgroundManager>()->SelectedBackground_changes(theme);
+    Run(2.0);
+    Tour([&](const std::string& screen) { ExpectSameColors(fresh[screen], Colors(engine), screen); });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBackground, ThemedGameTest, ::testing::ValuesIn(EveryTheme()),
+                         [](const auto& info) {
+                             return info.param.language + std::to_string(info.param.theme);
+                         });
 
 }  // namespace
 }  // namespace tilefall::test

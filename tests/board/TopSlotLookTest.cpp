@@ -59,7 +59,8 @@ TEST_F(TopSlotLook, SlotsAreRoundedSquaresWithGaps) {
     EXPECT_LT(face.width, first.width);
     EXPECT_EQ(Slot(0).letterText->font(), "bold");
     EXPECT_FLOAT_EQ(Slot(0).letterText->fontSize(), 0.6f * size);
-    ExpectColor(Slot(0).letterText->color(), p.uiColor.textColor);
+    // A shown letter lies on the tile colour of the face: it has the letters' ink.
+    ExpectColor(Slot(0).letterText->color(), p.uiColor.letterColor);
     ExpectColor(Slot(0).backImage->color(), p.uiColor.wordHolder_LayerBack);
 }
 

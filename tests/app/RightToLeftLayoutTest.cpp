@@ -1,0 +1,120 @@
+// A right-to-left language reads the layouts from the right: the settings rows put their icon at
+// the right, the label beside it and the switch at the left; the level-end bars have their icons at
+// the right and fill from there. Left-to-right languages keep them the other way round.
+#include <gtest/gtest.h>
+
+#include "engine/FontService.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Preferences.h"
+#include "engine/Text.h"
+#include "engine/TextAnchor.h"
+#include "level/I2Helper.h"
+#include "play/ProgressBar.h"
+#include "tests/support/GameLaunchFixture.h"
+
+namespace tilefall::test {
+namespace {
+
+struct Language {
+    const char* name;
+    bool rightToLeft;
+};
+
+// A stretch of canvas x.
+struct Span {
+    float left, right;
+    float middle() const { return (left + right) / 2; }
+};
+
+Span SpanOf(const engine::RectTransform& r) {
+    const auto corners = r.GetWorldCorners();
+    return {std::min(corners[0].x, corners[2].x), std::max(corners[0].x, corners[2].x)};
+}
+
+// Where the text's line lies across its rectangle.
+Span LineOf(const engine::Text& text) {
+    const Span box = SpanOf(text.rectTransform());
+    const float width =
+        engine::FontService::Current().Measure(text.lines().front(), text.font(), text.renderedFontSize()).x;
+    const float left = box.left + (box.right - box.left - width) * engine::AnchorX(text.alignment());
+    return {left, left + width};
+}
+
+class RightToLeftLayoutTest : public GameLaunchFixture, public ::testing::WithParamInterface<Language> {
+  protected:
+    engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
+        for (std::size_t i = 0; parent && i < parent->childCount(); ++i)
+            if (parent->GetChild(i)->name == name) return parent->GetChild(i);
+        ADD_FAILURE() << "no " << name;
+        return nullptr;
+    }
+};
+
+TEST_P(RightToLeftLayoutTest, SettingsRowsReadFromTheLanguagesSide) {
+    LaunchToMainMenu(GetParam().name);
+    Tap(Find("SettingButton"));
+    Run(0.8);
+    for (const char* name : {"MusicRow", "SoundRow"}) {
+        engine::GameObject* row = Find(name);
+        ASSERT_NE(row, nullptr);
+        const Span glyph = SpanOf(Child(row, "Glyph")->rect());
+        const engine::Text* label = Child(Child(row, "Label"), "Text")->GetComponent<engine::Text>();
+        const Span line = LineOf(*label);
+        const Span toggle = SpanOf(Child(row, "Toggle")->rect());
+        if (GetParam().rightToLeft) {
+            EXPECT_LT(line.right, glyph.left) << name << ": the label stands left of the icon";
+            EXPECT_GT(glyph.left - line.right, 20.f) << name;
+            EXPECT_LT(glyph.left - line.right, 120.f) << name << ": next to it";
+            EXPECT_LT(toggle.right, line.left) << name << ": the switch is at the far left";
+            EXPECT_LT(Child(row, "Toggle")->rect().localScale().x, 0.f)
+                << name << ": \"on\" is its left side";
+        } else {
+            EXPECT_GT(line.left, glyph.right) << name << ": the label stands right of the icon";
+            EXPECT_LT(line.left - glyph.right, 120.f) << name << ": next to it";
+            EXPECT_GT(toggle.left, line.right) << name << ": the switch is at the far right";
+            EXPECT_GT(Child(row, "Toggle")->rect().localScale().x, 0.f) << name;
+        }
+    }
+}
+
+TEST_P(RightToLeftLayoutTest, LevelEndBarsFillFromTheLanguagesSide) {
+    Launch(GetParam().name);
+    engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", 13);
+    Run(3.1);
+    ASSERT_TRUE(WaitForMenu(MenuEnum::main));
+    Tap(Find("StartButton"));
+    ASSERT_TRUE(WaitForMenu(MenuEnum::game));
+    ASSERT_TRUE(CompleteLevel());
+    Run(3.0);
+    auto* bars = FindComponent<ProgressBar>("RewardBars");
+    ASSERT_NE(bars, nullptr);
+    ASSERT_TRUE(bars->gameObject().activeInHierarchy()) << "the furthest level shows the bars";
+    struct Bar {
+        const char* name;
+        const engine::Image* fill;
+        const engine::GameObject* icon;
+    };
+    for (const Bar& bar :
+         {Bar{"gift", bars->gift_progressImage.get(), bars->gift_transform.get()},
+          Bar{"background", bars->background_progressImage.get(), bars->background_transform.get()}}) {
+        ASSERT_TRUE(bar.fill && bar.icon) << bar.name;
+        EXPECT_GT(bar.fill->fillAmount(), 0.f) << bar.name;
+        EXPECT_LT(bar.fill->fillAmount(), 1.f) << bar.name;
+        EXPECT_EQ(bar.fill->fillOrigin(), GetParam().rightToLeft ? 1 : 0)
+            << bar.name << " fills from its start";
+        const Span track = SpanOf(bar.fill->rectTransform()), icon = SpanOf(bar.icon->rect());
+        if (GetParam().rightToLeft)
+            EXPECT_GT(icon.left, track.right) << bar.name << ": the icon leads the bar at the right";
+        else
+            EXPECT_LT(icon.right, track.left) << bar.name << ": the icon leads the bar at the left";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RightToLeftLayoutTest,
+                         ::testing::Values(Language{"English", false}, Language{"Persian", true},
+                                           Language{"Arabic", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tilefall::test
