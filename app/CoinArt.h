@@ -2,8 +2,8 @@
 // The coin counter at the top right, above the screens, and the coin that flies to it. The
 // counter's face is the `coin` bar button: it fades with the menus that show it, while the
 // counter's components stay on its holder and keep the balance whatever the menu.
-#include "app/BarButtonParts.h"
 #include <vector>
+#include "app/BarButtonParts.h"
 
 namespace engine {
 class Animator;

@@ -57,8 +57,8 @@ HintBarParts HintBarArt::BuildHintBar(engine::Scene& s, engine::GameObject* scre
         engine::GameObject* button = Ui::Fill(s, b.object, "Button");
         Ui::Paint(button, engine::Color::Clear(), 75, true);
         ThemeTint::Keep(parts.tints,
-                        *Ui::Label(s, button, "Caption", I2Helper::FromTerm(std::string(captions[i]), false), 44, {},
-                                   Ui::kBold),
+                        *Ui::Label(s, button, "Caption", I2Helper::FromTerm(std::string(captions[i]), false),
+                                   44, {}, Ui::kBold),
                         world.uiColor, &UIColor::letterColor);
         b.button = button->AddComponent<engine::Button>();
         if (i == 0) parts.shuffleLook = button->AddComponent<engine::CanvasGroup>();

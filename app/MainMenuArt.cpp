@@ -109,11 +109,12 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
     engine::GameObject* panel = Ui::Centered(s, parts.object, "Card", 540, 960, 860, 780);
     ThemeTint::Keep(tints, *Ui::Paint(panel, {}, 48, true), theme, &UIColor::stackLetter_normal);
     engine::GameObject* title = Ui::Box(s, panel, "Title", 0, 50, 860, 110);
-    ThemeTint::Keep(tints,
-                    *Ui::Label(s, title, "Text",
-                               I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Settings")), false),
-                               72, {}, Ui::kBold),
-                    theme, ink);
+    ThemeTint::Keep(
+        tints,
+        *Ui::Label(s, title, "Text",
+                   I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Settings")), false), 72, {},
+                   Ui::kBold),
+        theme, ink);
 
     auto row = [&](const std::string& rowName, std::string_view term, float top, const char* icon) {
         engine::GameObject* r = Ui::Box(s, panel, rowName, 70, top, 720, 150);
@@ -125,8 +126,8 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
         ThemeTint::Keep(tints, *glyphImage, theme, ink);
         engine::GameObject* label = Ui::Box(s, r, "Label", 150, 0, 340, 150);
         ThemeTint::Keep(tints,
-                        *Ui::Label(s, label, "Text", I2Helper::FromTerm(std::string(term), false), 52, {}, Ui::kBold,
-                                   engine::TextAnchor::MiddleLeft),
+                        *Ui::Label(s, label, "Text", I2Helper::FromTerm(std::string(term), false), 52, {},
+                                   Ui::kBold, engine::TextAnchor::MiddleLeft),
                         theme, ink);
         engine::GameObject* toggle = Ui::Centered(s, r, "Toggle", 600, 75, 180, 100);
         auto* image = toggle->AddComponent<engine::Image>();
@@ -151,19 +152,20 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
 
     engine::GameObject* close = Ui::Centered(s, panel, "Close", 430, 660, 400, 140);
     ThemeTint::Keep(tints, *Ui::Paint(close, {}, 70, true), theme, &UIColor::btnMenuColor);
-    ThemeTint::Keep(tints,
-                    *Ui::Label(s, close, "Text",
-                               I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Close")), false), 56,
-                               {}, Ui::kBold),
-                    theme, &UIColor::textColor);
+    ThemeTint::Keep(
+        tints,
+        *Ui::Label(s, close, "Text",
+                   I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Close")), false), 56, {},
+                   Ui::kBold),
+        theme, &UIColor::textColor);
     parts.close = close->AddComponent<engine::Button>();
 
     // The social page and the web page, round buttons either side of Close (hidden until the
     // menu opens with a link for them).
     auto link = [&](const std::string& linkName, float x, const char* icon) {
         engine::GameObject* b = Ui::Centered(s, panel, linkName, x, 660, 130, 130);
-        Ui::Paint(b, world.theme.btnMenuColor, 65, true);
-        Icon(s, b, icon, 72, world.theme.textColor);
+        ThemeTint::Keep(tints, *Ui::Paint(b, {}, 65, true), theme, &UIColor::btnMenuColor);
+        Icon(s, b, icon, 72, world, tints);
         b->SetActive(false);
         return b;
     };

@@ -74,11 +74,12 @@ RewardParts RewardBarArt::BuildRewardBars(engine::Scene& s, engine::GameObject* 
     bars->haloObject = halo;
     engine::GameObject* menu = Ui::Centered(s, screen, "RewardMenu", 540, 1130, 420, 130);
     bars->rewardMenu_btnImage = Ui::Paint(menu, world.theme.btnGameColor, 65, true);
-    ThemeTint::Keep(parts.tints,
-                    *Ui::Label(s, menu, "Caption",
-                               I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Collect")), false), 56,
-                               {}, Ui::kBold),
-                    world.uiColor, &UIColor::letterColor);
+    ThemeTint::Keep(
+        parts.tints,
+        *Ui::Label(s, menu, "Caption",
+                   I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Collect")), false), 56, {},
+                   Ui::kBold),
+        world.uiColor, &UIColor::letterColor);
     parts.rewardMenuButton = menu->AddComponent<engine::Button>();
     menu->AddComponent<engine::Canvas>()->SetSortingOrder(20);
     menu->GetComponent<engine::Canvas>()->SetOverrideSorting(true);

@@ -93,10 +93,10 @@ class ThemedGameTest : public GameLaunchFixture, public ::testing::WithParamInte
     // The game launched in the theme of background `background`, the player at `level`.
     void LaunchIn(int background, int level) {
         std::string error;
-        ASSERT_TRUE(PrepareSession(GetParam().language, error)) << error;
+        ASSERT_TRUE(PrepareSession(session, GetParam().language, error)) << error;
         engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", level);
         engine::Preferences::Current().SetInt(BackgroundManager::kIndexKey, background);
-        GameSession::Launch(engine);
+        session.Launch(engine);
     }
     ButtonManager* Buttons() { return FindComponent<ButtonManager>("Managers"); }
     template <class T>
