@@ -10,24 +10,10 @@ namespace tilefall {
 
 namespace {
 
+// The anchors run left, centre, right along each row.
 engine::TextAnchor Mirrored(engine::TextAnchor a) {
-    using A = engine::TextAnchor;
-    switch (a) {
-        case A::UpperLeft:
-            return A::UpperRight;
-        case A::UpperRight:
-            return A::UpperLeft;
-        case A::MiddleLeft:
-            return A::MiddleRight;
-        case A::MiddleRight:
-            return A::MiddleLeft;
-        case A::LowerLeft:
-            return A::LowerRight;
-        case A::LowerRight:
-            return A::LowerLeft;
-        default:
-            return a;
-    }
+    const int i = static_cast<int>(a);
+    return static_cast<engine::TextAnchor>(i / 3 * 3 + (2 - i % 3));
 }
 
 void MirrorOne(engine::GameObject& o) {

@@ -154,9 +154,9 @@ int RunShot(const ShotOptions& o) {
     int width = 0, height = 0;
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
     if (o.out.empty()) return Fail("--out FILE.png is required");
-    if (o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" && o.menu != "setting" &&
-        o.menu != "background")
-        return Fail("--menu is one of main, game, gameEnd, setting, background");
+    if (o.menu != "loading" && o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" &&
+        o.menu != "setting" && o.menu != "background")
+        return Fail("--menu is one of loading, main, game, gameEnd, setting, background");
     ToastEnum toastKind = ToastEnum::shopDone;
     std::string toastText;
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
@@ -182,7 +182,8 @@ int RunShot(const ShotOptions& o) {
 
     ScreenCapture capture(width, height);
     game.Launch(platform::RemoteConfigSettings::FromEnvironment());
-    bool ok = ToMainMenu(game);
+    if (o.menu == "loading") game.RunFor(1.0);
+    bool ok = o.menu == "loading" || ToMainMenu(game);
     if (ok && o.menu == "setting") {
         game.Tap(game.Find("SettingButton"));
         game.RunFor(0.8);
@@ -224,7 +225,7 @@ int RunShot(const ShotOptions& o) {
 void AddShotCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
-    cmd->add_option("--menu", options->menu, "main, game, gameEnd, setting or background");
+    cmd->add_option("--menu", options->menu, "loading, main, game, gameEnd, setting or background");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
     cmd->add_option("--level", options->level, "Level the player has reached");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");

@@ -12,18 +12,11 @@
 #include "app/GameContent.h"
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
-#include "engine/DrawList.h"
-#include "engine/FontService.h"
 #include "engine/Image.h"
 #include "engine/Preferences.h"
-#include "engine/Renderer.h"
 #include "engine/Text.h"
-#include "frontend/CanvasRenderer.h"
-#include "frontend/OffscreenRenderer.h"
-#include "frontend/SdlFontService.h"
-#include "frontend/SpriteStore.h"
-#include "frontend/UiRenderer.h"
 #include "level/I2Helper.h"
+#include "tests/frontend/OffscreenFrame.h"
 #include "tests/support/GameLaunchFixture.h"
 
 namespace tilefall::test {
@@ -43,17 +36,13 @@ struct Box {
     bool empty() const { return right < left; }
 };
 
-class TileLetterInkTest : public GameLaunchFixture, public ::testing::WithParamInterface<std::string> {
+// The frame's fonts are in place before the game lays anything out.
+class TileLetterInkTest : protected OffscreenFrame,
+                          public GameLaunchFixture,
+                          public ::testing::WithParamInterface<std::string> {
   protected:
-    TileLetterInkTest() { engine::FontService::Set(fonts); }
-    ~TileLetterInkTest() override { engine::FontService::Set(nullptr); }
-
     std::vector<SDL_Color> Draw() {
-        canvas.Begin(SDL_Color{0, 0, 0, 255});
-        list.Collect(engine.scenes());
-        ui.Render(list);
-        canvas.End();
-        engine::Renderer::Presented();
+        DrawScenes(engine.scenes());
         std::vector<SDL_Color> pixels;
         for (int y = 0; y < out.height(); ++y)
             for (int x = 0; x < out.width(); ++x) pixels.push_back(out.PixelAt(x, y));
@@ -81,13 +70,6 @@ class TileLetterInkTest : public GameLaunchFixture, public ::testing::WithParamI
             }
         return ink;
     }
-
-    std::shared_ptr<SdlFontService> fonts = std::make_shared<SdlFontService>();
-    OffscreenRenderer out{540, 960};
-    SpriteStore sprites;
-    CanvasRenderer canvas{out.renderer(), *fonts, &sprites};
-    UiRenderer ui{canvas};
-    engine::DrawList list;
 };
 
 TEST_P(TileLetterInkTest, EveryLetterOfTheAlphabetStaysOnItsTilesFace) {

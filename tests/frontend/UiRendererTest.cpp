@@ -20,6 +20,7 @@
 #include "frontend/OffscreenRenderer.h"
 #include "frontend/SdlFontService.h"
 #include "frontend/SpriteStore.h"
+#include "tests/frontend/OffscreenFrame.h"
 
 namespace tilefall {
 namespace {
@@ -33,18 +34,9 @@ bool Near(SDL_Color a, engine::Color b, int tolerance = 8) {
 }
 
 // A real engine scene drawn offscreen at 540 x 960 with the SDL_ttf font service installed.
-class UiRendererTest : public ::testing::Test {
+class UiRendererTest : public ::testing::Test, protected OffscreenFrame {
   protected:
-    UiRendererTest() { engine::FontService::Set(fonts); }
-    ~UiRendererTest() override { engine::FontService::Set(nullptr); }
-
-    void Draw() {
-        canvas.Begin(SDL_Color{0, 0, 0, 255});
-        list.Collect(engine.scenes());
-        ui.Render(list);
-        canvas.End();
-        engine::Renderer::Presented();
-    }
+    void Draw() { DrawScenes(engine.scenes()); }
     // Pixel at a canvas point given with y up, as the engine places things.
     SDL_Color At(float x, float yUp) {
         return out.PixelAt(int(canvas.viewport().PixelX(x)), int(canvas.viewport().PixelY(1920.f - yUp)));
@@ -65,12 +57,6 @@ class UiRendererTest : public ::testing::Test {
     engine::Scene& scene() { return engine.scenes().GetActiveScene(); }
 
     engine::Engine engine;
-    std::shared_ptr<SdlFontService> fonts = std::make_shared<SdlFontService>();
-    OffscreenRenderer out{540, 960};
-    SpriteStore sprites;
-    CanvasRenderer canvas{out.renderer(), *fonts, &sprites};
-    UiRenderer ui{canvas};
-    engine::DrawList list;
 };
 
 TEST_F(UiRendererTest, ImagesTextsAndGroupOpacityLandWhereTheEnginePlacesThem) {

@@ -145,6 +145,16 @@ std::vector<Vec2> IconPoints(const DrawItem& item) {
     return points;
 }
 
+// Keeps in `pair` the ink and paper of the lowest contrast seen so far.
+void KeepWorst(DrawnPair& pair, bool& seen, Color ink, Color paper) {
+    const double ratio = ContrastRatio(ink, paper);
+    if (seen && ratio >= pair.ratio) return;
+    seen = true;
+    pair.ink = ink;
+    pair.paper = paper;
+    pair.ratio = ratio;
+}
+
 void Dedupe(std::vector<Color>& colors) {
     std::set<std::tuple<int, int, int>> seen;
     std::vector<Color> out;
@@ -256,15 +266,8 @@ bool DrawnContrast::Worst(const engine::DrawList& list, std::size_t index, const
     bool seen = false;
     for (const Vec2& p : points) {
         if ((item.clipped && !item.clip.Contains(p)) || Hidden(list, index, p, &ObjectOf(item))) continue;
-        for (const Color& paper : Composite(list, 0, index, p, {Color::Black()})) {
-            const Color ink = Over(paper, item.color);
-            const double ratio = ContrastRatio(ink, paper);
-            if (seen && ratio >= pair.ratio) continue;
-            seen = true;
-            pair.ink = ink;
-            pair.paper = paper;
-            pair.ratio = ratio;
-        }
+        for (const Color& paper : Composite(list, 0, index, p, {Color::Black()}))
+            KeepWorst(pair, seen, Over(paper, item.color), paper);
     }
     return seen;
 }
@@ -301,15 +304,8 @@ bool DrawnContrast::OutlinePair(const engine::DrawList& list, const engine::Game
         bool any = false;
         for (const Vec2& p : sides) {
             if (Hidden(list, last, p, &tile) || onAnotherTile(p)) continue;
-            for (const Color& ground : Composite(list, 0, first, p, {Color::Black()})) {
-                const Color look = Composite(list, first, last + 1, p, {ground}, &tile).front();
-                const double ratio = ContrastRatio(look, ground);
-                if (any && ratio >= worst.ratio) continue;
-                any = true;
-                worst.ink = look;
-                worst.paper = ground;
-                worst.ratio = ratio;
-            }
+            for (const Color& ground : Composite(list, 0, first, p, {Color::Black()}))
+                KeepWorst(worst, any, Composite(list, first, last + 1, p, {ground}, &tile).front(), ground);
         }
         if (!any || (seen && worst.ratio <= pair.ratio)) continue;
         seen = true;
