@@ -29,8 +29,10 @@ class BenchFolder {
     }
     BenchFolder(const BenchFolder&) = delete;
     BenchFolder& operator=(const BenchFolder&) = delete;
-    // The store's file, or nothing when no folder could be made.
-    std::filesystem::path File() const { return dir_.empty() ? dir_ : dir_ / "prefs.db"; }
+    // A store in the folder, or nothing when no folder could be made.
+    std::shared_ptr<engine::SqlitePreferences> Open() const {
+        return dir_.empty() ? nullptr : engine::SqlitePreferences::Open(dir_ / "prefs.db");
+    }
 
   private:
     std::filesystem::path dir_;
@@ -38,7 +40,7 @@ class BenchFolder {
 
 void BM_PreferencesDurableWrite(benchmark::State& state) {
     BenchFolder folder;
-    auto prefs = folder.File().empty() ? nullptr : engine::SqlitePreferences::Open(folder.File());
+    auto prefs = folder.Open();
     if (!prefs) return state.SkipWithError("no store in a temporary folder");
     int i = 0;
     for (auto _ : state) prefs->SetInt("levelNum_last", ++i);
@@ -47,7 +49,7 @@ BENCHMARK(BM_PreferencesDurableWrite)->Repetitions(5)->ReportAggregatesOnly(true
 
 void BM_PreferencesArrayWrite(benchmark::State& state) {
     BenchFolder folder;
-    auto prefs = folder.File().empty() ? nullptr : engine::SqlitePreferences::Open(folder.File());
+    auto prefs = folder.Open();
     if (!prefs) return state.SkipWithError("no store in a temporary folder");
     std::vector<int> rows(60, 3);
     for (auto _ : state) prefs->SetIntArray("Level_WordObjects_rows", rows);
@@ -56,7 +58,7 @@ BENCHMARK(BM_PreferencesArrayWrite)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PreferencesRead(benchmark::State& state) {
     BenchFolder folder;
-    auto prefs = folder.File().empty() ? nullptr : engine::SqlitePreferences::Open(folder.File());
+    auto prefs = folder.Open();
     if (!prefs) return state.SkipWithError("no store in a temporary folder");
     prefs->SetString("Level_foundedWords", "CAT");
     for (auto _ : state) benchmark::DoNotOptimize(prefs->GetString("Level_foundedWords"));

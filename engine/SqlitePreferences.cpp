@@ -129,7 +129,7 @@ std::shared_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem
     }
     // A healthy file on a read-only or full disk may hold the player's progress: never replace it.
     prefs->writesFailing_ = true;
-    prefs->mayRewrite_ = !std::filesystem::exists(file, ec) || prefs->ReadOnlyCopy();
+    prefs->mayRewrite_ = !std::filesystem::exists(file, ec) || prefs->ReadOnlyCopy() == SQLITE_OK;
     if (prefs->mayRewrite_) {
         Log::Error("preferences database " + file.string() + " cannot be written (" + reason +
                    "); progress is kept in memory and saved when the disk allows");
@@ -148,11 +148,7 @@ std::shared_ptr<SqlitePreferences> SqlitePreferences::OpenReadOnly(const std::fi
         return nullptr;
     }
     std::shared_ptr<SqlitePreferences> prefs(new SqlitePreferences(file));
-    const std::string uri = FileUri(file) + "?mode=ro";
-    int rc = sqlite3_open_v2(uri.c_str(), &prefs->db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    if (rc == SQLITE_OK) rc = prefs->ReadAll();
-    prefs->Close();
-    if (rc != SQLITE_OK && !prefs->ReadOnlyCopy()) {
+    if (const int rc = prefs->ReadOnlyCopy(); rc != SQLITE_OK) {
         error = "the preferences store " + file.string() +
                 (IsDamage(rc) ? " is damaged" : " cannot be read") + " (" + sqlite3_errstr(rc) + ")";
         return nullptr;
@@ -207,17 +203,20 @@ int SqlitePreferences::ReadAll() {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-bool SqlitePreferences::ReadOnlyCopy() {
+int SqlitePreferences::ReadOnlyCopy() {
     // A plain read-only open first; a file in WAL mode whose side files cannot be made is read as
-    // immutable (nothing else writes it while the disk refuses writes).
+    // immutable (nothing else writes it while the disk refuses writes). The plain open's result
+    // names what is wrong when neither works.
     const std::string uri = FileUri(file_);
+    int first = SQLITE_OK;
     for (const std::string& name : {uri + "?mode=ro", uri + "?immutable=1"}) {
         int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         if (rc == SQLITE_OK) rc = ReadAll();
         Close();
-        if (rc == SQLITE_OK) return true;
+        if (rc == SQLITE_OK) return SQLITE_OK;
+        if (first == SQLITE_OK) first = rc;
     }
-    return false;
+    return first;
 }
 
 void SqlitePreferences::Close() {

@@ -49,8 +49,9 @@ class SqlitePreferences final : public Preferences {
     // SQLite result codes.
     int TryOpen();
     int ReadAll();
-    // Reads the values of a file that cannot be opened for writing; false when that fails too.
-    bool ReadOnlyCopy();
+    // Reads the values of a file that cannot be opened for writing; SQLite's result code, not OK
+    // when that fails too.
+    int ReadOnlyCopy();
     void Close();
     bool Exec(const char* sql);
     // The file stopped taking writes: keep everything in memory from now on and retry later.
