@@ -11,13 +11,20 @@
 
 namespace tilefall {
 
-HeadlessGame::HeadlessGame(std::function<void()> afterFrame) : afterFrame_(std::move(afterFrame)) {
+HeadlessGame::HeadlessGame(std::function<void()> afterFrame)
+    : wallClock_(std::make_shared<engine::ManualWallClock>()), afterFrame_(std::move(afterFrame)) {
     logicMicros_.reserve(1 << 18);
+    engine::WallClock::Set(wallClock_);
+}
+
+HeadlessGame::~HeadlessGame() {
+    engine::WallClock::Set(nullptr);
 }
 
 void HeadlessGame::Frame() {
     const auto start = std::chrono::steady_clock::now();
     engine_.Step(kFrame);
+    wallClock_->Advance(kFrame);
     logicMicros_.push_back(
         std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() - start).count());
     frames_++;

@@ -1,7 +1,8 @@
 #pragma once
 // The real game without a window, on the simulated clock: for the screenshot and autoplay tools.
 // Frames are 1/60 s of game time; the pointer is fed through the engine's input like a finger.
-// It owns the game's session (and so its world).
+// It owns the game's session (and so its world). The wall clock (dates, countdowns) starts at the
+// system's time and moves with the frames; `wallClock().Advance` lets days pass between frames.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/GameSession.h"
 #include "engine/Engine.h"
 #include "engine/Vec2.h"
+#include "engine/WallClock.h"
 #include "platform/RemoteConfigService.h"
 #include "shell/MenuEnum.h"
 
@@ -29,8 +31,12 @@ class HeadlessGame {
     static constexpr double kFrame = 1.0 / 60.0;
 
     explicit HeadlessGame(std::function<void()> afterFrame = {});
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     engine::Engine& engine() { return engine_; }
+    engine::ManualWallClock& wallClock() { return *wallClock_; }
     // Prepare the session before launching.
     GameSession& session() { return session_; }
     GameWorld& world() { return session_.world(); }
@@ -61,6 +67,7 @@ class HeadlessGame {
   private:
     GameSession session_;  // outlives the engine: the scenes use its world
     engine::Engine engine_;
+    std::shared_ptr<engine::ManualWallClock> wallClock_;
     std::function<void()> afterFrame_;
     long long frames_ = 0;
     std::vector<float> logicMicros_;

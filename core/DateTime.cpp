@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/WallClock.h"
+
 namespace tilefall {
 
 namespace {
@@ -55,14 +57,25 @@ DateTime DateTime::FromParts(int y, int mo, int d, int h, int mi, int s) {
 }
 
 DateTime DateTime::Now() {
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
+    return FromSystem(engine::WallClock::Current().Now());
+}
+
+DateTime DateTime::FromSystem(system_clock::time_point when) {
+    const std::int64_t utcTicks = duration_cast<nanoseconds>(when.time_since_epoch()).count() / 100 +
+                                  kEpochDays * kSecondsPerDay * TicksPerSecond;
+    return DateTime(utcTicks + static_cast<std::int64_t>(UtcOffsetSeconds(when)) * TicksPerSecond);
+}
+
+int DateTime::UtcOffsetSeconds(system_clock::time_point when) {
+    const std::time_t t = system_clock::to_time_t(when);
     std::tm local{};
     localtime_r(&t, &local);
-    const std::int64_t ticks = duration_cast<nanoseconds>(now.time_since_epoch()).count() / 100 +
-                               kEpochDays * kSecondsPerDay * TicksPerSecond +
-                               static_cast<std::int64_t>(local.tm_gmtoff) * TicksPerSecond;
-    return DateTime(ticks);
+    return static_cast<int>(local.tm_gmtoff);
+}
+
+system_clock::time_point DateTime::ToSystemFromUtc() const {
+    const std::int64_t unixTicks = ticks_ - kEpochDays * kSecondsPerDay * TicksPerSecond;
+    return system_clock::time_point(duration_cast<system_clock::duration>(nanoseconds(unixTicks * 100)));
 }
 
 bool DateTime::TryParse(std::string_view text, DateTime& out) {

@@ -1,6 +1,7 @@
 #pragma once
 // A local date and time without a time zone, in 100 ns ticks since 0001-01-01 00:00:00.
 // Configuration dates are compared with the device's local clock as they stand.
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -16,8 +17,13 @@ class DateTime {
     constexpr explicit DateTime(std::int64_t ticks) : ticks_(ticks) {}
 
     static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-    // The device's local clock.
+    // The device's local time, read from engine::WallClock::Current().
     static DateTime Now();
+    // The local time at a moment of the system clock, and the device's offset from UTC then.
+    static DateTime FromSystem(std::chrono::system_clock::time_point when);
+    static int UtcOffsetSeconds(std::chrono::system_clock::time_point when);
+    // Reads this value as a UTC time and gives that moment.
+    std::chrono::system_clock::time_point ToSystemFromUtc() const;
     static constexpr DateTime MinValue() { return DateTime(); }
 
     // "YYYY-MM-DD", optionally followed by "T" or a blank and "HH:MM[:SS[.fraction]]", optionally

@@ -4,6 +4,7 @@
 #include "engine/AudioOutput.h"
 #include "engine/FontService.h"
 #include "engine/Preferences.h"
+#include "engine/WallClock.h"
 #include "platform/LocalizationManager.h"
 
 namespace tilefall::test {
@@ -14,6 +15,7 @@ void ServiceSlots::ResetAll() {
     engine::AudioOutput::Set(nullptr);
     engine::AppServices::Set(nullptr);
     platform::LocalizationManager::SetCurrent(nullptr);
+    engine::WallClock::Set(nullptr);
 }
 
 }  // namespace tilefall::test

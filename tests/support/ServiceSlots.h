@@ -1,7 +1,7 @@
 #pragma once
-// The engine's service slots (preferences store, fonts, audio output, app services and
-// localization) stand for the device and are process-wide. A fixture that installs services of
-// its own holds one of these as its first member: every slot is at its default when the fixture
+// The engine's service slots (preferences store, fonts, audio output, app services,
+// localization and the wall clock) stand for the device and are process-wide. A fixture that installs
+// services of its own holds one of these as its first member: every slot is at its default when the fixture
 // starts and again when it goes, so no test sees what another left, in any order.
 namespace tilefall::test {
 
@@ -12,8 +12,8 @@ class ServiceSlots {
     ServiceSlots(const ServiceSlots&) = delete;
     ServiceSlots& operator=(const ServiceSlots&) = delete;
 
-    // An in-memory store, fixed-metrics fonts, the null audio output, headless app services and
-    // an empty localization.
+    // An in-memory store, fixed-metrics fonts, the null audio output, headless app services, an
+    // empty localization and the system wall clock.
     static void ResetAll();
 };
 
