@@ -13,6 +13,10 @@ class NoAdverts final : public AdvertGate {
     void ShowInterstitial() override {}
     void ShowBanner() override {}
     void ResetInterstitialTime() override {}
+    bool RewardedAdReady() const override { return false; }
+    void ShowRewarded(const std::string&, std::function<void(bool)> done) override {
+        if (done) done(false);
+    }
 };
 }  // namespace
 

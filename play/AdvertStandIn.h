@@ -20,6 +20,10 @@ class AdvertStandIn final : public AdvertGate {
     void ShowInterstitial() override {}
     void ShowBanner() override {}
     void ResetInterstitialTime() override {}
+    bool RewardedAdReady() const override { return false; }
+    void ShowRewarded(const std::string&, std::function<void(bool)> done) override {
+        if (done) done(false);
+    }
 };
 
 }  // namespace tilefall
