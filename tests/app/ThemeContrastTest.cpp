@@ -16,6 +16,7 @@
 #include "board/TopWordController.h"
 #include "board/TopWordLetterController.h"
 #include "board/VisibleWord.h"
+#include "economy/CoinInfo.h"
 #include "engine/DrawList.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -74,14 +75,17 @@ std::vector<ThemeCase> EveryTheme() {
     return cases;
 }
 
-// The tiles and slots whose outlines must stand out: those of the boards, the game's name and
-// the congratulation word.
+// The tiles and slots whose outlines must stand out: those of the boards, the game's name, the
+// congratulation word and the counter's coin.
 void CollectOutlines(const engine::GameObject& o, std::vector<const engine::GameObject*>& out) {
     if (!o.activeInHierarchy()) return;
     if (o.GetComponent<StackCell>() || o.GetComponent<TopWordLetterController>()) out.push_back(&o);
     // A name tile is drawn on its cell, the plate behind the name is not part of it.
     if (auto* cell = o.GetComponent<GameNameCell>(); cell && cell->backgroundImage)
         out.push_back(cell->backgroundImage->gameObject().parent());
+    // The coin on the coin counter's box.
+    if (auto* coins = o.GetComponent<CoinInfo>(); coins && coins->coinImgae_transform)
+        out.push_back(coins->coinImgae_transform.get());
     if (auto* congrat = o.GetComponent<Congrat>())
         for (const auto& text : congrat->congratTexts)
             if (text) out.push_back(text->gameObject().parent());
