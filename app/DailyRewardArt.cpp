@@ -27,7 +27,7 @@ namespace {
 using engine::Ease;
 
 constexpr float kCardWidth = 900, kCardHeight = 1120;
-constexpr float kBoxSize = 230, kBoxRowY = 600;
+constexpr float kBoxSize = 230, kBoxRowY = 680;
 constexpr float kOpenX = kCardWidth / 2, kOpenY = 640;
 constexpr int kSparks = 8;
 // The picture of a hint reward: a deep blue disc that white captions read well on.

@@ -3,6 +3,7 @@
 // whatever happens to the scene afterwards) and the advert button.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -324,7 +325,10 @@ TEST_F(DailyGiftDriverTest, DaysPassWithAGiftEachAndTheCoinsAddUp) {
             EXPECT_EQ(count, 1) << line;
         }
         EXPECT_EQ(balance, coins) << line;
-        EXPECT_EQ(line.back(), '}');
+        char exact[160];
+        std::snprintf(exact, sizeof exact, R"({"day": %d, "gift": {"type": "%s", "count": %d}, "coins": %d})",
+                      k, type, count, balance);
+        EXPECT_EQ(line, exact) << "the line's spacing and order are fixed";
     }
     EXPECT_EQ(day, 4);
 }
