@@ -3,6 +3,7 @@
 // whatever happens to the scene afterwards) and the advert button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -18,6 +19,8 @@
 #include "app/HeadlessGame.h"
 #include "core/DateTime.h"
 #include "core/StoredDate.h"
+#include "core/config/Ad_Remote.h"
+#include "core/config/RemoteConfigRegistry.h"
 #include "economy/CoinInfo.h"
 #include "economy/DailyReward.h"
 #include "engine/GameObject.h"
@@ -257,31 +260,51 @@ TEST_F(DailyRewardSceneTest, TheAdvertButtonShowsOnlyWhenARewardedAdvertIsReadyA
     Run(1.0);
     EXPECT_FALSE(advert->activeInHierarchy()) << "no advert network is in the game";
 
-    // An advert that is ready and watched to its end: 40 coins at the Ad group's ratio of 2.
-    MakeDue();
-    StartMainScene();
-    ASSERT_TRUE(GiftOffered());
-    reward = Reward();
-    std::string placement;
-    reward->rewardedAdReady = [] { return true; };
-    reward->showRewarded = [&placement](const std::string& p, std::function<void(bool)> done) {
-        placement = p;
-        done(true);
+    // An advert that is ready: a 40-coin draw at the Ad group's ratio (0 or less counts as 1).
+    // Watched to its end it pays the product; closed early, the plain reward stays paid and can
+    // still be taken.
+    struct Case {
+        int ratio;
+        bool watched;
+        int paid;
     };
-    reward->draw = [](int lo, int hi) { return hi == 10 ? 8 : lo; };
-    const int coins = Coins()->coin_value;
-    PickBox(1);
-    Run(1.0);
-    advert = reward->btnRewardRatio_text->gameObject().parent();
-    ASSERT_TRUE(advert->activeInHierarchy());
-    EXPECT_NE(reward->btnRewardRatio_text->text().find(" 2"), std::string::npos);
-    engine::LogCapture log;
-    Tap(advert);
-    EXPECT_EQ(placement, "dailyReward");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "DailyReward - Button_RewardWithRatio : coin  40"));
-    ASSERT_TRUE(WaitForMenu(MenuEnum::main, 3));
-    Run(1.5);
-    EXPECT_EQ(Coins()->coin_value, coins + 80);
+    const Case cases[] = {{2, true, 80}, {3, true, 120}, {0, true, 40}, {3, false, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("ratio " + std::to_string(c.ratio) + (c.watched ? ", watched" : ", closed early"));
+        Ad_Remote ad = world().config.ad.data();
+        ad.ratio_dailyReward_coin = c.ratio;
+        world().config.ad.SetData(ad);
+        MakeDue();
+        StartMainScene();
+        ASSERT_TRUE(GiftOffered());
+        reward = Reward();
+        std::string placement;
+        reward->rewardedAdReady = [] { return true; };
+        reward->showRewarded = [&placement, &c](const std::string& p, std::function<void(bool)> done) {
+            placement = p;
+            done(c.watched);
+        };
+        reward->draw = [](int lo, int hi) { return hi == 10 ? 8 : lo; };
+        const int coins = Coins()->coin_value;
+        PickBox(1);
+        Run(1.0);
+        advert = reward->btnRewardRatio_text->gameObject().parent();
+        ASSERT_TRUE(advert->activeInHierarchy());
+        EXPECT_NE(reward->btnRewardRatio_text->text().find(" " + std::to_string(std::max(c.ratio, 1))),
+                  std::string::npos);
+        engine::LogCapture log;
+        Tap(advert);
+        EXPECT_EQ(placement, "dailyReward");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "DailyReward - Button_RewardWithRatio : coin  40"));
+        if (!c.watched) {
+            EXPECT_EQ(Buttons()->currentMenu, MenuEnum::dailyReward);
+            Tap(reward->btnReward_object.get());
+        }
+        ASSERT_TRUE(WaitForMenu(MenuEnum::main, 3));
+        Run(1.5);
+        EXPECT_EQ(Coins()->coin_value, coins + c.paid);
+        EXPECT_EQ(Prefs().GetInt(CoinInfo::kCoinKey, 0), coins + c.paid);
+    }
 }
 
 // `autoplay --days`: a line per day, and the coins are the start balance plus the coin gifts.
