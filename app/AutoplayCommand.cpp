@@ -15,6 +15,7 @@
 
 #include "app/AutoplayEconomy.h"
 #include "app/Commands.h"
+#include "app/DailyGiftDriver.h"
 #include "app/GameSession.h"
 #include "app/GameWorld.h"
 #include "app/HeadlessGame.h"
@@ -35,6 +36,7 @@ struct AutoplayOptions {
     std::string shots;
     std::string data;
     bool noHints = false;
+    int days = 0;  // days to pass between main-menu starts, taking the daily gift
 };
 
 constexpr double kLevelLimitSeconds = 600;
@@ -65,6 +67,10 @@ class Autoplay {
                 },
                 30)) {
             return Fail("the main menu did not open");
+        }
+        if (options_.days > 0) {
+            std::string error;
+            if (!DailyGiftDriver(game_).RunDays(options_.days, std::cout, error)) return Fail(error);
         }
         game_.RunFor(1.0);
         game_.Tap(game_.Find("StartButton"));
@@ -190,6 +196,10 @@ int RunAutoplay(const AutoplayOptions& o) {
         std::cerr << "autoplay: --levels wants a positive number\n";
         return 2;
     }
+    if (o.days < 0) {
+        std::cerr << "autoplay: --days wants a number of days, 0 or more\n";
+        return 2;
+    }
     GameSession::Options session;
     session.language = o.lang;
     if (o.data.empty()) {
@@ -218,6 +228,8 @@ void AddAutoplayCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--shots", options->shots, "Folder for a PNG of every menu passed");
     cmd->add_option("--data", options->data, "Data folder (default: none, nothing is kept)");
     cmd->add_flag("--no-hints", options->noHints, "Use no hints (coins then only rise)");
+    cmd->add_option("--days", options->days,
+                    "First let N days pass, a main-menu start each, taking the daily gift of each");
     cmd->callback([options, &exitCode] { exitCode = RunAutoplay(*options); });
 }
 

@@ -10,6 +10,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireBoards(parts, world);
     WireHints(parts, world);
     WireCoins(parts, world);
+    WireDailyReward(parts, world);
     WireRewards(parts, world);
     WireToasts(parts, world);
     WireSafeArea(parts, world);

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "app/DailyGiftDriver.h"
 #include "app/GameContent.h"
 #include "app/GameSession.h"
 #include "board/StackBoardController.h"
@@ -17,6 +18,7 @@
 #include "board/TopWordLetterController.h"
 #include "board/VisibleWord.h"
 #include "economy/CoinInfo.h"
+#include "economy/DailyReward.h"
 #include "engine/DrawList.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -217,6 +219,22 @@ TEST_P(ThemedGameTest, FoundWordsOfASentenceLevelStandOut) {
     ASSERT_NE(found, nullptr);
     EXPECT_GE(found->wordText->fontSize(), 0.9f * pieces.front()->fontSize());
     EXPECT_GE(found->wordText->fontSize(), 36.f) << "at least 18 pixels on a 540-pixel-wide window";
+}
+
+TEST_P(ThemedGameTest, TheDailyGiftStandsOutClosedAndOpened) {
+    LaunchIn(GetParam().theme, 12);
+    DailyGiftDriver::MakeDue();
+    ToMainMenu();
+    ASSERT_TRUE(WaitForMenu(MenuEnum::dailyReward, 3));
+    Run(0.8);
+    CheckScreen("daily gift");
+    auto* reward = AnyComponent<DailyReward>();
+    ASSERT_NE(reward, nullptr);
+    reward->draw = [](int, int hi) { return hi == 10 ? hi : hi - 1; };  // a hint: its name on its picture
+    Tap(reward->giftObjects[0].get());
+    Run(1.2);
+    ASSERT_TRUE(reward->btnReward_object->activeInHierarchy());
+    CheckScreen("daily gift opened");
 }
 
 // The colours drawn now, by object path.
