@@ -66,7 +66,14 @@ class Autoplay {
                 30)) {
             return Fail("the main menu did not open");
         }
-        game_.RunFor(1.0);
+        game_.RunFor(1.5);
+        // A first start offers the language menu; the language is the one given, so close it.
+        if (game_.InMenu(MenuEnum::language)) {
+            game_.Tap(game_.Find("LanguageClose"));
+            if (!game_.RunUntil([this] { return game_.InMenu(MenuEnum::main); }, 10))
+                return Fail("the language pop-up did not close");
+            game_.RunFor(1.0);
+        }
         game_.Tap(game_.Find("StartButton"));
         for (int i = 0; i < options_.levels; ++i)
             if (!PlayLevel()) return 1;

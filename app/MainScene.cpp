@@ -63,6 +63,8 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.mainMenu = MainMenuArt::BuildMainMenu(s, canvas, world);
     parts.setting = MainMenuArt::BuildSettings(s, canvas, world);
     BackgroundArt::BuildMenu(s, canvas, world, parts.backgrounds);
+    parts.levels = LevelListArt::Build(s, canvas, world);
+    parts.language = LanguageMenuArt::Build(s, canvas, world);
     parts.bar = MainMenuArt::BuildBarButtons(s, canvas, world);
     parts.coins = CoinArt::BuildCoinCounter(s, canvas, world);
     parts.toast = ToastArt::BuildMessageToast(s, canvas, world);

@@ -9,6 +9,8 @@
 #include "app/CoinArt.h"
 #include "app/GameScreenArt.h"
 #include "app/HintBarArt.h"
+#include "app/LanguageMenuArt.h"
+#include "app/LevelListArt.h"
 #include "app/MainMenuArt.h"
 #include "app/RewardBarArt.h"
 #include "app/SafeAreaArt.h"
@@ -44,6 +46,8 @@ struct MainSceneParts {
     RewardParts rewards;
     MainMenuParts mainMenu;
     SettingParts setting;
+    LevelListParts levels;
+    LanguageMenuParts language;
     BarParts bar;
     CoinParts coins;
     MessageToastParts toast;

@@ -20,6 +20,7 @@
 #include "play/ImageToastManager.h"
 #include "play/Toast.h"
 #include "shell/ButtonManager.h"
+#include "shell/LanguageMenu.h"
 
 namespace tilefall {
 
@@ -155,8 +156,9 @@ int RunShot(const ShotOptions& o) {
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
     if (o.out.empty()) return Fail("--out FILE.png is required");
     if (o.menu != "loading" && o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" &&
-        o.menu != "setting" && o.menu != "background")
-        return Fail("--menu is one of loading, main, game, gameEnd, setting, background");
+        o.menu != "setting" && o.menu != "background" && o.menu != "levelList" && o.menu != "language")
+        return Fail(
+            "--menu is one of loading, main, game, gameEnd, setting, background, levelList, language");
     ToastEnum toastKind = ToastEnum::shopDone;
     std::string toastText;
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
@@ -179,6 +181,8 @@ int RunShot(const ShotOptions& o) {
         return Fail("--level must lie between 1 and " + std::to_string(count));
     engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", o.level);
     engine::Preferences::Current().SetInt("backgroundIndex", o.background);
+    // The shot is of the screen asked for, not of the first-start language pop-up.
+    engine::Preferences::Current().SetInt(LanguageMenu::kFirstLanguageKey, 1);
 
     ScreenCapture capture(width, height);
     game.Launch(platform::RemoteConfigSettings::FromEnvironment());
@@ -193,6 +197,16 @@ int RunShot(const ShotOptions& o) {
         game.Tap(game.Find("BackgroundButton"));
         game.RunFor(1.0);
         ok = game.InMenu(MenuEnum::background);
+    }
+    if (ok && o.menu == "levelList") {
+        game.Tap(game.Find("LevelsButton"));
+        game.RunFor(1.0);
+        ok = game.InMenu(MenuEnum::levels);
+    }
+    if (ok && o.menu == "language") {
+        game.Tap(game.Find("LanguageButton"));
+        game.RunFor(0.8);
+        ok = game.InMenu(MenuEnum::language);
     }
     if (ok && (o.menu == "game" || o.menu == "gameEnd")) ok = ToGame(game);
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
@@ -225,9 +239,10 @@ int RunShot(const ShotOptions& o) {
 void AddShotCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
-    cmd->add_option("--menu", options->menu, "loading, main, game, gameEnd, setting or background");
+    cmd->add_option("--menu", options->menu,
+                    "loading, main, game, gameEnd, setting, background, levelList or language");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
-    cmd->add_option("--level", options->level, "Level the player has reached");
+    cmd->add_option("--level", options->level, "Level the player has reached (and plays next)");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");
     cmd->add_option("--size", options->size, "Picture size in pixels, WIDTHxHEIGHT (default 540x960)");
     cmd->add_option("--out", options->out, "PNG file to write")->required();
