@@ -11,6 +11,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "level/LevelList.h"
+#include "platform/BidiText.h"
 #include "platform/LocalizationManager.h"
 #include "shell/ButtonManager.h"
 #include "shell/EmptyLevel.h"
@@ -25,17 +26,18 @@ namespace {
 
 class LevelListScene : public GameLaunchFixture {
   protected:
-    // Launches in English with `last` levels reached (of `levelCount` levels when given, in
+    // Launches in `language` with `last` levels reached (of `levelCount` levels when given, in
     // place of the sheets' count) and opens the level list.
-    void OpenAt(int last, int levelCount = 0) {
+    void OpenAt(int last, int levelCount = 0, const std::string& language = "English") {
         std::string error;
-        ASSERT_TRUE(PrepareSession(session, "English", error)) << error;
+        ASSERT_TRUE(PrepareSession(session, language, error)) << error;
         if (levelCount > 0) {
             const std::string n = std::to_string(levelCount);
             platform::LocalizationManager::Current().Source().LoadText(
                 "Term,English\nLevelsCount," + n + "\n", "LevelsSheet", "test count");
         }
-        engine::Preferences::Current().SetInt("EnglishlevelNum_last", last);
+        engine::Preferences::Current().SetInt((language == "Persian" ? "" : language) + "levelNum_last",
+                                              last);
         session.Launch(engine);
         Run(3.1);
         Tap(Find("LevelsButton"));
@@ -265,6 +267,48 @@ TEST_F(LevelListScene, AnUnlistedLastLevelOpensTheLastChapterAndTheStartButtonPl
     ASSERT_TRUE(WaitForMenu(MenuEnum::game, 10));
     EXPECT_EQ(world().levelNumbers.levelNum_current, 143);
 }
+
+struct DirectionCase {
+    const char* language;
+    bool numberAtRight;  // the level number's box, and the chapter caption's
+    std::string chapter;
+    std::string number;
+};
+
+class LevelListDirection : public LevelListScene, public ::testing::WithParamInterface<DirectionCase> {};
+
+// A row reads from the reading side: number then subject, chapter caption then range.
+TEST_P(LevelListDirection, RowsReadFromTheLanguagesSide) {
+    const DirectionCase& c = GetParam();
+    OpenAt(12, 0, c.language);
+    const std::vector<SingleLevel*> entries = OpenEntries();
+    ASSERT_EQ(entries.size(), 10u);
+    const SingleLevel& e = *entries.front();
+    const float numberX = e.levelNumText->rectTransform().anchoredPosition().x;
+    const float subjectX = e.nameText->rectTransform().anchoredPosition().x;
+    EXPECT_EQ(numberX > subjectX, c.numberAtRight);
+    EXPECT_EQ(e.levelNumText->text(), c.number);
+    LevelListBtn& b = *list->ButtonAt(3);
+    EXPECT_EQ(b.numText_pack->rectTransform().anchoredPosition().x >
+                  b.numText_levels->rectTransform().anchoredPosition().x,
+              c.numberAtRight);
+    EXPECT_EQ(b.numText_pack->text(), c.chapter);
+    // A second chapter opened later keeps the same sides (the texts are mirrored once).
+    DragList(-400, 20);  // chapter 1 comes into view
+    Run(1.0);
+    Tap(&list->ButtonAt(2)->gameObject());
+    Run(1.0);
+    ASSERT_EQ(OpenRow(), list->Row(2)->GetComponent<EmptyLevel>());
+    EXPECT_EQ(OpenEntries().front()->levelNumText->rectTransform().anchoredPosition().x, numberX);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LevelListDirection,
+    ::testing::Values(
+        DirectionCase{"English", false, "Chapter 2", "11  :"},
+        DirectionCase{"Persian", true, "2 " + platform::BidiText::FixForDisplay("فصل"), ":  11"},
+        DirectionCase{"Arabic", true, "2 " + platform::BidiText::FixForDisplay("الفصل"), ":  11"}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace
 }  // namespace tilefall::test
