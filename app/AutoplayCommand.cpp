@@ -68,7 +68,16 @@ class Autoplay {
                 30)) {
             return Fail("the main menu did not open");
         }
-        if (options_.days > 0) {
+        game_.RunFor(1.5);
+        // A first start offers the language menu; the language is the one given, so close it.
+        if (game_.InMenu(MenuEnum::language)) {
+            game_.Tap(game_.Find("LanguageClose"));
+            if (!game_.RunUntil([this] { return game_.InMenu(MenuEnum::main); }, 10))
+                return Fail("the language pop-up did not close");
+            game_.RunFor(1.0);
+        }
+        // A gift waiting at the start (a data folder played on an earlier day) is taken as day 0.
+        if (options_.days > 0 || game_.InMenu(MenuEnum::dailyReward)) {
             std::string error;
             if (!DailyGiftDriver(game_).RunDays(options_.days, std::cout, error)) return Fail(error);
         }

@@ -65,6 +65,8 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.setting = MainMenuArt::BuildSettings(s, canvas, world);
     BackgroundArt::BuildMenu(s, canvas, world, parts.backgrounds);
     parts.dailyReward = DailyRewardArt::Build(s, canvas, world);
+    parts.levels = LevelListArt::Build(s, canvas, world);
+    parts.language = LanguageMenuArt::Build(s, canvas, world);
     parts.bar = MainMenuArt::BuildBarButtons(s, canvas, world);
     BarLayering::LowerMainMenuButtons(s, parts);
     parts.coins = CoinArt::BuildCoinCounter(s, canvas, world);

@@ -10,6 +10,8 @@
 #include "app/DailyRewardArt.h"
 #include "app/GameScreenArt.h"
 #include "app/HintBarArt.h"
+#include "app/LanguageMenuArt.h"
+#include "app/LevelListArt.h"
 #include "app/MainMenuArt.h"
 #include "app/RewardBarArt.h"
 #include "app/SafeAreaArt.h"
@@ -46,6 +48,8 @@ struct MainSceneParts {
     MainMenuParts mainMenu;
     SettingParts setting;
     DailyRewardParts dailyReward;
+    LevelListParts levels;
+    LanguageMenuParts language;
     BarParts bar;
     CoinParts coins;
     MessageToastParts toast;

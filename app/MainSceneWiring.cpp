@@ -14,6 +14,8 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireRewards(parts, world);
     WireToasts(parts, world);
     WireSafeArea(parts, world);
+    WireLevelList(parts, world);
+    WireLanguageMenu(parts, world);
     WireBackgrounds(parts, world);
 }
 

@@ -35,6 +35,10 @@ void WireRewards(MainSceneParts& parts, GameWorld& world);
 void WireToasts(MainSceneParts& parts, GameWorld& world);
 // The safe panel and the frames that keep clear of a notch.
 void WireSafeArea(MainSceneParts& parts, GameWorld& world);
+// The level list and the main menu's button that opens it.
+void WireLevelList(MainSceneParts& parts, GameWorld& world);
+// The language menu, its button on the main menu and its first-start pop-up.
+void WireLanguageMenu(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 

@@ -21,6 +21,7 @@
 #include "play/ImageToastManager.h"
 #include "play/Toast.h"
 #include "shell/ButtonManager.h"
+#include "shell/LanguageMenu.h"
 
 namespace tilefall {
 
@@ -157,8 +158,11 @@ int RunShot(const ShotOptions& o) {
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
     if (o.out.empty()) return Fail("--out FILE.png is required");
     if (o.menu != "loading" && o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" &&
-        o.menu != "setting" && o.menu != "background" && o.menu != "dailyReward")
-        return Fail("--menu is one of loading, main, game, gameEnd, setting, background, dailyReward");
+        o.menu != "setting" && o.menu != "background" && o.menu != "dailyReward" && o.menu != "levelList" &&
+        o.menu != "language")
+        return Fail(
+            "--menu is one of loading, main, game, gameEnd, setting, background, dailyReward, levelList, "
+            "language");
     ToastEnum toastKind = ToastEnum::shopDone;
     std::string toastText;
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
@@ -183,6 +187,8 @@ int RunShot(const ShotOptions& o) {
     engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", o.level);
     engine::Preferences::Current().SetInt("backgroundIndex", o.background);
     if (o.menu == "dailyReward") DailyGiftDriver::MakeDue();
+    // The shot is of the screen asked for, not of the first-start language pop-up.
+    engine::Preferences::Current().SetInt(LanguageMenu::kFirstLanguageKey, 1);
 
     ScreenCapture capture(width, height);
     game.Launch(platform::RemoteConfigSettings::FromEnvironment());
@@ -202,6 +208,16 @@ int RunShot(const ShotOptions& o) {
         DailyGiftDriver gift(game);
         ok = gift.WaitForGift(5.0) && (o.pick ? gift.Pick(1) : (game.RunFor(0.8), true));
         if (ok && o.pick) game.RunFor(1.0);
+    }
+    if (ok && o.menu == "levelList") {
+        game.Tap(game.Find("LevelsButton"));
+        game.RunFor(1.0);
+        ok = game.InMenu(MenuEnum::levels);
+    }
+    if (ok && o.menu == "language") {
+        game.Tap(game.Find("LanguageButton"));
+        game.RunFor(0.8);
+        ok = game.InMenu(MenuEnum::language);
     }
     if (ok && (o.menu == "game" || o.menu == "gameEnd")) ok = ToGame(game);
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
@@ -235,9 +251,9 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
     cmd->add_option("--menu", options->menu,
-                    "loading, main, game, gameEnd, setting, background or dailyReward");
+                    "loading, main, game, gameEnd, setting, background, dailyReward, levelList or language");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
-    cmd->add_option("--level", options->level, "Level the player has reached");
+    cmd->add_option("--level", options->level, "Level the player has reached (and plays next)");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");
     cmd->add_option("--size", options->size, "Picture size in pixels, WIDTHxHEIGHT (default 540x960)");
     cmd->add_option("--out", options->out, "PNG file to write")->required();

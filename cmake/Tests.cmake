@@ -61,3 +61,10 @@ set_tests_properties(app.autoplay_remote_config PROPERTIES LABELS integration
   ENVIRONMENT "TILEFALL_REMOTE_CONFIG=${CMAKE_SOURCE_DIR}/tests/app/data/RemoteStartBalance.json"
   PASS_REGULAR_EXPRESSION "\"coins\":777,"
   FAIL_REGULAR_EXPRESSION "error line|did not")
+
+# Progress is kept per language: English, then Persian, then English again on one data folder
+# leave each language's "levelNum_last" under its own prefix.
+add_test(NAME app.autoplay_two_languages
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/two-language-progress $<TARGET_FILE:tilefall>
+          ${CMAKE_BINARY_DIR}/test-tmp/two-languages)
+set_tests_properties(app.autoplay_two_languages PROPERTIES LABELS integration)
