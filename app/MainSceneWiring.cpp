@@ -12,6 +12,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireCoins(parts, world);
     WireRewards(parts, world);
     WireToasts(parts, world);
+    WireTutorials(parts, world);
     WireSafeArea(parts, world);
     WireBackgrounds(parts, world);
 }

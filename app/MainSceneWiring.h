@@ -31,6 +31,8 @@ void WireCoins(MainSceneParts& parts, GameWorld& world);
 void WireRewards(MainSceneParts& parts, GameWorld& world);
 // The praise toast and the message toast.
 void WireToasts(MainSceneParts& parts, GameWorld& world);
+// The tutorials: guided first level, idle hint, one-time call-outs, the wait panel.
+void WireTutorials(MainSceneParts& parts, GameWorld& world);
 // The safe panel and the frames that keep clear of a notch.
 void WireSafeArea(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.

@@ -19,6 +19,7 @@
 #include "play/HelpButtonManager.h"
 #include "play/ImageToastManager.h"
 #include "play/Toast.h"
+#include "play/TutorialManager.h"
 #include "shell/ButtonManager.h"
 
 namespace tilefall {
@@ -38,6 +39,7 @@ struct ShotOptions {
     int wordsLeft = -1;    // on the game screen: find words until this many are left
     bool shuffle = false;  // on the game screen: press the shuffle hint
     int words = 0;         // on the game screen: words to find (and let land) before the shot
+    double wait = 0;       // seconds of play to let pass before the shot
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -67,6 +69,13 @@ bool ToGame(HeadlessGame& game) {
     game.Tap(game.Find("StartButton"));
     const bool ok = game.RunUntil([&] { return game.InMenu(MenuEnum::game); }, 60);
     game.RunFor(1.0);
+    // A tutorial due at the level's start shows once its wait panel goes; let its hand come in.
+    engine::GameObject* holder = game.Find("Tutorials");
+    const TutorialManager* tutorials = holder ? holder->GetComponent<TutorialManager>() : nullptr;
+    if (tutorials && tutorials->waitPanel && tutorials->waitPanel->activeSelf()) {
+        game.RunUntil([&] { return !tutorials->waitPanel->activeSelf(); }, 5);
+        game.RunFor(0.5);
+    }
     return ok;
 }
 
@@ -215,6 +224,7 @@ int RunShot(const ShotOptions& o) {
         toast->SetData(toastKind, toastText);
         game.RunFor(0.5);
     }
+    if (o.wait > 0) game.RunFor(o.wait);
     if (!capture.Save(game.engine(), o.out)) return 1;
     std::cout << "shot: " << o.menu << " -> " << o.out << " (" << capture.lastDrawCalls() << " draw calls)\n";
     return 0;
@@ -237,6 +247,7 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--words-left", options->wordsLeft,
                     "With --menu game: find words until this many are left");
     cmd->add_flag("--shuffle", options->shuffle, "With --menu game: press the shuffle hint");
+    cmd->add_option("--wait", options->wait, "Seconds of play to let pass before the shot");
     cmd->add_option("--words", options->words, "With --menu game: find N words and let them land first");
     cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }
