@@ -309,5 +309,26 @@ TEST_F(TutorialTest, ADailyLevelShowsNoOneTimeTutorialOnlyTheIdleHint) {
         EXPECT_FALSE(TutorialFlags::IsSet(flag)) << flag;
 }
 
+TEST_F(TutorialTest, TheWordsPotIsExplainedOnceAfterAPotWordWhenThePotIsOn) {
+    Play(2, {TutorialFlags::kLevel1, TutorialFlags::kLevel2});
+    Run(1);
+    world().events.wordPot.Raise();
+    EXPECT_TRUE(Shown("WordsPotTutorial"));
+    EXPECT_TRUE(TutorialFlags::IsSet(TutorialFlags::kWordsPot));
+    EXPECT_FALSE(Find("WordsPotTutorial")->FindChild("Ring")->activeSelf()) << "no pot button to ring here";
+    Tap(&Find("WordsPotTutorial")->GetComponentInChildren<engine::Button>()->gameObject());
+    EXPECT_FALSE(Shown("WordsPotTutorial"));
+    world().events.wordPot.Raise();
+    EXPECT_FALSE(Shown("WordsPotTutorial")) << "once only";
+}
+
+TEST_F(TutorialTest, TheWordsPotIsNotExplainedWhileTheFirstLevelIsGuided) {
+    Play(1);
+    ASSERT_GE(SecondsUntilShown("GuidedWord1", 1.5), 0);
+    world().events.wordPot.Raise();
+    EXPECT_FALSE(Shown("WordsPotTutorial"));
+    EXPECT_FALSE(TutorialFlags::IsSet(TutorialFlags::kWordsPot));
+}
+
 }  // namespace
 }  // namespace tilefall::test
