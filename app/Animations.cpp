@@ -217,6 +217,30 @@ std::shared_ptr<const engine::AnimatorController> Animations::HintPulse() {
     return c;
 }
 
+std::shared_ptr<const engine::AnimatorController> Animations::TutorialHand() {
+    auto press = std::make_shared<engine::AnimationClip>("TutorialHand_press");
+    press->Alpha("Finger", {{0.f, 0.f}, {0.2f, 1.f, Ease::OutQuad}});
+    press->Scale("Finger", {{0.f, engine::Vec2{1.25f, 1.25f}},
+                            {0.25f, engine::Vec2{1.25f, 1.25f}},
+                            {0.4f, engine::Vec2{1, 1}, Ease::OutQuad}});
+    press->Hook(0.4f, "OnStartMove");
+    press->SetLength(0.4f);
+    auto lift = std::make_shared<engine::AnimationClip>("TutorialHand_lift");
+    lift->Scale("Finger", {{0.f, engine::Vec2{1, 1}}, {0.2f, engine::Vec2{1.25f, 1.25f}, Ease::OutQuad}});
+    lift->Alpha("Finger", {{0.f, 1.f}, {0.2f, 1.f}, {0.45f, 0.f, Ease::InQuad}});
+    lift->Hook(0.5f, "OnStartAnim");
+    lift->SetLength(0.6f);
+
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddTrigger("state");
+    const int pressing = c->AddState("Press", press);
+    const int lifting = c->AddState("Lift", lift);
+    c->SetDefaultState(pressing);
+    c->AddTransition(pressing, lifting, {{"state"}});
+    c->AddTransition(lifting, pressing, {}, 1.f);
+    return c;
+}
+
 std::shared_ptr<const engine::AnimatorController> Animations::PraiseToast(engine::GameObject* toast) {
     auto shown = std::make_shared<engine::AnimationClip>("PraiseToast_shown");
     shown->Scale("Toast", {{0.f, engine::Vec2{0.6f, 0.6f}},

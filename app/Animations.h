@@ -52,6 +52,11 @@ class Animations {
     // "EmptyLevel_close" fades it out; each ends with the hook "Animator_Deactive".
     static std::shared_ptr<const engine::AnimatorController> LevelListRow();
 
+    // The hand of a guided pop-up: "Press" (default) brings the child "Finger" down onto the
+    // first cell and calls the hook OnStartMove; the trigger "state" (the stroke is over) plays
+    // "Lift", which lifts it away and calls the hook OnStartAnim, then presses again.
+    static std::shared_ptr<const engine::AnimatorController> TutorialHand();
+
     // The message toast: bool "isMsg" and the state "Toast_idle", which pops the child "Card" in
     // each time it is played.
     static std::shared_ptr<const engine::AnimatorController> MessageToast();

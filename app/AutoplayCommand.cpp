@@ -24,6 +24,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "level/Level.h"
+#include "play/TutorialManager.h"
+#include "play/WordTutorial.h"
 #include "shell/ButtonManager.h"
 
 namespace tilefall {
@@ -111,8 +113,8 @@ class Autoplay {
                 return LevelFailed("level " + std::to_string(level) + " did not complete within 10 minutes");
             StackBoardController* board = game_.Board();
             if (!options_.noHints) economy_.UseHintsDue();
-            if (board && !board->visibleWords.empty()) {
-                const VisibleWord word = board->visibleWords.front();
+            if (const VisibleWord* next = WordToFind(board)) {
+                const VisibleWord word = *next;
                 game_.Drag(word);
             }
             // Let the found tiles leave and the others glide into place.
@@ -138,6 +140,20 @@ class Autoplay {
         std::cout << line.dump() << std::endl;
         game_.Tap(game_.Find("NextButton"));
         return true;
+    }
+
+    // The word a player finds next: the one the tutorial's hand strokes while it shows one, none
+    // while a tutorial is about to show (its wait panel takes the touches), else the first
+    // readable word.
+    const VisibleWord* WordToFind(StackBoardController* board) {
+        engine::GameObject* holder = game_.Find("Tutorials");
+        const TutorialManager* tutorials = holder ? holder->GetComponent<TutorialManager>() : nullptr;
+        if (tutorials) {
+            if (const WordTutorial* guide = tutorials->ActiveWordTutorial()) return &guide->word;
+            if (tutorials->waitPanel && tutorials->waitPanel->activeSelf()) return nullptr;
+        }
+        if (!board || board->visibleWords.empty()) return nullptr;
+        return &board->visibleWords.front();
     }
 
     void AfterFrame() {

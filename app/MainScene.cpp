@@ -59,6 +59,7 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.game = GameScreenArt::BuildGameScreen(s, canvas, world);
     parts.hints = HintBarArt::BuildHintBar(s, parts.game.object, world);
     parts.praise = ToastArt::BuildPraiseToast(s, parts.game.object, world);
+    parts.tutorials = TutorialArt::BuildTutorials(s, parts.game.object, world);
     parts.afterGame = GameScreenArt::BuildAfterGame(s, parts.game.object, world);
     parts.rewards = RewardBarArt::BuildRewardBars(s, parts.afterGame.card, parts.afterGame.object, world);
     parts.mainMenu = MainMenuArt::BuildMainMenu(s, canvas, world);

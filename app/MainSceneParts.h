@@ -16,6 +16,7 @@
 #include "app/RewardBarArt.h"
 #include "app/SafeAreaArt.h"
 #include "app/ToastArt.h"
+#include "app/TutorialArt.h"
 
 namespace tilefall {
 
@@ -53,6 +54,7 @@ struct MainSceneParts {
     BarParts bar;
     CoinParts coins;
     MessageToastParts toast;
+    TutorialParts tutorials;
 
     // Every bar button of the scene, whichever builder made it.
     std::vector<const BarButtonParts*> BarButtons() const;

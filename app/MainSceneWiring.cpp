@@ -13,6 +13,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireDailyReward(parts, world);
     WireRewards(parts, world);
     WireToasts(parts, world);
+    WireTutorials(parts, world);
     WireSafeArea(parts, world);
     WireLevelList(parts, world);
     WireLanguageMenu(parts, world);

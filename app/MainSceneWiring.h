@@ -33,6 +33,8 @@ void WireDailyReward(MainSceneParts& parts, GameWorld& world);
 void WireRewards(MainSceneParts& parts, GameWorld& world);
 // The praise toast and the message toast.
 void WireToasts(MainSceneParts& parts, GameWorld& world);
+// The tutorials: guided first level, idle hint, one-time call-outs, the wait panel.
+void WireTutorials(MainSceneParts& parts, GameWorld& world);
 // The safe panel and the frames that keep clear of a notch.
 void WireSafeArea(MainSceneParts& parts, GameWorld& world);
 // The level list and the main menu's button that opens it.

@@ -20,6 +20,7 @@
 #include "play/HelpButtonManager.h"
 #include "play/ImageToastManager.h"
 #include "play/Toast.h"
+#include "play/TutorialManager.h"
 #include "shell/ButtonManager.h"
 #include "shell/LanguageMenu.h"
 
@@ -41,6 +42,7 @@ struct ShotOptions {
     bool shuffle = false;  // on the game screen: press the shuffle hint
     int words = 0;         // on the game screen: words to find (and let land) before the shot
     bool pick = false;     // on the daily gift: pick a box and let it open
+    double wait = 0;       // seconds of play to let pass before the shot
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -70,6 +72,13 @@ bool ToGame(HeadlessGame& game) {
     game.Tap(game.Find("StartButton"));
     const bool ok = game.RunUntil([&] { return game.InMenu(MenuEnum::game); }, 60);
     game.RunFor(1.0);
+    // A tutorial due at the level's start shows once its wait panel goes; let its hand come in.
+    engine::GameObject* holder = game.Find("Tutorials");
+    const TutorialManager* tutorials = holder ? holder->GetComponent<TutorialManager>() : nullptr;
+    if (tutorials && tutorials->waitPanel && tutorials->waitPanel->activeSelf()) {
+        game.RunUntil([&] { return !tutorials->waitPanel->activeSelf(); }, 5);
+        game.RunFor(0.5);
+    }
     return ok;
 }
 
@@ -240,6 +249,7 @@ int RunShot(const ShotOptions& o) {
         toast->SetData(toastKind, toastText);
         game.RunFor(0.5);
     }
+    if (o.wait > 0) game.RunFor(o.wait);
     if (!capture.Save(game.engine(), o.out)) return 1;
     std::cout << "shot: " << o.menu << " -> " << o.out << " (" << capture.lastDrawCalls() << " draw calls)\n";
     return 0;
@@ -263,6 +273,7 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--words-left", options->wordsLeft,
                     "With --menu game: find words until this many are left");
     cmd->add_flag("--shuffle", options->shuffle, "With --menu game: press the shuffle hint");
+    cmd->add_option("--wait", options->wait, "Seconds of play to let pass before the shot");
     cmd->add_option("--words", options->words, "With --menu game: find N words and let them land first");
     cmd->add_flag("--pick", options->pick, "With --menu dailyReward: pick the middle box and let it open");
     cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
