@@ -13,6 +13,7 @@
 #include "app/RewardBarArt.h"
 #include "app/SafeAreaArt.h"
 #include "app/ToastArt.h"
+#include "app/WordsPotArt.h"
 
 namespace tilefall {
 
@@ -39,6 +40,7 @@ struct MainSceneParts {
     BackgroundParts backgrounds;
     GameScreenParts game;
     HintBarParts hints;
+    WordsPotParts wordsPot;
     PraiseToastParts praise;
     AfterGameParts afterGame;
     RewardParts rewards;

@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenCapture.h"
+#include "app/WordsPotShot.h"
 #include "board/StackBoardController.h"
 #include "board/WordObjectArray.h"
 #include "engine/GameObject.h"
@@ -155,8 +156,8 @@ int RunShot(const ShotOptions& o) {
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
     if (o.out.empty()) return Fail("--out FILE.png is required");
     if (o.menu != "loading" && o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" &&
-        o.menu != "setting" && o.menu != "background")
-        return Fail("--menu is one of loading, main, game, gameEnd, setting, background");
+        o.menu != "setting" && o.menu != "background" && o.menu != "wordsPot")
+        return Fail("--menu is one of loading, main, game, gameEnd, setting, background, wordsPot");
     ToastEnum toastKind = ToastEnum::shopDone;
     std::string toastText;
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
@@ -179,6 +180,7 @@ int RunShot(const ShotOptions& o) {
         return Fail("--level must lie between 1 and " + std::to_string(count));
     engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", o.level);
     engine::Preferences::Current().SetInt("backgroundIndex", o.background);
+    if (o.menu == "wordsPot" && o.level == 1) WordsPotShot::SwitchPotOn();
 
     ScreenCapture capture(width, height);
     game.Launch(platform::RemoteConfigSettings::FromEnvironment());
@@ -194,7 +196,9 @@ int RunShot(const ShotOptions& o) {
         game.RunFor(1.0);
         ok = game.InMenu(MenuEnum::background);
     }
-    if (ok && (o.menu == "game" || o.menu == "gameEnd")) ok = ToGame(game);
+    if (ok && (o.menu == "game" || o.menu == "gameEnd" || o.menu == "wordsPot")) ok = ToGame(game);
+    if (ok && o.menu == "wordsPot" && !WordsPotShot::Open(game, 3))
+        return Fail("the words pot button is not on the play screen");
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
     if (o.words > 0 && !FindWords(game, o.words)) return Fail("no word to find on this level");
@@ -225,7 +229,9 @@ int RunShot(const ShotOptions& o) {
 void AddShotCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
-    cmd->add_option("--menu", options->menu, "loading, main, game, gameEnd, setting or background");
+    cmd->add_option("--menu", options->menu,
+                    "loading, main, game, gameEnd, setting, background or wordsPot (the pot's menu after up "
+                    "to three pot words)");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
     cmd->add_option("--level", options->level, "Level the player has reached");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");

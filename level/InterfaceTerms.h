@@ -29,6 +29,10 @@ inline constexpr auto kAll = std::to_array<std::string_view>({
     "MenuSheet/HintShuffle",
     "MenuSheet/HintTopLetter",
     "MenuSheet/HintStackLetter",
+    // The words pot: its menu and the index of the language's pot.
+    "MenuSheet/WordsPotTitle",
+    "MenuSheet/WordsPotInfo",
+    "MenuSheet/WordsPotEmpty",
     "ToastSheet/ShopDone",
     "ToastSheet/RewardReceived",
     "ToastSheet/RateDone",
@@ -46,6 +50,7 @@ inline constexpr auto kAll = std::to_array<std::string_view>({
     "ToastSheet/Praise6",
     "UISheet/Language",
     "UISheet/RTL",
+    "UISheet/WordsPot",
 });
 
 // The term, checked against the list when the program is compiled.
