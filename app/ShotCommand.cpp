@@ -197,7 +197,7 @@ int RunShot(const ShotOptions& o) {
         ok = game.InMenu(MenuEnum::background);
     }
     if (ok && (o.menu == "game" || o.menu == "gameEnd" || o.menu == "wordsPot")) ok = ToGame(game);
-    if (ok && o.menu == "wordsPot" && !WordsPotShot::Open(game, 3))
+    if (ok && o.menu == "wordsPot" && !WordsPotShot::Open(game, 2))
         return Fail("the words pot button is not on the play screen");
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
@@ -231,7 +231,7 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
     cmd->add_option("--menu", options->menu,
                     "loading, main, game, gameEnd, setting, background or wordsPot (the pot's menu after up "
-                    "to three pot words)");
+                    "to two pot words)");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
     cmd->add_option("--level", options->level, "Level the player has reached");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");

@@ -61,8 +61,10 @@ WordsPotParts WordsPotArt::BuildButton(engine::Scene& s, engine::GameObject* hin
         BarButtonArt::Make(s, hintBar, "HintPot", buttonEnum::bonusWord, colorEnum::light,
                            {720, 85, kButton, kButton, kButton / 2, world.theme.btnGameColor, false}, false);
     engine::GameObject* holder = parts.button.object;
-    // The holder is the gauge's track; the face inside it takes the theme's button colour.
-    holder->GetComponent<engine::Image>()->SetColor(engine::Color::Black().WithAlpha(0.18f));
+    // The holder is the gauge's track, a pale ring of the gauge's colour; the face inside it takes
+    // the theme's button colour.
+    ThemeTint::Keep(parts.tints, *holder->GetComponent<engine::Image>(), world.uiColor,
+                    &UIColor::stackLetter_selected, 0.f, 0.3f);
     engine::GameObject* button = Ui::Fill(s, holder, "PotButton");
     button->tag = "wordspot";
     Ui::Paint(button, engine::Color::Clear(), kButton / 2, true);
@@ -121,14 +123,15 @@ void WordsPotArt::BuildMenu(engine::Scene& s, engine::GameObject* screen, const 
         engine::GameObject* box = Ui::Box(s, card, name, 60, top, 760, height);
         engine::Text* text =
             Ui::Label(s, box, "Text", I2Helper::FromTerm(std::string(term), false), size, {}, font);
-        text->SetWordWrap(true);
+        // One line: a wrapped right-to-left text would break in display order.
+        text->SetWordWrap(false);
         text->SetAutoSize(true);
         text->SetFontSizeRange(size * 0.6f, size);
         ThemeTint::Keep(parts.tints, *text, world.uiColor, &UIColor::textColor);
         return box;
     };
     label("Title", InterfaceTerms::Name("MenuSheet/WordsPotTitle"), 50, 100, 68, Ui::kBold);
-    label("Info", InterfaceTerms::Name("MenuSheet/WordsPotInfo"), 160, 110, 40, Ui::kRegular);
+    label("Info", InterfaceTerms::Name("MenuSheet/WordsPotInfo"), 170, 80, 44, Ui::kRegular);
 
     // The gauge as a bar (filled from the reading side) and the coins a full gauge pays.
     engine::GameObject* bar = Ui::Box(s, card, "Bar", 60, 300, 560, 56);
@@ -146,8 +149,11 @@ void WordsPotArt::BuildMenu(engine::Scene& s, engine::GameObject* screen, const 
         reward->rect().SetAnchoredPosition({60, -286});
     }
 
-    // This level's pot words, one a row, scrolling when there are many.
-    engine::GameObject* viewport = Ui::Box(s, card, "Viewport", 60, 410, 760, 600);
+    // This level's pot words, one a row, scrolling when there are many; the rows lie on the stack
+    // board's colour as tiles do.
+    engine::GameObject* panel = Ui::Box(s, card, "Words", 60, 400, 760, 620);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(panel, {}, 36), world.uiColor, &UIColor::base_LayerBack);
+    engine::GameObject* viewport = Ui::Box(s, card, "Viewport", 60, 420, 760, 580);
     viewport->AddComponent<engine::RectMask>();
     engine::GameObject* content = s.CreateObject("Content", viewport);
     content->rect().SetAnchors({0.f, 1.f}, {1.f, 1.f});
@@ -163,7 +169,7 @@ void WordsPotArt::BuildMenu(engine::Scene& s, engine::GameObject* screen, const 
     scroll->content = content;
     scroll->viewport = viewport;
     engine::GameObject* empty =
-        label("Empty", InterfaceTerms::Name("MenuSheet/WordsPotEmpty"), 430, 90, 40, Ui::kRegular);
+        label("Empty", InterfaceTerms::Name("MenuSheet/WordsPotEmpty"), 440, 90, 40, Ui::kRegular);
 
     engine::GameObject* close = Ui::Centered(s, card, "Close", 440, 1090, 420, 120);
     ThemeTint::Keep(parts.tints, *Ui::Paint(close, {}, 60, true), world.uiColor,

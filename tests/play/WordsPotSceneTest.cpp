@@ -9,6 +9,7 @@
 
 #include "app/GameWorld.h"
 #include "app/PotWordFinder.h"
+#include "board/AnimatedLetter.h"
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
 #include "economy/CoinInfo.h"
@@ -30,6 +31,18 @@ namespace tilefall::test {
 namespace {
 
 constexpr int kReached = 12;  // a level of five words, with extra words on its board
+
+// Tournament points as the tournament will hear them: where they fly from and how many.
+struct PointsRecorder {
+    using Listener = AddPointsEvent::Listener;
+    explicit PointsRecorder(AddPointsEvent& e) : event(e) {
+        event.AddListener(Listener::Make<&PointsRecorder::OnAddPoints>(this));
+    }
+    ~PointsRecorder() { event.RemoveListener(Listener::Make<&PointsRecorder::OnAddPoints>(this)); }
+    void OnAddPoints(const engine::RectTransform* from, int count) { raises.emplace_back(from, count); }
+    AddPointsEvent& event;
+    std::vector<std::pair<const engine::RectTransform*, int>> raises;
+};
 
 class WordsPotSceneTest : public GameLaunchFixture {
   protected:
@@ -75,22 +88,31 @@ class WordsPotSceneTest : public GameLaunchFixture {
     static int Stored(const char* key) { return engine::Preferences::Current().GetInt(key, 0); }
 };
 
+// Its letters fly into the pot button and it brings one tournament point from there.
 TEST_F(WordsPotSceneTest, TheSameExtraWordTwiceInALevelCountsOnce) {
     ToMainMenu(kReached);
+    PointsRecorder points(world().events.addPoints);
     StartLevel();
     const PotWordOnBoard word = APotWord();
     ASSERT_FALSE(word.cells.empty());
     Drag(word.cells);
+    std::vector<AnimatedLetter*> flying;
+    Find("PotButton")->GetComponentsInChildren(flying);
+    EXPECT_EQ(flying.size(), word.cells.size());
     Run(1.0);
     ASSERT_EQ(PotWords(), std::vector<std::string>{word.text});
     EXPECT_EQ(Stored(WordsPotMenu::kFoundedCountKey), 1);
     EXPECT_EQ(Played("game_podWord"), 1);
+    ASSERT_EQ(points.raises.size(), 1u);
+    EXPECT_EQ(points.raises[0].first, &Find("PotButton")->rect());
+    EXPECT_EQ(points.raises[0].second, 1);
 
     Drag(word.cells);
     Run(1.0);
     EXPECT_EQ(PotWords(), std::vector<std::string>{word.text});
     EXPECT_EQ(Stored(WordsPotMenu::kFoundedCountKey), 1);
     EXPECT_EQ(Played("game_duplicated"), 1) << "the second time is a repeated word";
+    EXPECT_EQ(points.raises.size(), 1u);
     EXPECT_EQ(engine::Preferences::Current().GetStringArray(WordsPot::LastLevelPotKey(LevelType::Normal)),
               std::vector<std::string>{word.text});
 }
