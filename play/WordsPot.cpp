@@ -6,12 +6,15 @@
 
 namespace tilefall {
 
-bool WordsPot::words(const std::string& word) const {
-    if (language.empty()) return false;
+const WordsPotDictionary& WordsPot::dictionary() const {
     if (!dictionary_)
         dictionary_ = folders.empty() ? WordsPotDictionary::ForLanguage(language)
                                       : WordsPotDictionary::ForLanguage(language, folders);
-    return dictionary_->Contains(word);
+    return *dictionary_;
+}
+
+bool WordsPot::words(const std::string& word) const {
+    return !language.empty() && dictionary().Contains(word);
 }
 
 std::string WordsPot::LastLevelPotKey(LevelType type) {
@@ -19,6 +22,8 @@ std::string WordsPot::LastLevelPotKey(LevelType type) {
 }
 
 void WordsPot::Init() {
+    // The list is read while the board is built rather than at the first release.
+    if (!language.empty()) dictionary();
     foundedWords_Level.clear();
     keptKey_.clear();
     if (!levelHolder) return;

@@ -46,6 +46,8 @@ class WordsPot {
     static std::string LastLevelPotKey(LevelType type);
 
   private:
+    const WordsPotDictionary& dictionary() const;
+
     mutable std::optional<WordsPotDictionary> dictionary_;
     std::string keptKey_;
 };

@@ -210,7 +210,7 @@ TEST_P(WordsPotMenuTest, ThePotWordsOfTheFurthestLevelComeBackInTheMenuAfterTheG
     EXPECT_FALSE(Find("WordsPotMenu")->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WordsPotMenuTest, testing::Values("English", "Persian"));
+INSTANTIATE_TEST_SUITE_P(Languages, WordsPotMenuTest, testing::Values("English", "Persian", "Arabic"));
 
 }  // namespace
 }  // namespace tilefall::test
