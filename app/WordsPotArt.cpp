@@ -168,8 +168,19 @@ void WordsPotArt::BuildMenu(engine::Scene& s, engine::GameObject* screen, const 
     auto* scroll = viewport->AddComponent<engine::ScrollRect>();
     scroll->content = content;
     scroll->viewport = viewport;
+    // While there are none, a row in their place says so (texts of the theme do not read on the
+    // stack board's colour; the letters on a tile's face do).
     engine::GameObject* empty =
-        label("Empty", InterfaceTerms::Name("MenuSheet/WordsPotEmpty"), 440, 90, 40, Ui::kRegular);
+        Ui::Centered(s, card, "Empty", 440, 420 + kRowHeight / 2, kRowWidth, kRowHeight);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(empty, {}, kRowHeight / 2), world.uiColor,
+                    &UIColor::stackLetter_normal);
+    engine::Text* emptyText =
+        Ui::Label(s, empty, "Text",
+                  I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/WordsPotEmpty")), false), 36,
+                  {}, Ui::kRegular);
+    emptyText->SetAutoSize(true);
+    emptyText->SetFontSizeRange(22, 36);
+    ThemeTint::Keep(parts.tints, *emptyText, world.uiColor, &UIColor::letterColor);
 
     engine::GameObject* close = Ui::Centered(s, card, "Close", 440, 1090, 420, 120);
     ThemeTint::Keep(parts.tints, *Ui::Paint(close, {}, 60, true), world.uiColor,
@@ -177,7 +188,9 @@ void WordsPotArt::BuildMenu(engine::Scene& s, engine::GameObject* screen, const 
     parts.close = close->AddComponent<engine::Button>();
     ThemeTint::Keep(
         parts.tints,
-        *Ui::Label(s, close, "Text", I2Helper::FromTerm("MenuSheet/Close", false), 48, {}, Ui::kBold),
+        *Ui::Label(s, close, "Text",
+                   I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/Close")), false), 48, {},
+                   Ui::kBold),
         world.uiColor, &UIColor::letterColor);
 
     WordsPotMenu* menu = parts.menu;
