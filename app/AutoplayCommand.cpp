@@ -17,6 +17,7 @@
 
 #include "app/AutoplayEconomy.h"
 #include "app/Commands.h"
+#include "app/DailyGiftDriver.h"
 #include "app/GameSession.h"
 #include "app/GameWorld.h"
 #include "app/HeadlessGame.h"
@@ -42,6 +43,7 @@ struct AutoplayOptions {
     std::string data;
     bool noHints = false;
     bool pot = false;
+    int days = 0;  // days to pass between main-menu starts, taking the daily gift
 };
 
 constexpr int kPotWordsPerLevel = 3;
@@ -74,6 +76,10 @@ class Autoplay {
                 },
                 30)) {
             return Fail("the main menu did not open");
+        }
+        if (options_.days > 0) {
+            std::string error;
+            if (!DailyGiftDriver(game_).RunDays(options_.days, std::cout, error)) return Fail(error);
         }
         game_.RunFor(1.0);
         coinsStart_ = economy_.coins();
@@ -271,6 +277,10 @@ int RunAutoplay(const AutoplayOptions& o) {
         std::cerr << "autoplay: --levels wants a positive number\n";
         return 2;
     }
+    if (o.days < 0) {
+        std::cerr << "autoplay: --days wants a number of days, 0 or more\n";
+        return 2;
+    }
     GameSession::Options session;
     session.language = o.lang;
     if (o.data.empty()) {
@@ -302,6 +312,8 @@ void AddAutoplayCommand(CLI::App& app, int& exitCode) {
     cmd->add_flag(
         "--pot", options->pot,
         "Also drag up to three words of the words pot a level (JSON lines gain potWords, potCoins)");
+    cmd->add_option("--days", options->days,
+                    "First let N days pass, a main-menu start each, taking the daily gift of each");
     cmd->callback([options, &exitCode] { exitCode = RunAutoplay(*options); });
 }
 

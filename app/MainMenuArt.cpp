@@ -215,6 +215,12 @@ BarParts MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canv
                                                    colorEnum::basic, {330, 1720, 150, 150, 75, menu}, true);
     Icon(s, background.object, "icon_backgrounds", 84, world, parts.tints);
     parts.buttons.push_back(background);
+    // A right-to-left language reads the bar from the right: the back button stands at the top
+    // right and points the way such a reader goes back.
+    if (I2Helper::IsRTL()) {
+        RightToLeftLayout::Mirror(*layer);
+        back.object->FindChild("Icon")->rect().SetLocalScale({-1.f, 1.f});
+    }
     return parts;
 }
 

@@ -7,6 +7,7 @@
 #include "app/BackgroundArt.h"
 #include "app/BarButtonParts.h"
 #include "app/CoinArt.h"
+#include "app/DailyRewardArt.h"
 #include "app/GameScreenArt.h"
 #include "app/HintBarArt.h"
 #include "app/MainMenuArt.h"
@@ -46,6 +47,7 @@ struct MainSceneParts {
     RewardParts rewards;
     MainMenuParts mainMenu;
     SettingParts setting;
+    DailyRewardParts dailyReward;
     BarParts bar;
     CoinParts coins;
     MessageToastParts toast;

@@ -11,6 +11,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireHints(parts, world);
     WireWordsPot(parts, world);
     WireCoins(parts, world);
+    WireDailyReward(parts, world);
     WireRewards(parts, world);
     WireToasts(parts, world);
     WireSafeArea(parts, world);

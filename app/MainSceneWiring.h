@@ -29,6 +29,8 @@ void WireHints(MainSceneParts& parts, GameWorld& world);
 void WireWordsPot(MainSceneParts& parts, GameWorld& world);
 // The coin counter, its coin flight and the grant operation.
 void WireCoins(MainSceneParts& parts, GameWorld& world);
+// The daily gift: its pop-up queue entry, payments and presses.
+void WireDailyReward(MainSceneParts& parts, GameWorld& world);
 // The level-end reward bars.
 void WireRewards(MainSceneParts& parts, GameWorld& world);
 // The praise toast and the message toast.

@@ -21,6 +21,9 @@ engine::GameObject* SettingObject(const MainSceneParts& p) {
 engine::GameObject* BackgroundMenuObject(const MainSceneParts& p) {
     return p.backgrounds.menu;
 }
+engine::GameObject* DailyRewardObject(const MainSceneParts& p) {
+    return p.dailyReward.object;
+}
 
 constexpr MenuBack kLast = MenuBack::Last();
 constexpr MenuBack kMain = MenuBack::To(M::main);
@@ -39,7 +42,7 @@ constexpr auto kRows = std::to_array<ScreenRow>({
      kMain},
     {M::gameEnd, GameScreenObject, {B::coin}, MenuBack::Stay()},
     {M::setting, SettingObject, {B::coin}, kMain},
-    {M::dailyReward, nullptr, {}, kLast},
+    {M::dailyReward, DailyRewardObject, {B::back, B::coin}, kMain},
     {M::pushReward, nullptr, {}, kLast},
     {M::language, nullptr, {}, kLast},
     {M::rateUs, nullptr, {}, kLast},

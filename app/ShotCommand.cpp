@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "app/DailyGiftDriver.h"
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenCapture.h"
@@ -39,6 +40,7 @@ struct ShotOptions {
     int wordsLeft = -1;    // on the game screen: find words until this many are left
     bool shuffle = false;  // on the game screen: press the shuffle hint
     int words = 0;         // on the game screen: words to find (and let land) before the shot
+    bool pick = false;     // on the daily gift: pick a box and let it open
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -156,8 +158,9 @@ int RunShot(const ShotOptions& o) {
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
     if (o.out.empty()) return Fail("--out FILE.png is required");
     if (o.menu != "loading" && o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" &&
-        o.menu != "setting" && o.menu != "background" && o.menu != "wordsPot")
-        return Fail("--menu is one of loading, main, game, gameEnd, setting, background, wordsPot");
+        o.menu != "setting" && o.menu != "background" && o.menu != "dailyReward" && o.menu != "wordsPot")
+        return Fail(
+            "--menu is one of loading, main, game, gameEnd, setting, background, dailyReward, wordsPot");
     ToastEnum toastKind = ToastEnum::shopDone;
     std::string toastText;
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
@@ -168,6 +171,7 @@ int RunShot(const ShotOptions& o) {
     if (o.praise && o.menu != "game") return Fail("--praise goes with --menu game");
     if (o.wrong && o.menu != "game") return Fail("--wrong goes with --menu game");
     if (o.words < 0 || (o.words > 0 && o.menu != "game")) return Fail("--words N goes with --menu game");
+    if (o.pick && o.menu != "dailyReward") return Fail("--pick goes with --menu dailyReward");
 
     HeadlessGame game;
     GameSession::Options session;
@@ -180,6 +184,7 @@ int RunShot(const ShotOptions& o) {
         return Fail("--level must lie between 1 and " + std::to_string(count));
     engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", o.level);
     engine::Preferences::Current().SetInt("backgroundIndex", o.background);
+    if (o.menu == "dailyReward") DailyGiftDriver::MakeDue();
     if (o.menu == "wordsPot" && o.level == 1) WordsPotShot::SwitchPotOn();
 
     ScreenCapture capture(width, height);
@@ -195,6 +200,11 @@ int RunShot(const ShotOptions& o) {
         game.Tap(game.Find("BackgroundButton"));
         game.RunFor(1.0);
         ok = game.InMenu(MenuEnum::background);
+    }
+    if (ok && o.menu == "dailyReward") {
+        DailyGiftDriver gift(game);
+        ok = gift.WaitForGift(5.0) && (o.pick ? gift.Pick(1) : (game.RunFor(0.8), true));
+        if (ok && o.pick) game.RunFor(1.0);
     }
     if (ok && (o.menu == "game" || o.menu == "gameEnd" || o.menu == "wordsPot")) ok = ToGame(game);
     if (ok && o.menu == "wordsPot" && !WordsPotShot::Open(game, 2))
@@ -230,8 +240,8 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
     cmd->add_option("--menu", options->menu,
-                    "loading, main, game, gameEnd, setting, background or wordsPot (the pot's menu after up "
-                    "to two pot words)");
+                    "loading, main, game, gameEnd, setting, background, dailyReward or wordsPot (the pot's "
+                    "menu after up to two pot words)");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
     cmd->add_option("--level", options->level, "Level the player has reached");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");
@@ -244,6 +254,7 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
                     "With --menu game: find words until this many are left");
     cmd->add_flag("--shuffle", options->shuffle, "With --menu game: press the shuffle hint");
     cmd->add_option("--words", options->words, "With --menu game: find N words and let them land first");
+    cmd->add_flag("--pick", options->pick, "With --menu dailyReward: pick the middle box and let it open");
     cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }
 

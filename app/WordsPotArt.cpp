@@ -57,9 +57,11 @@ WordsPotParts WordsPotArt::BuildButton(engine::Scene& s, engine::GameObject* hin
     WordsPotParts parts;
     // A bar button of the play screen like the hints: the holder fades with the menu, the button's
     // visibility keeps it from level 2 on (or once the first level's guide unlocked it).
+    // After the hints in reading order: mirrored, as the hint bar is, in right-to-left languages.
+    const float x = I2Helper::IsRTL() ? 1080.f - 720.f : 720.f;
     parts.button =
         BarButtonArt::Make(s, hintBar, "HintPot", buttonEnum::bonusWord, colorEnum::light,
-                           {720, 85, kButton, kButton, kButton / 2, world.theme.btnGameColor, false}, false);
+                           {x, 85, kButton, kButton, kButton / 2, world.theme.btnGameColor, false}, false);
     engine::GameObject* holder = parts.button.object;
     // The holder is the gauge's track, a pale ring of the gauge's colour; the face inside it takes
     // the theme's button colour.

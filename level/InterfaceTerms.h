@@ -23,6 +23,10 @@ inline constexpr auto kAll = std::to_array<std::string_view>({
     "MenuSheet/Close",
     "MenuSheet/Loading",
     "MenuSheet/DailyReward",
+    // the daily gift
+    "MenuSheet/DailyGift",
+    "MenuSheet/DailyGiftPick",
+    "MenuSheet/DailyGiftWatch",
     "MenuSheet/GiftCoins",
     "MenuSheet/Complete",
     "MenuSheet/Collect",
