@@ -1,7 +1,9 @@
 // `tilefall autoplay`: the real game, headless on the simulated clock, from launch through the
 // loading screen and the main menu into play; every visible word is dragged across its tiles with
 // the pointer until the level ends, then the next-level button is pressed. One JSON line per
-// level, then a summary line with the frame and logic figures.
+// level, then a summary line with the frame and logic figures. With --pot it also drags extra
+// words of the words pot (up to three a level, before the last level word) and checks that the
+// run's coins add up.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -19,13 +21,17 @@
 #include "app/GameSession.h"
 #include "app/GameWorld.h"
 #include "app/HeadlessGame.h"
+#include "app/PotWordFinder.h"
 #include "app/ScreenCapture.h"
+#include "board/BoardTutorial.h"
+#include "board/BoardWordsPot.h"
 #include "board/StackBoardController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "level/Level.h"
 #include "play/TutorialManager.h"
 #include "play/WordTutorial.h"
+#include "play/WordsPotMenu.h"
 #include "shell/ButtonManager.h"
 
 namespace tilefall {
@@ -38,8 +44,11 @@ struct AutoplayOptions {
     std::string shots;
     std::string data;
     bool noHints = false;
+    bool pot = false;
     int days = 0;  // days to pass between main-menu starts, taking the daily gift
 };
+
+constexpr int kPotWordsPerLevel = 3;
 
 constexpr double kLevelLimitSeconds = 600;
 
@@ -84,9 +93,11 @@ class Autoplay {
             if (!DailyGiftDriver(game_).RunDays(options_.days, std::cout, error)) return Fail(error);
         }
         game_.RunFor(1.0);
+        coinsStart_ = economy_.coins();
         game_.Tap(game_.Find("StartButton"));
         for (int i = 0; i < options_.levels; ++i)
             if (!PlayLevel()) return 1;
+        if (options_.pot && !LedgerAddsUp()) return 1;
         Summary();
         if (engine::Log::ErrorCount() > 0) {
             std::cerr << "autoplay: " << engine::Log::ErrorCount() << " error line(s) were logged\n";
@@ -108,11 +119,19 @@ class Autoplay {
         const int level = loaded.levelNumber;
         const int words = static_cast<int>(loaded.stackWords.size());
         economy_.BeginLevel();
+        std::vector<std::string> potWords;
+        potTried_.clear();
+        const int potPaidBefore = PotCoinsPaid();
         while (!game_.InMenu(MenuEnum::gameEnd)) {
             if (game_.gameSeconds() - startFrame * HeadlessGame::kFrame > limit)
                 return LevelFailed("level " + std::to_string(level) + " did not complete within 10 minutes");
             StackBoardController* board = game_.Board();
             if (!options_.noHints) economy_.UseHintsDue();
+            if (options_.pot && board && potWords.size() < kPotWordsPerLevel &&
+                DragPotWord(*board, potWords)) {
+                game_.RunFor(0.6);
+                continue;
+            }
             if (const VisibleWord* next = WordToFind(board)) {
                 const VisibleWord word = *next;
                 game_.Drag(word);
@@ -120,6 +139,8 @@ class Autoplay {
             // Let the found tiles leave and the others glide into place.
             game_.RunFor(0.6);
         }
+        const int potCoins = PotCoinsPaid() - potPaidBefore;
+        const int beforeEnd = economy_.coins();
         if (!game_.RunUntil(
                 [this] {
                     economy_.CollectRewards();
@@ -129,6 +150,10 @@ class Autoplay {
                 30))
             return LevelFailed("the next-level button did not appear after level " + std::to_string(level));
         game_.RunFor(0.5);
+        // Only the level-end gift pays on the level-end screen.
+        gifts_ += economy_.coins() - beforeEnd;
+        potCoins_ += potCoins;
+        hintsPaid_ += economy_.hintsPaid();
         const long long frames = game_.frames() - startFrame;
         nlohmann::json line{{"level", level},
                             {"words", words},
@@ -137,6 +162,10 @@ class Autoplay {
                             {"coins", economy_.coins()},
                             {"hintsPaid", economy_.hintsPaid()},
                             {"background", economy_.background()}};
+        if (options_.pot) {
+            line["potWords"] = potWords;
+            line["potCoins"] = potCoins;
+        }
         std::cout << line.dump() << std::endl;
         game_.Tap(game_.Find("NextButton"));
         return true;
@@ -154,6 +183,53 @@ class Autoplay {
         }
         if (!board || board->visibleWords.empty()) return nullptr;
         return &board->visibleWords.front();
+    }
+
+    WordsPotMenu* PotMenu() {
+        engine::GameObject* button = game_.Find("PotButton");
+        return button ? button->GetComponent<WordsPotMenu>() : nullptr;
+    }
+
+    int PotCoinsPaid() {
+        const WordsPotMenu* menu = PotMenu();
+        return menu ? menu->coinsPaid : 0;
+    }
+
+    // Drags one extra word lying on the board while more than the last level word is left; true
+    // when the pot took it.
+    bool DragPotWord(const StackBoardController& board, std::vector<std::string>& potWords) {
+        const Level& level = board.level();
+        const int left = static_cast<int>(level.stackWords.size()) - level.foundedWords.Count();
+        if (left <= 1 || board.visibleWords.empty() || !board.tutorialManager ||
+            !board.tutorialManager->wordsPotEnabled() || !board.wordsPotHolder)
+            return false;
+        const std::vector<PotWordOnBoard> found =
+            PotWordFinder::Find(board, *board.wordsPotHolder, potTried_);
+        if (found.empty()) return false;
+        const PotWordOnBoard& word = found.front();
+        potTried_.push_back(word.text);
+        VisibleWord drag;
+        drag.visibleCells = word.cells;
+        game_.Drag(drag);
+        const auto& taken = board.wordsPotHolder->foundedWords_Level();
+        if (taken.empty() || taken.back() != word.text) return false;
+        potWords.push_back(word.text);
+        return true;
+    }
+
+    // start + gifts + pot coins - hints paid is the balance at the end of the run.
+    bool LedgerAddsUp() {
+        const int expected = coinsStart_ + gifts_ + potCoins_ - hintsPaid_;
+        const nlohmann::json ledger{{"coinsStart", coinsStart_},
+                                    {"gifts", gifts_},
+                                    {"potCoins", potCoins_},
+                                    {"hintsPaid", hintsPaid_},
+                                    {"coinsEnd", economy_.coins()}};
+        std::cout << ledger.dump() << std::endl;
+        if (expected == economy_.coins()) return true;
+        Fail("the coins do not add up: " + std::to_string(expected) + " expected, " +
+             std::to_string(economy_.coins()) + " held");
+        return false;
     }
 
     void AfterFrame() {
@@ -212,6 +288,11 @@ class Autoplay {
     std::optional<ScreenCapture> capture_;
     std::optional<ScreenCapture> shots_;
     std::string lastMenu_;
+    std::vector<std::string> potTried_;  // pot words dragged in this level
+    int coinsStart_ = 0;
+    int gifts_ = 0;
+    int potCoins_ = 0;
+    int hintsPaid_ = 0;
     long long pendingShot_ = -1;
     int shotCount_ = 0;
 };
@@ -253,6 +334,9 @@ void AddAutoplayCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--shots", options->shots, "Folder for a PNG of every menu passed");
     cmd->add_option("--data", options->data, "Data folder (default: none, nothing is kept)");
     cmd->add_flag("--no-hints", options->noHints, "Use no hints (coins then only rise)");
+    cmd->add_flag(
+        "--pot", options->pot,
+        "Also drag up to three words of the words pot a level (JSON lines gain potWords, potCoins)");
     cmd->add_option("--days", options->days,
                     "First let N days pass, a main-menu start each, taking the daily gift of each");
     cmd->callback([options, &exitCode] { exitCode = RunAutoplay(*options); });

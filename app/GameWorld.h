@@ -24,6 +24,8 @@
 #include "level/LevelHolder.h"
 #include "level/LevelNumbers.h"
 #include "play/AdvertStandIn.h"
+#include "play/WordsPotHolder.h"
+#include "play/WordsPotLetters.h"
 #include "shell/AudioServiceSlot.h"
 #include "shell/BackgroundList.h"
 #include "shell/ItemEnum.h"
@@ -54,6 +56,9 @@ struct GameWorld {
     RandomXor32 boardRandom;
     LevelNumbers levelNumbers;
     LevelHolder levelHolder{levelNumbers, boardRandom};
+    // The words pot of each language, and the letters that fly into it.
+    WordsPotHolder wordsPotHolder{&levelHolder};
+    WordsPotLetters wordsPotLetters;
     // The live audio service, and the board's sounds played on it.
     AudioServiceSlot audioService;
     BoardAudioBridge boardAudio{audioService};

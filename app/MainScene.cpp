@@ -36,6 +36,7 @@ ManagerParts BuildManagers(engine::Scene& s) {
 std::vector<const BarButtonParts*> MainSceneParts::BarButtons() const {
     std::vector<const BarButtonParts*> all;
     for (const BarButtonParts& b : hints.buttons) all.push_back(&b);
+    all.push_back(&wordsPot.button);
     for (const BarButtonParts& b : bar.buttons) all.push_back(&b);
     all.push_back(&mainMenu.nameTiles);
     all.push_back(&coins.button);
@@ -58,10 +59,12 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.backgrounds = BackgroundArt::BuildHolder(s, canvas);
     parts.game = GameScreenArt::BuildGameScreen(s, canvas, world);
     parts.hints = HintBarArt::BuildHintBar(s, parts.game.object, world);
+    parts.wordsPot = WordsPotArt::BuildButton(s, parts.hints.object, world);
     parts.praise = ToastArt::BuildPraiseToast(s, parts.game.object, world);
     parts.tutorials = TutorialArt::BuildTutorials(s, parts.game.object, world);
     parts.afterGame = GameScreenArt::BuildAfterGame(s, parts.game.object, world);
     parts.rewards = RewardBarArt::BuildRewardBars(s, parts.afterGame.card, parts.afterGame.object, world);
+    WordsPotArt::BuildMenu(s, parts.game.object, world, parts.wordsPot);
     parts.mainMenu = MainMenuArt::BuildMainMenu(s, canvas, world);
     parts.setting = MainMenuArt::BuildSettings(s, canvas, world);
     BackgroundArt::BuildMenu(s, canvas, world, parts.backgrounds);

@@ -17,6 +17,7 @@
 #include "app/SafeAreaArt.h"
 #include "app/ToastArt.h"
 #include "app/TutorialArt.h"
+#include "app/WordsPotArt.h"
 
 namespace tilefall {
 
@@ -43,6 +44,7 @@ struct MainSceneParts {
     BackgroundParts backgrounds;
     GameScreenParts game;
     HintBarParts hints;
+    WordsPotParts wordsPot;
     PraiseToastParts praise;
     AfterGameParts afterGame;
     RewardParts rewards;

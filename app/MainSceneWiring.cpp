@@ -9,6 +9,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireLevelFlow(parts, world);
     WireBoards(parts, world);
     WireHints(parts, world);
+    WireWordsPot(parts, world);
     WireCoins(parts, world);
     WireDailyReward(parts, world);
     WireRewards(parts, world);

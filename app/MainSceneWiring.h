@@ -25,6 +25,8 @@ void WireLevelFlow(MainSceneParts& parts, GameWorld& world);
 void WireBoards(MainSceneParts& parts, GameWorld& world);
 // The hint bar and its hints.
 void WireHints(MainSceneParts& parts, GameWorld& world);
+// The words pot: the board's pot, the pot button with its gauge and menu.
+void WireWordsPot(MainSceneParts& parts, GameWorld& world);
 // The coin counter, its coin flight and the grant operation.
 void WireCoins(MainSceneParts& parts, GameWorld& world);
 // The daily gift: its pop-up queue entry, payments and presses.

@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenCapture.h"
+#include "app/WordsPotShot.h"
 #include "board/StackBoardController.h"
 #include "board/WordObjectArray.h"
 #include "engine/GameObject.h"
@@ -168,10 +169,10 @@ int RunShot(const ShotOptions& o) {
     if (o.out.empty()) return Fail("--out FILE.png is required");
     if (o.menu != "loading" && o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" &&
         o.menu != "setting" && o.menu != "background" && o.menu != "dailyReward" && o.menu != "levelList" &&
-        o.menu != "language")
+        o.menu != "language" && o.menu != "wordsPot")
         return Fail(
             "--menu is one of loading, main, game, gameEnd, setting, background, dailyReward, levelList, "
-            "language");
+            "language, wordsPot");
     ToastEnum toastKind = ToastEnum::shopDone;
     std::string toastText;
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
@@ -198,6 +199,7 @@ int RunShot(const ShotOptions& o) {
     if (o.menu == "dailyReward") DailyGiftDriver::MakeDue();
     // The shot is of the screen asked for, not of the first-start language pop-up.
     engine::Preferences::Current().SetInt(LanguageMenu::kFirstLanguageKey, 1);
+    if (o.menu == "wordsPot" && o.level == 1) WordsPotShot::SwitchPotOn();
 
     ScreenCapture capture(width, height);
     game.Launch(platform::RemoteConfigSettings::FromEnvironment());
@@ -228,7 +230,9 @@ int RunShot(const ShotOptions& o) {
         game.RunFor(0.8);
         ok = game.InMenu(MenuEnum::language);
     }
-    if (ok && (o.menu == "game" || o.menu == "gameEnd")) ok = ToGame(game);
+    if (ok && (o.menu == "game" || o.menu == "gameEnd" || o.menu == "wordsPot")) ok = ToGame(game);
+    if (ok && o.menu == "wordsPot" && !WordsPotShot::Open(game, 2))
+        return Fail("the words pot button is not on the play screen");
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
     if (o.words > 0 && !FindWords(game, o.words)) return Fail("no word to find on this level");
@@ -261,7 +265,8 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
     cmd->add_option("--menu", options->menu,
-                    "loading, main, game, gameEnd, setting, background, dailyReward, levelList or language");
+                    "loading, main, game, gameEnd, setting, background, dailyReward, levelList, language or "
+                    "wordsPot (the pot's menu after up to two pot words)");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
     cmd->add_option("--level", options->level, "Level the player has reached (and plays next)");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");

@@ -36,6 +36,10 @@ inline constexpr auto kAll = std::to_array<std::string_view>({
     "MenuSheet/Levels",
     "MenuSheet/Chapter",
     "MenuSheet/LanguageTitle",
+    // The words pot: its menu and the index of the language's pot.
+    "MenuSheet/WordsPotTitle",
+    "MenuSheet/WordsPotInfo",
+    "MenuSheet/WordsPotEmpty",
     "ToastSheet/ShopDone",
     "ToastSheet/RewardReceived",
     "ToastSheet/RateDone",
@@ -71,6 +75,7 @@ inline constexpr auto kAll = std::to_array<std::string_view>({
     "UISheet/Language_Name_Arabic",
     "UISheet/Language_Name_Spanish",
     "UISheet/Language_Name_Russian",
+    "UISheet/WordsPot",
 });
 
 // The term, checked against the list when the program is compiled.

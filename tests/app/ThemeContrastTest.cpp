@@ -11,6 +11,8 @@
 #include "app/DailyGiftDriver.h"
 #include "app/GameContent.h"
 #include "app/GameSession.h"
+#include "app/GameWorld.h"
+#include "app/PotWordFinder.h"
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
 #include "board/TopSentenceController.h"
@@ -235,6 +237,29 @@ TEST_P(ThemedGameTest, TheDailyGiftStandsOutClosedAndOpened) {
     Run(1.2);
     ASSERT_TRUE(reward->btnReward_object->activeInHierarchy());
     CheckScreen("daily gift opened");
+}
+
+TEST_P(ThemedGameTest, TheWordsPotMenuStandsOutEmptyAndWithAWord) {
+    LaunchIn(GetParam().theme, 12);
+    ToMainMenu();
+    ToGame();
+    Tap(Find("PotButton"));
+    Run(0.5);
+    ASSERT_TRUE(Find("WordsPotMenu")->activeInHierarchy());
+    CheckScreen("words pot, empty");
+    Tap(Find("WordsPotMenu")->FindChild("Scrim"));
+    Run(0.3);
+    const auto found = PotWordFinder::Find(*Board(), world().wordsPotHolder);
+    ASSERT_FALSE(found.empty());
+    for (StackCell* cell : found.front().cells) {
+        engine.input().SetPointer(cell->center(), true);
+        engine.Step(1.0 / 60);
+    }
+    Release();
+    Run(1.5);
+    Tap(Find("PotButton"));
+    Run(0.5);
+    CheckScreen("words pot with a word");
 }
 
 // The colours drawn now, by object path.

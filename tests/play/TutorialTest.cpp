@@ -315,7 +315,7 @@ TEST_F(TutorialTest, TheWordsPotIsExplainedOnceAfterAPotWordWhenThePotIsOn) {
     world().events.wordPot.Raise();
     EXPECT_TRUE(Shown("WordsPotTutorial"));
     EXPECT_TRUE(TutorialFlags::IsSet(TutorialFlags::kWordsPot));
-    EXPECT_FALSE(Find("WordsPotTutorial")->FindChild("Ring")->activeSelf()) << "no pot button to ring here";
+    EXPECT_TRUE(Find("WordsPotTutorial")->FindChild("Ring")->activeSelf()) << "the ring is round the pot button";
     Tap(&Find("WordsPotTutorial")->GetComponentInChildren<engine::Button>()->gameObject());
     EXPECT_FALSE(Shown("WordsPotTutorial"));
     world().events.wordPot.Raise();
