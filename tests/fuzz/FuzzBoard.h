@@ -76,14 +76,14 @@ inline void StoreArrayText(engine::Preferences& prefs, const std::string& key, i
 }
 
 // The level words of a sheet's row as the loader leaves them, when they are what a shipped level
-// holds (a UTF-8 row, at most 8 words of 2 to 8 letters).
+// holds (a UTF-8 row, at most 8 words of 2 to 8 letters, none the loader leaves out).
 inline bool LevelWords(std::string_view row, std::vector<std::string>& words) {
     if (!platform::TermCsv::IsValidUtf8(row)) return false;  // the sheets skip such rows
     words = Level::StackWordsOf(std::string(row));
     if (words.empty() || words.size() > 8) return false;
     for (const std::string& w : words) {
         const std::size_t letters = BoardLetters::Count(w);
-        if (letters < 2 || letters > 8) return false;
+        if (letters < 2 || letters > 8 || Level::HoldsControlCharacter(w)) return false;
     }
     return true;
 }
