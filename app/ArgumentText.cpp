@@ -9,11 +9,12 @@ CLI::Validator ArgumentText::Utf8() {
         [](std::string& value) {
             return platform::TermCsv::IsValidUtf8(value) ? std::string() : std::string("not valid UTF-8");
         },
-        "UTF-8", "UTF8");
+        "", "UTF8");  // no mark in the help: every option takes text
 }
 
 void ArgumentText::RequireUtf8(CLI::App& app) {
-    for (CLI::Option* option : app.get_options([](CLI::Option*) { return true; })) option->check(Utf8());
+    for (CLI::Option* option : app.get_options([](CLI::Option*) { return true; }))
+        if (option->get_type_size_max() > 0) option->check(Utf8());  // flags take no argument
     for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) RequireUtf8(*command);
 }
 

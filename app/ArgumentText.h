@@ -11,7 +11,7 @@ class ArgumentText {
   public:
     // CLI11's check: refuses a value that is not UTF-8.
     static CLI::Validator Utf8();
-    // Gives every option of `app` and of its subcommands the check.
+    // Gives every option that takes an argument, of `app` and of its subcommands, the check.
     static void RequireUtf8(CLI::App& app);
 };
 
