@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
@@ -14,17 +15,8 @@ namespace {
 
 int Run(int argc, char** argv) {
     CLI::App app{"Tilefall: a word puzzle of falling tiles"};
-    app.require_subcommand(0, 1);
     int exitCode = 0;
-    tilefall::AddPlayCommand(app, exitCode);
-    tilefall::AddShotCommand(app, exitCode);
-    tilefall::AddAutoplayCommand(app, exitCode);
-    tilefall::AddLevelCommand(app, exitCode);
-    tilefall::AddTopBoardCommand(app, exitCode);
-    tilefall::AddLintCommand(app, exitCode);
-    tilefall::AddConfigCommand(app, exitCode);
-    tilefall::AddBoardCommand(app, exitCode);
-    tilefall::AddPrefsCommand(app, exitCode);
+    tilefall::CommandLine::Register(app, exitCode);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) return tilefall::RunDefaultPlay();
     return exitCode;

@@ -182,7 +182,8 @@ void StackBoardController::countMissingAsFound(
     // among the found words lost its found mark (a missing or unreadable found-words key): it was
     // found, and counts as found again so that the level can end.
     Level& lv = level();
-    for (const auto& [stack, main] : unfound) {
+    for (const auto& pair : unfound) {
+        const std::string& stack = pair.first;
         if (wordObjects->Find([&](const WordObject* w) { return w->stackWord == stack; })) continue;
         engine::Log::Warning("Level " + std::to_string(lv.levelNumber) + ": the word \"" + stack +
                              "\" is neither on the saved board nor found; it counts as found");

@@ -66,6 +66,19 @@ WordObjectArray::WordObjectArray(engine::GameObject* parent, MGrid::BoardRect bo
 
 WordObjectArray::~WordObjectArray() = default;
 
+std::string WordObjectArray::strangers(const std::vector<std::string>& words) const {
+    // The saved board holds the level's words still to find, each once; any other word cannot be
+    // played to the level's end.
+    std::set<std::string> seen;
+    for (const std::string& w : words) {
+        if (std::find(level->stackWords.begin(), level->stackWords.end(), w) == level->stackWords.end())
+            return "a saved word is not a word of the level";
+        if (level->foundedWords.Contains(w)) return "a saved word was found already";
+        if (!seen.insert(w).second) return "a word is saved twice";
+    }
+    return {};
+}
+
 LevelType WordObjectArray::type() const {
     return level ? level->typeInPlay() : LevelType::Normal;
 }
@@ -81,7 +94,9 @@ void WordObjectArray::restore(engine::GameObject* parent, MGrid::BoardRect board
     const auto rows = prefs.GetIntArray(K::keyName_rows(t));
     const auto cols = prefs.GetIntArray(K::keyName_cols(t));
     const auto guides = prefs.GetBoolArray(K::keyName_stackGuide(t));
-    if (const std::string why = damage(words, mainWords, reversed, rows, cols, guides); !why.empty()) {
+    std::string why = damage(words, mainWords, reversed, rows, cols, guides);
+    if (why.empty()) why = strangers(words);
+    if (!why.empty()) {
         engine::Log::Warning("Saved board of level " + std::to_string(level->levelNumber) + " is damaged (" +
                              why + "); a new board is built");
         return;

@@ -87,6 +87,8 @@ class WordObjectArray {
     void restore(engine::GameObject* parent, MGrid::BoardRect boardRect, const PoolTemplate* cellTemplate,
                  StackBoardController* board);
     LevelType type() const;
+    // Why the saved words are not the level's words still to find, or empty when they are.
+    std::string strangers(const std::vector<std::string>& words) const;
     void syncViews();
 
     std::vector<std::unique_ptr<WordObject>> words_;

@@ -40,13 +40,17 @@ void CoinInfo::Coin_ChangeInstant(int targetChange) {
 }
 
 void CoinInfo::Coin_IncreaseSplash(engine::Vec2 targetStart, int coinAmount) {
+    Coin_setValue(coinAmount);
+    Coin_ShowSplash(targetStart, coinAmount);
+}
+
+void CoinInfo::Coin_ShowSplash(engine::Vec2 targetStart, int coinAmount) {
     if (CoinSplash* splash = coinSplash_script.get()) {
         const engine::Vec2 end = coinImgae_transform ? coinImgae_transform->rect().position() : targetStart;
         splash->CoinSplash_start(targetStart, end, coinAmount);
-        Coin_setValue(coinAmount);
     } else {
         // No flight to wait for: the counter shows the coins at once.
-        Coin_ChangeInstant(coinAmount);
+        Coin_setText();
     }
 }
 

@@ -48,6 +48,9 @@ class CoinInfo : public engine::Component {
     // Adds the coins now; a coin flies from targetStart (world position) and the counter
     // refreshes when it arrives.
     void Coin_IncreaseSplash(engine::Vec2 targetStart, int coinAmount);
+    // The flight alone, for coins already in the balance (paid when they were won): the counter
+    // shows the balance when the coin arrives.
+    void Coin_ShowSplash(engine::Vec2 targetStart, int coinAmount);
     // balance >= |price|.
     bool Coin_isEnough(int price) const;
     void Coin_setText();

@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -12,9 +15,6 @@
 namespace engine {
 
 namespace {
-
-// Stored kinds; the numbers are part of the file format.
-enum Kind { kInt = 0, kFloat = 1, kString = 2, kStrings = 3, kInts = 4, kFloats = 5, kBools = 6 };
 
 std::string ArrayText(const PrefValue& v) {
     return std::visit(
@@ -33,11 +33,11 @@ std::string ArrayText(const PrefValue& v) {
 
 PrefValue Decode(int kind, sqlite3_stmt* row) {
     switch (kind) {
-        case kInt:
+        case SqlitePreferences::kInt:
             return sqlite3_column_int(row, 2);
-        case kFloat:
+        case SqlitePreferences::kFloat:
             return static_cast<float>(sqlite3_column_double(row, 2));
-        case kString: {
+        case SqlitePreferences::kString: {
             const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
             return std::string(t ? t : "");
         }
@@ -45,22 +45,7 @@ PrefValue Decode(int kind, sqlite3_stmt* row) {
             break;
     }
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-    const std::string_view text = t ? t : "[]";
-    // Our arrays are flat; anything nested deeper is not ours.
-    if (!JsonLimits::DepthWithin(text, 2)) throw std::runtime_error("array nested too deep");
-    nlohmann::json j = nlohmann::json::parse(text);
-    switch (kind) {
-        case kStrings:
-            return j.get<std::vector<std::string>>();
-        case kInts:
-            return j.get<std::vector<int>>();
-        case kFloats:
-            return j.get<std::vector<float>>();
-        case kBools:
-            return j.get<std::vector<bool>>();
-        default:
-            throw std::runtime_error("unknown value kind " + std::to_string(kind));
-    }
+    return SqlitePreferences::DecodeArray(kind, t ? t : "[]");
 }
 
 void MoveAside(const std::filesystem::path& file) {
@@ -106,6 +91,47 @@ std::string FileUri(const std::filesystem::path& file) {
 constexpr auto kRetryEvery = std::chrono::seconds(5);
 
 }  // namespace
+
+PrefValue SqlitePreferences::DecodeArray(int kind, std::string_view text) {
+    // Our arrays are flat; anything nested deeper is not ours.
+    if (!JsonLimits::DepthWithin(text, 2)) throw std::runtime_error("array nested too deep");
+    const nlohmann::json j = nlohmann::json::parse(text);
+    if (!j.is_array()) throw std::runtime_error("not an array");
+    switch (kind) {
+        case kStrings:
+            return j.get<std::vector<std::string>>();
+        case kInts: {
+            // Whole numbers within int only: a fraction or a number past the range is not ours
+            // (converting it would be undefined).
+            std::vector<int> out;
+            out.reserve(j.size());
+            for (const nlohmann::json& e : j) {
+                const bool fits =
+                    e.is_number_unsigned()  ? e.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                    : e.is_number_integer() ? e.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                  e.get<std::int64_t>() <= std::numeric_limits<int>::max()
+                                            : false;
+                if (!fits) throw std::runtime_error("an element is not a whole number within int");
+                out.push_back(static_cast<int>(e.get<std::int64_t>()));
+            }
+            return out;
+        }
+        case kFloats: {
+            std::vector<float> out;
+            out.reserve(j.size());
+            for (const nlohmann::json& e : j) {
+                if (!e.is_number() || !(std::fabs(e.get<double>()) <= std::numeric_limits<float>::max()))
+                    throw std::runtime_error("an element is not a number within float");
+                out.push_back(static_cast<float>(e.get<double>()));
+            }
+            return out;
+        }
+        case kBools:
+            return j.get<std::vector<bool>>();
+        default:
+            throw std::runtime_error("unknown value kind " + std::to_string(kind));
+    }
+}
 
 std::shared_ptr<SqlitePreferences> SqlitePreferences::Open(const std::filesystem::path& file) {
     std::shared_ptr<SqlitePreferences> prefs(new SqlitePreferences(file));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Preferences.h"
 
@@ -28,6 +29,12 @@ class SqlitePreferences final : public Preferences {
     static std::shared_ptr<SqlitePreferences> OpenReadOnly(const std::filesystem::path& file,
                                                            std::string& error);
     ~SqlitePreferences() override;
+
+    // Stored kinds of value; the numbers are part of the file format.
+    enum Kind { kInt = 0, kFloat = 1, kString = 2, kStrings = 3, kInts = 4, kFloats = 5, kBools = 6 };
+    // An array value as it is read back from its stored text (JSON); throws on a text that is not
+    // an array of the kind. A value that does not decode is dropped from the store with a line.
+    static PrefValue DecodeArray(int kind, std::string_view text);
 
     const std::filesystem::path& File() const { return file_; }
     // Writes reach the file.

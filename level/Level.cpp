@@ -172,10 +172,22 @@ void Level::LoadLevelData(int index, LevelType type, const LevelNumbers& levelNu
     foundedWords = FoundedWordsArray(this);
 }
 
+bool Level::HoldsControlCharacter(std::string_view word) {
+    const std::u32string letters = CodePoints::Decode(word);
+    return std::any_of(letters.begin(), letters.end(),
+                       [](char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); });
+}
+
 void Level::RefuseTooLongWords(int index) {
     // Left empty rather than removed, so that every stack word keeps its display word; the board
     // leaves empty words out and does not count them.
     for (std::string& word : stackWords) {
+        if (HoldsControlCharacter(word)) {
+            engine::Log::Warning("Level " + std::to_string(index) +
+                                 ": a word holds a control character, which no tile shows; it is left out");
+            word.clear();
+            continue;
+        }
         const std::u32string letters = CodePoints::Decode(word);
         if (letters.size() <= kMaxWordLetters) continue;
         const std::string start = CodePoints::Encode(std::u32string_view(letters).substr(0, 12));

@@ -3,6 +3,7 @@
 // The level holder's list keeps one, overwritten by every load.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "level/FoundedWordsArray.h"
@@ -40,6 +41,9 @@ class Level {
 
     // The most letters a word may have: the width of the widest board grid (MGrid::cols).
     static constexpr std::size_t kMaxWordLetters = 30;
+    // Whether a stack word holds a control character (no tile shows one, and the board takes a
+    // zero letter for an empty slot); the loader leaves such words out.
+    static bool HoldsControlCharacter(std::string_view word);
 
     // A level with no words and no numbers, for readers that have no level holder.
     static const Level& Empty();

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "level/LevelsSheetManager.h"
 #include "level/SavedLevelState.h"
+#include "platform/LocalizationManager.h"
 
 namespace tilefall {
 
@@ -25,6 +27,13 @@ bool HasAWord(const Level& level) {
     return std::any_of(level.stackWords.begin(), level.stackWords.end(),
                        [](const std::string& w) { return !w.empty(); });
 }
+
+// Whether the type's sheet has a row for the level (a level without one has no words).
+bool HasRow(LevelType type, int levelNum) {
+    const std::string term =
+        std::string(LevelsSheetManager::getSheetData(type).levelsSheetPath) + std::to_string(levelNum);
+    return platform::LocalizationManager::Current().Source().HasTerm(term);
+}
 }  // namespace
 
 void LevelHolder::SetCurrentLevel(int levelNum_current, LevelType type) {
@@ -35,6 +44,14 @@ void LevelHolder::SetCurrentLevel(int levelNum_current, LevelType type) {
     // has words is, and becomes the level in progress when the empty one was.
     int n = levelNum_current;
     while (type == LevelType::Normal && !HasAWord(*level) && n < numbers_.levelsCount) {
+        // A count past the sheet's rows (a damaged or cut-short sheet) names levels that do not
+        // exist: the search ends at the last row instead of loading every one of them.
+        if (!HasRow(type, n + 1)) {
+            engine::Log::Warning("Level " + std::to_string(n) +
+                                 " has no words and the sheet has no row after it (" +
+                                 std::to_string(numbers_.levelsCount) + " levels counted); it stays");
+            break;
+        }
         engine::Log::Warning("Level " + std::to_string(n) + " has no words; level " + std::to_string(n + 1) +
                              " is shown instead");
         const std::string key = SavedLevelState::LanguageKey(LevelNumbers::kLastLevelBase);

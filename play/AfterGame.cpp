@@ -48,7 +48,10 @@ void AfterGame::StartData() {
                                             : I2Helper::FromTerm(continueString, false));
         if (numbers.isSolvedFirstTime) {
             if (afterGame_animator) afterGame_animator->SetBool("isLastLevelChanged", true);
-            if (giftProgressBar_script) giftProgressBar_script->SetData(solvedLevelNum);
+            if (giftProgressBar_script) {
+                giftProgressBar_script->SetData(solvedLevelNum);
+                giftProgressBar_script->PayDueGift();  // with the level's end, not at the collect press
+            }
         }
     }
     CanvasLayerActivation(true);

@@ -60,7 +60,16 @@ void ProgressBar::SetData(int solvedLevelNum, const std::string& giftSprite) {
     isMoving = false;
 }
 
+void ProgressBar::PayDueGift() {
+    if (isGiftPaid || gift_step_current + 1.f < gift_step_max || !coinInfo_script) return;
+    coinInfo_script->Coin_setValue(giftAmount);
+    isGiftPaid = true;
+    engine::Log::Info("Level " + std::to_string(solvedLevel_num) + " pays its gift of " +
+                      std::to_string(giftAmount) + " coins");
+}
+
 void ProgressBar::SetGiftData(int solvedLevelNum, const std::string& giftSprite) {
+    isGiftPaid = false;
     if (isGiftRewardDone) {
         PutBack(gift_transform, gift_startPos);
         isGiftRewardDone = false;
@@ -228,7 +237,13 @@ void ProgressBar::RewardMenu_button() {
     if (animCondition == AnimEnum::giftWaiting) {
         const engine::Vec2 from = gift_transform ? gift_transform->rect().position() : gift_startPos;
         if (gift_transform) gift_transform->SetActive(false);
-        if (coinInfo_script) coinInfo_script->Coin_IncreaseSplash(from, giftAmount);
+        if (coinInfo_script) {
+            if (isGiftPaid)
+                coinInfo_script->Coin_ShowSplash(from, giftAmount);
+            else
+                coinInfo_script->Coin_IncreaseSplash(from, giftAmount);
+        }
+        isGiftPaid = false;
         ShowRewardMenu(false);
         Enter(AnimEnum::background);
     } else if (animCondition == AnimEnum::backgroundWaiting) {

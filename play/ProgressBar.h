@@ -1,7 +1,8 @@
 #pragma once
 // The two bars of the level-end screen, recomputed from the solved level: the gift bar pays 20
 // coins every tenth level, the background bar counts towards the next background and unlocks it.
-// A full bar's icon flies to the middle and waits for the collect button.
+// A full bar's icon flies to the middle and waits for the collect button; the gift's coins are
+// paid with the level's end, the collect button shows them flying to the counter.
 #include <string>
 
 #include "engine/Component.h"
@@ -74,10 +75,16 @@ class ProgressBar : public engine::Component {
     bool isMoving = false;
     AnimEnum animCondition = AnimEnum::gift;
     bool isGiftRewardDone = false;
+    bool isGiftPaid = false;  // the gift of the level solved is in the balance
     bool isbackgroundRewardDone = false;
 
     void SetPos_start();
     void SetData(int solvedLevelNum, const std::string& giftSprite = {});
+    // Pays the gift when the gift bar fills with the level just solved (call after SetData, for a
+    // level solved for the first time): into the balance at once, so that it lands in the same
+    // batch of writes as the level's end and quitting before the collect press loses nothing.
+    // The collect press then only shows the coins arriving.
+    void PayDueGift();
     void ObjectActivation(bool isActive);
     void StartMovement();
     void RewardMenu_button();

@@ -112,6 +112,32 @@ TEST_F(BoardSaveTest, ADamagedSaveIsLoggedAndReplacedByANewBoard) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "do not match"));
 }
 
+TEST_F(BoardSaveTest, ASavedBoardHoldingOtherWordsThanTheOnesToFindIsReplaced) {
+    // The level "cat", "at", "dog" with "dog" found; each save holds a word it cannot hold.
+    const struct {
+        std::vector<SavedWord> saved;
+        const char* why;
+    } cases[] = {
+        {{{"cat", false, {{0, 0}, {0, 1}, {0, 2}}}, {"ox", false, {{0, 3}, {1, 3}}}},
+         "not a word of the level"},
+        {{{"cat", false, {{0, 0}, {0, 1}, {0, 2}}}, {"dog", false, {{0, 3}, {1, 3}, {2, 3}}}},
+         "found already"},
+        {{{"at", false, {{0, 0}, {0, 1}}}, {"at", false, {{1, 0}, {1, 1}}}}, "saved twice"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        prefs->SetStringArray(FoundedWordsArray::keyName(LevelType::Normal), {"dog"});
+        Restore({"cat", "at", "dog"}, c.saved);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.why)) << c.why;
+        std::vector<std::string> words;
+        for (const WordObject* w : *board().wordObjects) words.push_back(w->stackWord);
+        std::sort(words.begin(), words.end());
+        EXPECT_EQ(words, (std::vector<std::string>{"at", "cat"})) << "a new board of the words to find";
+        EXPECT_TRUE(rig->level().foundedWords.Contains("dog")) << "what was found stays found";
+        ExpectSavedMatches(*prefs, board());
+    }
+}
+
 TEST_F(BoardSaveTest, OnlyTheLevelInProgressIsSaved) {
     rig = std::make_unique<StackBoardRig>(MGrid::BoardRect{1000, 1000}, &gameplay, 5);
     rig->SetLevel({"ab", "cd"}, {"ab", "cd"});

@@ -192,6 +192,43 @@ TEST(SqlitePreferences, ADeeplyNestedStoredArrayIsDroppedAndTheRestKept) {
     EXPECT_EQ(p->GetInt("coins"), 250);
 }
 
+// A stored array whose elements are not of its kind (a number past int in the rows of a saved
+// board, a fraction, a float past float's range, a number among bools, no array at all) is
+// dropped with a line as unreadable; the values beside it stay.
+TEST(SqlitePreferences, AStoredArrayOfTheWrongShapeIsDroppedAndTheRestKept) {
+    const struct {
+        int kind;
+        const char* text;
+    } cases[] = {
+        {SqlitePreferences::kInts, "[0,1e300]"},
+        {SqlitePreferences::kInts, "[2147483648]"},
+        {SqlitePreferences::kInts, "[-2147483649]"},
+        {SqlitePreferences::kInts, "[18446744073709551615]"},
+        {SqlitePreferences::kInts, "[1.5]"},
+        {SqlitePreferences::kFloats, "[1e39]"},
+        {SqlitePreferences::kBools, "[1]"},
+        {SqlitePreferences::kStrings, "[\"a\",2]"},
+        {SqlitePreferences::kStrings, "{\"a\":\"b\"}"},
+        {SqlitePreferences::kInts, "7"},
+    };
+    for (const auto& c : cases) {
+        tilefall::test::TempDir dir;
+        auto file = dir.path() / "prefs.db";
+        SqlitePreferences::Open(file)->SetIntArray("rows", {0, 1, 2147483647, -2147483647 - 1});
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        const std::string sql =
+            "INSERT INTO prefs VALUES ('odd', " + std::to_string(c.kind) + ", '" + c.text + "')";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        engine::LogCapture log;
+        auto p = SqlitePreferences::Open(file);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "dropping unreadable value of key odd")) << c.text;
+        EXPECT_FALSE(p->HasKey("odd")) << c.text;
+        EXPECT_EQ(p->GetIntArray("rows"), (std::vector<int>{0, 1, 2147483647, -2147483647 - 1}));
+    }
+}
+
 // A batch lands whole: a second connection sees none of its writes before the outermost commit.
 TEST(SqlitePreferences, ABatchIsCommittedAtOnceByItsOutermostEnd) {
     tilefall::test::TempDir dir;

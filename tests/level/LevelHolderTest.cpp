@@ -83,6 +83,18 @@ TEST_F(LevelHolderTest, ALevelWithoutWordsIsSkippedForTheNextPlayableOne) {
     EXPECT_EQ(holder.currentLevel().levelNumber, 1);
 }
 
+TEST_F(LevelHolderTest, TheSearchForALevelWithWordsEndsAtTheSheetsLastRow) {
+    // A damaged count, far past the rows the sheet holds: only the rows are looked at.
+    numbers.normalLevelCounter = nullptr;
+    Table("LevelsSheet", "Term,English\nLevelsCount,2000000000\nLevel1,\"\"\nLevel2,\",\"\n");
+    LevelHolder holder(numbers, generator);
+    engine::LogCapture log;
+    holder.SetCurrentLevel(1, LevelType::Normal);
+    EXPECT_EQ(holder.currentLevel().levelNumber, 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "has no words; level"), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the sheet has no row after it"), 1u);
+}
+
 TEST_F(LevelHolderTest, DefaultCountersReadTheSavedCounters) {
     numbers.normalLevelCounter = nullptr;
     numbers.dailyCounter = nullptr;

@@ -95,6 +95,18 @@ TEST_F(LevelLoading, AWordWiderThanAnyBoardIsLeftOutWithALine) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Level 2"));
 }
 
+TEST_F(LevelLoading, AWordHoldingAControlCharacterIsLeftOutWithALine) {
+    // No tile shows a control character; a zero letter would read as an empty slot on the board.
+    for (const std::string& bad : {std::string("B\0X", 3), std::string("D\tG"), std::string("E\u0085F")}) {
+        NormalLevel(2, "CAT," + bad + ",SUN");
+        engine::LogCapture log;
+        Level& level = Load(2);
+        EXPECT_EQ(level.stackWords, (Words{"CAT", "", "SUN"}));
+        EXPECT_EQ(level.mainWords.size(), 3u) << "every stack word keeps its display word";
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "holds a control character"), 1u);
+    }
+}
+
 TEST_F(LevelLoading, SentenceSubjectsReadInTheLanguagesDirection) {
     Table("SubjectsSheet",
           "Term,English,Persian\nSubject1,&I have a&red&Colours&,&I have a&red&Colours&\n"

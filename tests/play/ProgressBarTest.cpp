@@ -160,7 +160,9 @@ TEST_F(ProgressBarTest, TheTenthLevelPaysTwentyCoinsOnceAndAReplayPaysNothing) {
     EXPECT_EQ(bars->gift_counterText->text(), Complete());
     EXPECT_EQ(RunUntilStopped(), AnimEnum::giftWaiting);
     EXPECT_TRUE(bars->rewardMenu_object->activeSelf());
-    EXPECT_EQ(counter.coins->coin_value, 250);
+    EXPECT_EQ(counter.coins->coin_value, 270) << "paid with the level's end";
+    EXPECT_EQ(engine::Preferences::Current().GetInt("coin"), 270);
+    EXPECT_EQ(counter.counterText->text(), "250") << "shown when the collected coin arrives";
 
     bars->RewardMenu_button();
     bars->RewardMenu_button();  // a second press while the background bar runs does nothing
@@ -169,6 +171,8 @@ TEST_F(ProgressBarTest, TheTenthLevelPaysTwentyCoinsOnceAndAReplayPaysNothing) {
     EXPECT_FALSE(bars->rewardMenu_object->activeSelf());
     EXPECT_EQ(RunUntilStopped(), AnimEnum::showNextButton);
     EXPECT_EQ(counter.coins->coin_value, 270);
+    board->engine().RunFor(2.0);
+    EXPECT_EQ(counter.counterText->text(), "270");
 
     // Replaying level 10 (not the furthest level any more): no bars, no coins.
     afterGame->Deactive();

@@ -13,6 +13,14 @@
 
 namespace tilefall::test {
 
+namespace {
+template <class T>
+T* ComponentIn(engine::Engine& engine, const std::string& name) {
+    engine::GameObject* o = FindIn(engine, name);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
 GameLaunchFixture::GameLaunchFixture() {
     engine::AppServices::Set(app);
 }
@@ -38,10 +46,14 @@ void GameLaunchFixture::LaunchToMainMenu(const std::string& language) {
     Run(2.2 + 0.3 + 0.6);  // loading bar, main menu opened again after 0.2 s, bar buttons' fade
 }
 
-engine::GameObject* GameLaunchFixture::Find(const std::string& name) {
+engine::GameObject* FindIn(engine::Engine& engine, const std::string& name) {
     for (engine::Scene* scene : {&engine.scenes().GetActiveScene(), &engine.scenes().persistentScene()})
         if (engine::GameObject* o = scene->Find(name)) return o;
     return nullptr;
+}
+
+engine::GameObject* GameLaunchFixture::Find(const std::string& name) {
+    return FindIn(engine, name);
 }
 
 std::string GameLaunchFixture::ActiveScene() {
@@ -62,11 +74,11 @@ bool GameLaunchFixture::WaitForMenu(MenuEnum menu, double maxSeconds) {
     return false;
 }
 
-bool GameLaunchFixture::CompleteLevel(double maxSeconds) {
+bool CompleteLevelIn(engine::Engine& engine, double maxSeconds) {
     for (double t = 0; t < maxSeconds; t += 0.6) {
-        ButtonManager* buttons = FindComponent<ButtonManager>("Managers");
+        auto* buttons = ComponentIn<ButtonManager>(engine, "Managers");
         if (buttons && buttons->currentMenu == MenuEnum::gameEnd) return true;
-        auto* board = FindComponent<StackBoardController>("StackBoard");
+        auto* board = ComponentIn<StackBoardController>(engine, "StackBoard");
         if (board && !board->visibleWords.empty()) {
             std::vector<engine::Vec2> points;
             for (const StackCell* cell : board->visibleWords.front().visibleCells)
@@ -78,9 +90,13 @@ bool GameLaunchFixture::CompleteLevel(double maxSeconds) {
             engine.input().SetPointer(points.back(), false);
             engine.Step(1.0 / 60);
         }
-        Run(0.6);
+        engine.RunFor(0.6);
     }
     return false;
+}
+
+bool GameLaunchFixture::CompleteLevel(double maxSeconds) {
+    return CompleteLevelIn(engine, maxSeconds);
 }
 
 void GameLaunchFixture::Tap(engine::Vec2 p) {

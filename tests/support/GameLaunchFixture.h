@@ -23,6 +23,12 @@ namespace tilefall::test {
 // False, with `error` set, when it cannot be used.
 bool PrepareSession(GameSession& session, const std::string& language, std::string& error);
 
+// An object of the engine's active or persistent scene, or none.
+engine::GameObject* FindIn(engine::Engine& engine, const std::string& name);
+// Drags each readable word of the stack board across its tiles until the level ends; false after
+// `maxSeconds` of game time.
+bool CompleteLevelIn(engine::Engine& engine, double maxSeconds = 120);
+
 class GameLaunchFixture : public ::testing::Test {
   protected:
     ServiceSlots slots;  // first: every service slot at its default before and after
