@@ -315,7 +315,8 @@ TEST_F(TutorialTest, TheWordsPotIsExplainedOnceAfterAPotWordWhenThePotIsOn) {
     world().events.wordPot.Raise();
     EXPECT_TRUE(Shown("WordsPotTutorial"));
     EXPECT_TRUE(TutorialFlags::IsSet(TutorialFlags::kWordsPot));
-    EXPECT_TRUE(Find("WordsPotTutorial")->FindChild("Ring")->activeSelf()) << "the ring is round the pot button";
+    EXPECT_TRUE(Find("WordsPotTutorial")->FindChild("Ring")->activeSelf())
+        << "the ring is round the pot button";
     Tap(&Find("WordsPotTutorial")->GetComponentInChildren<engine::Button>()->gameObject());
     EXPECT_FALSE(Shown("WordsPotTutorial"));
     world().events.wordPot.Raise();
