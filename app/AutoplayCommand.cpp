@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayDaily.h"
 #include "app/AutoplayEconomy.h"
 #include "app/Commands.h"
 #include "app/GameSession.h"
@@ -35,6 +36,7 @@ struct AutoplayOptions {
     std::string shots;
     std::string data;
     bool noHints = false;
+    int daily = 0;  // daily cycles to play (AutoplayDaily)
 };
 
 constexpr double kLevelLimitSeconds = 600;
@@ -67,9 +69,17 @@ class Autoplay {
             return Fail("the main menu did not open");
         }
         game_.RunFor(1.0);
-        game_.Tap(game_.Find("StartButton"));
-        for (int i = 0; i < options_.levels; ++i)
-            if (!PlayLevel()) return 1;
+        if (options_.daily > 0) {
+            AutoplayDaily daily(
+                game_, economy_, [this] { return PlayLevel(); },
+                [this](const std::string& why) { Fail(why); }, std::cout);
+            if (!daily.Run(options_.daily, playedLevels_)) return 1;
+        } else {
+            game_.Tap(game_.Find("StartButton"));
+            for (int i = 0; i < options_.levels; ++i)
+                if (!PlayLevel()) return 1;
+            playedLevels_ = options_.levels;
+        }
         Summary();
         if (engine::Log::ErrorCount() > 0) {
             std::cerr << "autoplay: " << engine::Log::ErrorCount() << " error line(s) were logged\n";
@@ -161,7 +171,7 @@ class Autoplay {
             buf, sizeof buf,
             "autoplay: %d levels, %lld frames, logic mean %.1f us, p99 %.1f us, draws max %d, peak RSS "
             "%.1f MB",
-            options_.levels, game_.frames(), mean, p99, capture_ ? capture_->maxDrawCalls() : 0, PeakRssMb());
+            playedLevels_, game_.frames(), mean, p99, capture_ ? capture_->maxDrawCalls() : 0, PeakRssMb());
         std::cout << buf << std::endl;
     }
 
@@ -183,9 +193,14 @@ class Autoplay {
     std::string lastMenu_;
     long long pendingShot_ = -1;
     int shotCount_ = 0;
+    int playedLevels_ = 0;
 };
 
 int RunAutoplay(const AutoplayOptions& o) {
+    if (o.daily < 0) {
+        std::cerr << "autoplay: --daily wants a number of daily cycles\n";
+        return 2;
+    }
     if (o.levels < 1) {
         std::cerr << "autoplay: --levels wants a positive number\n";
         return 2;
@@ -218,6 +233,8 @@ void AddAutoplayCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--shots", options->shots, "Folder for a PNG of every menu passed");
     cmd->add_option("--data", options->data, "Data folder (default: none, nothing is kept)");
     cmd->add_flag("--no-hints", options->noHints, "Use no hints (coins then only rise)");
+    cmd->add_option("--daily", options->daily,
+                    "Play N daily cycles (level, wheel, rest) after the levels up to the daily game's lock");
     cmd->callback([options, &exitCode] { exitCode = RunAutoplay(*options); });
 }
 

@@ -7,6 +7,7 @@
 #include "app/BackgroundArt.h"
 #include "app/BarButtonParts.h"
 #include "app/CoinArt.h"
+#include "app/DailyGameArt.h"
 #include "app/GameScreenArt.h"
 #include "app/HintBarArt.h"
 #include "app/MainMenuArt.h"
@@ -47,6 +48,7 @@ struct MainSceneParts {
     BarParts bar;
     CoinParts coins;
     MessageToastParts toast;
+    DailyParts daily;
 
     // Every bar button of the scene, whichever builder made it.
     std::vector<const BarButtonParts*> BarButtons() const;

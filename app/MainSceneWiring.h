@@ -33,6 +33,9 @@ void WireRewards(MainSceneParts& parts, GameWorld& world);
 void WireToasts(MainSceneParts& parts, GameWorld& world);
 // The safe panel and the frames that keep clear of a notch.
 void WireSafeArea(MainSceneParts& parts, GameWorld& world);
+// The daily game: its state, the daily button, the unlock dialog, the lucky wheel and the picture
+// of a one-picture level.
+void WireDailyGame(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 

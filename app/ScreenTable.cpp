@@ -22,6 +22,13 @@ engine::GameObject* BackgroundMenuObject(const MainSceneParts& p) {
     return p.backgrounds.menu;
 }
 
+engine::GameObject* LuckyWheelObject(const MainSceneParts& p) {
+    return p.daily.wheel.object;
+}
+engine::GameObject* DailyUnlockObject(const MainSceneParts& p) {
+    return p.daily.unlock.object;
+}
+
 constexpr MenuBack kLast = MenuBack::Last();
 constexpr MenuBack kMain = MenuBack::To(M::main);
 
@@ -42,13 +49,13 @@ constexpr auto kRows = std::to_array<ScreenRow>({
     {M::rateUs, nullptr, {}, kLast},
     {M::specialPackage, nullptr, {}, kLast},
     {M::themeOffer, nullptr, {}, kLast},
-    {M::luckyWheel, nullptr, {}, kMain},
+    {M::luckyWheel, LuckyWheelObject, {B::coin}, kMain},
     {M::gameEndDaily, nullptr, {}, kLast},
     {M::tournament, nullptr, {}, kLast},
     {M::newTournamentAlert, nullptr, {}, kLast},
     {M::tournamentReward, nullptr, {}, kLast},
     {M::tournamentStart, nullptr, {}, kLast},
-    {M::dailyUnlockWithCoin, nullptr, {}, kMain},
+    {M::dailyUnlockWithCoin, DailyUnlockObject, {B::back, B::coin}, kMain},
 });
 
 constexpr bool InEnumOrder() {

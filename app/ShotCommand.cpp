@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenCapture.h"
+#include "app/ShotDaily.h"
 #include "board/StackBoardController.h"
 #include "board/WordObjectArray.h"
 #include "engine/GameObject.h"
@@ -38,6 +39,7 @@ struct ShotOptions {
     int wordsLeft = -1;    // on the game screen: find words until this many are left
     bool shuffle = false;  // on the game screen: press the shuffle hint
     int words = 0;         // on the game screen: words to find (and let land) before the shot
+    std::string daily;     // the daily game's state or screen (ShotDaily)
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -155,8 +157,12 @@ int RunShot(const ShotOptions& o) {
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
     if (o.out.empty()) return Fail("--out FILE.png is required");
     if (o.menu != "loading" && o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" &&
-        o.menu != "setting" && o.menu != "background")
-        return Fail("--menu is one of loading, main, game, gameEnd, setting, background");
+        o.menu != "setting" && o.menu != "background" && !ShotDaily::IsDailyMenu(o.menu))
+        return Fail(
+            "--menu is one of loading, main, game, gameEnd, setting, background, luckyWheel, "
+            "dailyUnlockWithCoin");
+    std::string dailyMessage;
+    if (!ShotDaily::Accepts(o.menu, o.daily, dailyMessage)) return Fail(dailyMessage);
     ToastEnum toastKind = ToastEnum::shopDone;
     std::string toastText;
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
@@ -179,6 +185,7 @@ int RunShot(const ShotOptions& o) {
         return Fail("--level must lie between 1 and " + std::to_string(count));
     engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", o.level);
     engine::Preferences::Current().SetInt("backgroundIndex", o.background);
+    ShotDaily::Prepare(game, o.menu, o.daily);
 
     ScreenCapture capture(width, height);
     game.Launch(platform::RemoteConfigSettings::FromEnvironment());
@@ -194,7 +201,13 @@ int RunShot(const ShotOptions& o) {
         game.RunFor(1.0);
         ok = game.InMenu(MenuEnum::background);
     }
-    if (ok && (o.menu == "game" || o.menu == "gameEnd")) ok = ToGame(game);
+    if (ok && !o.daily.empty() && o.menu == "game") {
+        ok = ShotDaily::ToScreen(game, o.menu, o.daily);
+    } else if (ok && (o.menu == "game" || o.menu == "gameEnd")) {
+        ok = ToGame(game);
+    }
+    if (ok && (ShotDaily::IsDailyMenu(o.menu) || o.menu == "main"))
+        ok = ShotDaily::ToScreen(game, o.menu, o.daily);
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
     if (o.words > 0 && !FindWords(game, o.words)) return Fail("no word to find on this level");
@@ -225,7 +238,8 @@ int RunShot(const ShotOptions& o) {
 void AddShotCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
-    cmd->add_option("--menu", options->menu, "loading, main, game, gameEnd, setting or background");
+    cmd->add_option("--menu", options->menu,
+                    "loading, main, game, gameEnd, setting, background, luckyWheel or dailyUnlockWithCoin");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
     cmd->add_option("--level", options->level, "Level the player has reached");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");
@@ -238,6 +252,9 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
                     "With --menu game: find words until this many are left");
     cmd->add_flag("--shuffle", options->shuffle, "With --menu game: press the shuffle hint");
     cmd->add_option("--words", options->words, "With --menu game: find N words and let them land first");
+    cmd->add_option("--daily", options->daily,
+                    "The daily game: start, reward, done or update (main); ready, spinning or reward "
+                    "(luckyWheel); plain or picture (game: that daily level)");
     cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }
 
