@@ -4,6 +4,7 @@
 
 #include "app/GameScreenArt.h"
 #include "app/GameWorld.h"
+#include "app/RightToLeftLayout.h"
 #include "app/ThemeTint.h"
 #include "app/Ui.h"
 #include "daily/DailyGameBtn.h"
@@ -68,6 +69,8 @@ DailyButtonParts DailyGameArt::BuildButton(engine::Scene& s, engine::GameObject*
     Coin(s, price, 52, 50, 64);
     engine::GameObject* amount = Ui::Box(s, price, "Amount", 90, 0, 130, 100);
     parts.btn->dailyCoins_text = Ui::Label(s, amount, "Text", "", 48, engine::Color::White(), Ui::kBold);
+    // A right-to-left language reads the price first.
+    if (I2Helper::IsRTL()) RightToLeftLayout::Mirror(*offer);
     parts.btn->timerWithCoinObject = offer;
     parts.btn->timer_text = timerText;
     offer->SetActive(false);
