@@ -241,6 +241,23 @@ TEST_F(DailyGameTest, ADailyLevelEndsWithTheWheelInsteadOfANextLevel) {
     EXPECT_EQ(world().levelNumbers.levelNum_last, normal);
 }
 
+TEST_F(DailyGameTest, EachLanguageKeepsItsOwnCountersAndKindButTheStageAndRestAreShared) {
+    ToMainMenu(12);
+    TakePrize();
+    DailyGameInfo::SetCounter(LevelType::Daily, 7);
+    const std::string restStart = engine::Preferences::Current().GetString("lastDailyGame");
+    auto& localization = platform::LocalizationManager::Current();
+    ASSERT_TRUE(localization.SetCurrentLanguage("Persian"));
+    // Persian keys carry no prefix; its counters start afresh.
+    EXPECT_EQ(DailyGameInfo::Counter(LevelType::Daily), 0);
+    DailyGameInfo::SetCounter(LevelType::Daily, 3);
+    EXPECT_EQ(engine::Preferences::Current().GetInt("daily_levelNum_last"), 3);
+    EXPECT_EQ(info().stage(), DailyGameInfo::stage_max);
+    ASSERT_TRUE(localization.SetCurrentLanguage("English"));
+    EXPECT_EQ(DailyGameInfo::Counter(LevelType::Daily), 7);
+    EXPECT_EQ(engine::Preferences::Current().GetString("lastDailyGame"), restStart);
+}
+
 TEST_F(DailyGameTest, TheRatingPageOpensOnceAfterTheConfiguredDailyLevels) {
     ToMainMenu(12);
     world().config.dailyGame.UpdateFromText(
