@@ -260,4 +260,17 @@ std::shared_ptr<const engine::AnimatorController> Animations::MessageToast() {
     return c;
 }
 
+std::shared_ptr<const engine::AnimatorController> Animations::LevelListRow() {
+    auto open = std::make_shared<engine::AnimationClip>("EmptyLevel_open");
+    open->Alpha("Entries", {{0.f, 0.f}, {0.08f, 0.f}, {0.3f, 1.f, Ease::OutQuad}});
+    open->Hook(0.35f, "Animator_Deactive");
+    auto close = std::make_shared<engine::AnimationClip>("EmptyLevel_close");
+    close->Alpha("Entries", {{0.f, 1.f}, {0.15f, 0.f, Ease::InQuad}});
+    close->Hook(0.2f, "Animator_Deactive");
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->SetDefaultState(c->AddState("EmptyLevel_open", open));
+    c->AddState("EmptyLevel_close", close);
+    return c;
+}
+
 }  // namespace tilefall

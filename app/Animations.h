@@ -48,6 +48,10 @@ class Animations {
     // in the default state.
     static std::shared_ptr<const engine::AnimatorController> PraiseToast(engine::GameObject* toast);
 
+    // A level-list row: "EmptyLevel_open" (default) fades the child "Entries" in,
+    // "EmptyLevel_close" fades it out; each ends with the hook "Animator_Deactive".
+    static std::shared_ptr<const engine::AnimatorController> LevelListRow();
+
     // The message toast: bool "isMsg" and the state "Toast_idle", which pops the child "Card" in
     // each time it is played.
     static std::shared_ptr<const engine::AnimatorController> MessageToast();

@@ -16,6 +16,7 @@
 #include "app/AutoplayDaily.h"
 #include "app/AutoplayEconomy.h"
 #include "app/Commands.h"
+#include "app/DailyGiftDriver.h"
 #include "app/GameSession.h"
 #include "app/GameWorld.h"
 #include "app/HeadlessGame.h"
@@ -37,6 +38,7 @@ struct AutoplayOptions {
     std::string data;
     bool noHints = false;
     int daily = 0;  // daily cycles to play (AutoplayDaily)
+    int days = 0;   // days to pass between main-menu starts, taking the daily gift
 };
 
 constexpr double kLevelLimitSeconds = 600;
@@ -67,6 +69,19 @@ class Autoplay {
                 },
                 30)) {
             return Fail("the main menu did not open");
+        }
+        game_.RunFor(1.5);
+        // A first start offers the language menu; the language is the one given, so close it.
+        if (game_.InMenu(MenuEnum::language)) {
+            game_.Tap(game_.Find("LanguageClose"));
+            if (!game_.RunUntil([this] { return game_.InMenu(MenuEnum::main); }, 10))
+                return Fail("the language pop-up did not close");
+            game_.RunFor(1.0);
+        }
+        // A gift waiting at the start (a data folder played on an earlier day) is taken as day 0.
+        if (options_.days > 0 || game_.InMenu(MenuEnum::dailyReward)) {
+            std::string error;
+            if (!DailyGiftDriver(game_).RunDays(options_.days, std::cout, error)) return Fail(error);
         }
         game_.RunFor(1.0);
         if (options_.daily > 0) {
@@ -205,6 +220,10 @@ int RunAutoplay(const AutoplayOptions& o) {
         std::cerr << "autoplay: --levels wants a positive number\n";
         return 2;
     }
+    if (o.days < 0) {
+        std::cerr << "autoplay: --days wants a number of days, 0 or more\n";
+        return 2;
+    }
     GameSession::Options session;
     session.language = o.lang;
     if (o.data.empty()) {
@@ -235,6 +254,8 @@ void AddAutoplayCommand(CLI::App& app, int& exitCode) {
     cmd->add_flag("--no-hints", options->noHints, "Use no hints (coins then only rise)");
     cmd->add_option("--daily", options->daily,
                     "Play N daily cycles (level, wheel, rest) after the levels up to the daily game's lock");
+    cmd->add_option("--days", options->days,
+                    "First let N days pass, a main-menu start each, taking the daily gift of each");
     cmd->callback([options, &exitCode] { exitCode = RunAutoplay(*options); });
 }
 

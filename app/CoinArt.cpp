@@ -3,6 +3,7 @@
 #include "app/Animations.h"
 #include "app/BarButtonArt.h"
 #include "app/GameWorld.h"
+#include "app/RightToLeftLayout.h"
 #include "app/ThemeTint.h"
 #include "app/Ui.h"
 #include "economy/CoinInfo.h"
@@ -28,8 +29,11 @@ CoinParts CoinArt::BuildCoinCounter(engine::Scene& s, engine::GameObject* canvas
     parts.box = Ui::Box(s, face, "Box", 0, 0, 260, 110);
     parts.boxImage = Ui::Paint(parts.box, world.theme.btnMenuColor, 55);
     parts.button.controller->otherBasicImage = parts.boxImage;
+    // The gold coin has a rim in the theme's text colour: on a light box (sand, dawn) the gold
+    // alone would fade into it.
     parts.icon = Ui::Centered(s, face, "CoinIcon", 55, 55, 76, 76);
-    Ui::Paint(parts.icon, Ui::kCoinGold, 38);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(parts.icon, {}, 38), world.uiColor, &UIColor::textColor);
+    Ui::Paint(Ui::Centered(s, parts.icon, "Gold", 38, 38, 64, 64), Ui::kCoinGold, 32);
     engine::GameObject* number = Ui::Box(s, parts.box, "Number", 96, 0, 150, 110);
     parts.number = Ui::Label(s, number, "Text", "", 46, {}, Ui::kBold);
     ThemeTint::Keep(parts.tints, *parts.number, world.uiColor, &UIColor::textColor);
@@ -45,6 +49,9 @@ CoinParts CoinArt::BuildCoinCounter(engine::Scene& s, engine::GameObject* canvas
     Ui::Label(s, amount, "Text", "", 44, engine::Color::White(), Ui::kBold);
     parts.splash = fly->AddComponent<CoinSplash>();
     fly->SetActive(false);
+
+    // Right to left, the counter stands at the top left with the coin after the number.
+    RightToLeftLayout::MirrorIfRightToLeft(*parts.layer);
 
     parts.coins = parts.root->AddComponent<CoinInfo>();
     parts.coins->coin_text = parts.number;

@@ -14,6 +14,9 @@
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "engine/SqlitePreferences.h"
+#include "level/I2Helper.h"
+#include "platform/LanguageChoice.h"
+#include "platform/LocalizationManager.h"
 
 namespace tilefall {
 
@@ -40,7 +43,21 @@ bool GameSession::Prepare(const Options& options, std::string& error) {
                                          : "cannot load the game's texts in \"" + options.language + "\"";
         return false;
     }
+    // Without a language asked for, the one the player chose last time.
+    if (options.language.empty()) UseChosenLanguage();
     return true;
+}
+
+void GameSession::UseChosenLanguage() {
+    const std::optional<std::string> chosen = platform::LanguageChoice::Stored();
+    if (!chosen) return;
+    auto& localization = platform::LocalizationManager::Current();
+    if (!localization.SetCurrentLanguage(*chosen)) {
+        engine::Log::Warning("The chosen language \"" + *chosen + "\" is not in the game; " +
+                             localization.CurrentLanguage() + " is used");
+        return;
+    }
+    I2Helper::CheckSavePrefTerm();
 }
 
 GameWorld& GameSession::world() {

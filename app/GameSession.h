@@ -27,7 +27,8 @@ class GameSession {
     static constexpr const char* kMainScene = "MainScene";
 
     struct Options {
-        std::string language;  // name or code; empty keeps the content's first language
+        // Name or code; empty takes the language the player chose last (or the content's first).
+        std::string language;
         std::optional<std::filesystem::path> dataDir;
         // Without a data folder (tests) the preferences stay in memory and nothing is written.
         bool useDataFolder = true;
@@ -54,6 +55,7 @@ class GameSession {
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
   private:
+    void UseChosenLanguage();
     std::filesystem::path dataDir_;
     platform::Analytics analytics_;
     std::unique_ptr<GameWorld> world_;

@@ -5,6 +5,7 @@
 #include "app/Animations.h"
 #include "app/BarButtonArt.h"
 #include "app/GameWorld.h"
+#include "app/RightToLeftLayout.h"
 #include "app/ThemeTint.h"
 #include "app/Ui.h"
 #include "core/AnimatorTriggerSetter.h"
@@ -77,6 +78,8 @@ HintBarParts HintBarArt::BuildHintBar(engine::Scene& s, engine::GameObject* scre
         parts.pulse[i]->TriggerName = "pulse";
         parts.buttons[i] = b;
     }
+    // Right to left, the hints read from the right (shuffle first), their badges at the upper left.
+    RightToLeftLayout::MirrorIfRightToLeft(*parts.object);
     return parts;
 }
 

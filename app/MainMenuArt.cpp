@@ -200,7 +200,7 @@ BarParts MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canv
     parts.buttons.push_back(start);
 
     BarButtonParts setting = BarButtonArt::Make(s, layer, "SettingButton", buttonEnum::setting,
-                                                colorEnum::basic, {540, 1720, 150, 150, 75, menu}, true);
+                                                colorEnum::basic, {645, 1720, 150, 150, 75, menu}, true);
     Icon(s, setting.object, "icon_settings", 84, world, parts.tints);
     parts.buttons.push_back(setting);
 
@@ -210,11 +210,29 @@ BarParts MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canv
     Icon(s, back.object, "icon_back", 64, world, parts.tints);
     parts.buttons.push_back(back);
 
-    // The main menu's button that opens the background menu, beside the settings button.
+    // The main menu's button that opens the background menu, beside the settings button (the row
+    // of round buttons is centred: levels, backgrounds, settings, language).
     BarButtonParts background = BarButtonArt::Make(s, layer, "BackgroundButton", buttonEnum::background,
-                                                   colorEnum::basic, {330, 1720, 150, 150, 75, menu}, true);
+                                                   colorEnum::basic, {435, 1720, 150, 150, 75, menu}, true);
     Icon(s, background.object, "icon_backgrounds", 84, world, parts.tints);
     parts.buttons.push_back(background);
+
+    // The level list and the language menu, at either end of the row.
+    BarButtonParts levels = BarButtonArt::Make(s, layer, "LevelsButton", buttonEnum::levels, colorEnum::basic,
+                                               {225, 1720, 150, 150, 75, menu}, true);
+    Icon(s, levels.object, "icon_levels", 84, world, parts.tints);
+    parts.buttons.push_back(levels);
+    BarButtonParts language = BarButtonArt::Make(s, layer, "LanguageButton", buttonEnum::language,
+                                                 colorEnum::basic, {855, 1720, 150, 150, 75, menu}, true);
+    Icon(s, language.object, "icon_language", 84, world, parts.tints);
+    parts.buttons.push_back(language);
+
+    // A right-to-left language reads the bar from the right: the back button stands at the top
+    // right and points the way such a reader goes back.
+    if (I2Helper::IsRTL()) {
+        RightToLeftLayout::Mirror(*layer);
+        back.object->FindChild("Icon")->rect().SetLocalScale({-1.f, 1.f});
+    }
     return parts;
 }
 

@@ -51,7 +51,7 @@ struct SettingParts {
 struct BarParts {
     engine::GameObject* layer = nullptr;
     engine::Text* startCaption = nullptr;
-    std::vector<BarButtonParts> buttons;  // start, setting, back, background
+    std::vector<BarButtonParts> buttons;  // start, setting, back, background, levels, language
     std::vector<ThemeTint*> tints;
 };
 

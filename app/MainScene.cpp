@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "app/BarLayering.h"
 #include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
@@ -67,7 +68,11 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.daily.unlock = DailyGameArt::BuildUnlockDialog(s, canvas, world);
     parts.setting = MainMenuArt::BuildSettings(s, canvas, world);
     BackgroundArt::BuildMenu(s, canvas, world, parts.backgrounds);
+    parts.dailyReward = DailyRewardArt::Build(s, canvas, world);
+    parts.levels = LevelListArt::Build(s, canvas, world);
+    parts.language = LanguageMenuArt::Build(s, canvas, world);
     parts.bar = MainMenuArt::BuildBarButtons(s, canvas, world);
+    BarLayering::LowerMainMenuButtons(s, parts);
     parts.coins = CoinArt::BuildCoinCounter(s, canvas, world);
     parts.toast = ToastArt::BuildMessageToast(s, canvas, world);
     parts.safeArea = SafeAreaArt::BuildPanel(s, canvas);

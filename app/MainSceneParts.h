@@ -8,8 +8,11 @@
 #include "app/BarButtonParts.h"
 #include "app/CoinArt.h"
 #include "app/DailyGameArt.h"
+#include "app/DailyRewardArt.h"
 #include "app/GameScreenArt.h"
 #include "app/HintBarArt.h"
+#include "app/LanguageMenuArt.h"
+#include "app/LevelListArt.h"
 #include "app/MainMenuArt.h"
 #include "app/RewardBarArt.h"
 #include "app/SafeAreaArt.h"
@@ -45,6 +48,9 @@ struct MainSceneParts {
     RewardParts rewards;
     MainMenuParts mainMenu;
     SettingParts setting;
+    DailyRewardParts dailyReward;
+    LevelListParts levels;
+    LanguageMenuParts language;
     BarParts bar;
     CoinParts coins;
     MessageToastParts toast;

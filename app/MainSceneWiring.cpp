@@ -10,10 +10,13 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireBoards(parts, world);
     WireHints(parts, world);
     WireCoins(parts, world);
+    WireDailyReward(parts, world);
     WireRewards(parts, world);
     WireToasts(parts, world);
     WireSafeArea(parts, world);
     WireDailyGame(parts, world);
+    WireLevelList(parts, world);
+    WireLanguageMenu(parts, world);
     WireBackgrounds(parts, world);
 }
 

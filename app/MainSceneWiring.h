@@ -27,6 +27,8 @@ void WireBoards(MainSceneParts& parts, GameWorld& world);
 void WireHints(MainSceneParts& parts, GameWorld& world);
 // The coin counter, its coin flight and the grant operation.
 void WireCoins(MainSceneParts& parts, GameWorld& world);
+// The daily gift: its pop-up queue entry, payments and presses.
+void WireDailyReward(MainSceneParts& parts, GameWorld& world);
 // The level-end reward bars.
 void WireRewards(MainSceneParts& parts, GameWorld& world);
 // The praise toast and the message toast.
@@ -36,6 +38,10 @@ void WireSafeArea(MainSceneParts& parts, GameWorld& world);
 // The daily game: its state, the daily button, the unlock dialog, the lucky wheel and the picture
 // of a one-picture level.
 void WireDailyGame(MainSceneParts& parts, GameWorld& world);
+// The level list and the main menu's button that opens it.
+void WireLevelList(MainSceneParts& parts, GameWorld& world);
+// The language menu, its button on the main menu and its first-start pop-up.
+void WireLanguageMenu(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 

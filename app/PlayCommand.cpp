@@ -148,7 +148,8 @@ void AddPlayCommand(CLI::App& app, int& exitCode) {
     CLI::App* play = app.add_subcommand("play", "Play the game in a window");
     play->add_option("--quit-after", options->quitAfter, "Close the game cleanly after S seconds");
     play->add_option("--size", options->size, "Window size in pixels, WIDTHxHEIGHT (default 540x960)");
-    play->add_option("--lang", options->lang, "Interface language (name or code; default the first)");
+    play->add_option("--lang", options->lang,
+                     "Interface language (name or code; default the one chosen last, else the first)");
     play->add_option("--data", options->data,
                      "Data folder (default $XDG_DATA_HOME/tilefall or ~/.local/share/tilefall)");
     play->add_option("--screenshot", options->screenshot,

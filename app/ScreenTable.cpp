@@ -21,6 +21,15 @@ engine::GameObject* SettingObject(const MainSceneParts& p) {
 engine::GameObject* BackgroundMenuObject(const MainSceneParts& p) {
     return p.backgrounds.menu;
 }
+engine::GameObject* DailyRewardObject(const MainSceneParts& p) {
+    return p.dailyReward.object;
+}
+engine::GameObject* LevelListObject(const MainSceneParts& p) {
+    return p.levels.object;
+}
+engine::GameObject* LanguageMenuObject(const MainSceneParts& p) {
+    return p.language.object;
+}
 
 engine::GameObject* LuckyWheelObject(const MainSceneParts& p) {
     return p.daily.wheel.object;
@@ -33,19 +42,22 @@ constexpr MenuBack kLast = MenuBack::Last();
 constexpr MenuBack kMain = MenuBack::To(M::main);
 
 constexpr auto kRows = std::to_array<ScreenRow>({
-    {M::main, MainMenuObject, {B::start, B::coin, B::setting, B::gameName, B::background}, kLast},
+    {M::main,
+     MainMenuObject,
+     {B::start, B::coin, B::setting, B::gameName, B::background, B::levels, B::language},
+     kLast},
     {M::shop, nullptr, {}, MenuBack::To(M::afterShop)},
     {M::afterShop, nullptr, {}, kLast},
     {M::background, BackgroundMenuObject, {B::back, B::coin}, kMain},
     {M::invite, nullptr, {}, kMain},
-    {M::levels, nullptr, {}, kLast},
+    {M::levels, LevelListObject, {B::back, B::coin}, kLast},
     {M::gameStart, GameScreenObject, {B::coin}, kMain},
     {M::game, GameScreenObject, {B::back, B::coin, B::shuffle, B::topHelp, B::bottomHelp}, kMain},
     {M::gameEnd, GameScreenObject, {B::coin}, MenuBack::Stay()},
     {M::setting, SettingObject, {B::coin}, kMain},
-    {M::dailyReward, nullptr, {}, kLast},
+    {M::dailyReward, DailyRewardObject, {B::back, B::coin}, kMain},
     {M::pushReward, nullptr, {}, kLast},
-    {M::language, nullptr, {}, kLast},
+    {M::language, LanguageMenuObject, {B::back}, kLast},
     {M::rateUs, nullptr, {}, kLast},
     {M::specialPackage, nullptr, {}, kLast},
     {M::themeOffer, nullptr, {}, kLast},

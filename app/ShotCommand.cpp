@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "app/DailyGiftDriver.h"
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenCapture.h"
@@ -21,6 +22,7 @@
 #include "play/ImageToastManager.h"
 #include "play/Toast.h"
 #include "shell/ButtonManager.h"
+#include "shell/LanguageMenu.h"
 
 namespace tilefall {
 
@@ -40,6 +42,7 @@ struct ShotOptions {
     bool shuffle = false;  // on the game screen: press the shuffle hint
     int words = 0;         // on the game screen: words to find (and let land) before the shot
     std::string daily;     // the daily game's state or screen (ShotDaily)
+    bool pick = false;     // on the daily gift: pick a box and let it open
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -157,10 +160,11 @@ int RunShot(const ShotOptions& o) {
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
     if (o.out.empty()) return Fail("--out FILE.png is required");
     if (o.menu != "loading" && o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" &&
-        o.menu != "setting" && o.menu != "background" && !ShotDaily::IsDailyMenu(o.menu))
+        o.menu != "setting" && o.menu != "background" && o.menu != "dailyReward" && o.menu != "levelList" &&
+        o.menu != "language" && !ShotDaily::IsDailyMenu(o.menu))
         return Fail(
-            "--menu is one of loading, main, game, gameEnd, setting, background, luckyWheel, "
-            "dailyUnlockWithCoin");
+            "--menu is one of loading, main, game, gameEnd, setting, background, dailyReward, levelList, "
+            "language, luckyWheel, dailyUnlockWithCoin");
     std::string dailyMessage;
     if (!ShotDaily::Accepts(o.menu, o.daily, dailyMessage)) return Fail(dailyMessage);
     ToastEnum toastKind = ToastEnum::shopDone;
@@ -173,6 +177,7 @@ int RunShot(const ShotOptions& o) {
     if (o.praise && o.menu != "game") return Fail("--praise goes with --menu game");
     if (o.wrong && o.menu != "game") return Fail("--wrong goes with --menu game");
     if (o.words < 0 || (o.words > 0 && o.menu != "game")) return Fail("--words N goes with --menu game");
+    if (o.pick && o.menu != "dailyReward") return Fail("--pick goes with --menu dailyReward");
 
     HeadlessGame game;
     GameSession::Options session;
@@ -185,6 +190,9 @@ int RunShot(const ShotOptions& o) {
         return Fail("--level must lie between 1 and " + std::to_string(count));
     engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", o.level);
     engine::Preferences::Current().SetInt("backgroundIndex", o.background);
+    if (o.menu == "dailyReward") DailyGiftDriver::MakeDue();
+    // The shot is of the screen asked for, not of the first-start language pop-up.
+    engine::Preferences::Current().SetInt(LanguageMenu::kFirstLanguageKey, 1);
     ShotDaily::Prepare(game, o.menu, o.daily);
 
     ScreenCapture capture(width, height);
@@ -200,6 +208,21 @@ int RunShot(const ShotOptions& o) {
         game.Tap(game.Find("BackgroundButton"));
         game.RunFor(1.0);
         ok = game.InMenu(MenuEnum::background);
+    }
+    if (ok && o.menu == "dailyReward") {
+        DailyGiftDriver gift(game);
+        ok = gift.WaitForGift(5.0) && (o.pick ? gift.Pick(1) : (game.RunFor(0.8), true));
+        if (ok && o.pick) game.RunFor(1.0);
+    }
+    if (ok && o.menu == "levelList") {
+        game.Tap(game.Find("LevelsButton"));
+        game.RunFor(1.0);
+        ok = game.InMenu(MenuEnum::levels);
+    }
+    if (ok && o.menu == "language") {
+        game.Tap(game.Find("LanguageButton"));
+        game.RunFor(0.8);
+        ok = game.InMenu(MenuEnum::language);
     }
     if (ok && !o.daily.empty() && o.menu == "game") {
         ok = ShotDaily::ToScreen(game, o.menu, o.daily);
@@ -239,9 +262,10 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
     cmd->add_option("--menu", options->menu,
-                    "loading, main, game, gameEnd, setting, background, luckyWheel or dailyUnlockWithCoin");
+                    "loading, main, game, gameEnd, setting, background, dailyReward, levelList, language, "
+                    "luckyWheel or dailyUnlockWithCoin");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
-    cmd->add_option("--level", options->level, "Level the player has reached");
+    cmd->add_option("--level", options->level, "Level the player has reached (and plays next)");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");
     cmd->add_option("--size", options->size, "Picture size in pixels, WIDTHxHEIGHT (default 540x960)");
     cmd->add_option("--out", options->out, "PNG file to write")->required();
@@ -252,6 +276,7 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
                     "With --menu game: find words until this many are left");
     cmd->add_flag("--shuffle", options->shuffle, "With --menu game: press the shuffle hint");
     cmd->add_option("--words", options->words, "With --menu game: find N words and let them land first");
+    cmd->add_flag("--pick", options->pick, "With --menu dailyReward: pick the middle box and let it open");
     cmd->add_option("--daily", options->daily,
                     "The daily game: start, reward, done or update (main); ready, spinning or reward "
                     "(luckyWheel); plain or picture (game: that daily level)");

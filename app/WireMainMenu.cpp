@@ -19,7 +19,8 @@ void WireMainMenu(MainSceneParts& p, GameWorld& world) {
     start->startBtnString_first = std::string(InterfaceTerms::Name("MenuSheet/StartFirst"));
     start->startBtnString_WithLevel = std::string(InterfaceTerms::Name("MenuSheet/StartWithLevel"));
     start->startBtn_text = p.bar.startCaption;
-    // The pop-up queue holds only the kinds whose dialogs are part of the game (none yet).
+    // The pop-up queue holds the kinds whose dialogs are part of the game; each feature's Wire
+    // function adds its entry (the daily gift: WireDailyReward).
     p.mainMenu.menu->buttonManager_script = p.managers.buttons;
     p.mainMenu.menu->analytics = &world.analytics;
     if (const BarButtonParts* b = p.Bar(buttonEnum::start))

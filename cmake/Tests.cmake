@@ -68,3 +68,9 @@ add_test(NAME app.autoplay_daily COMMAND tilefall autoplay --daily 4 --lang Engl
 set_tests_properties(app.autoplay_daily PROPERTIES LABELS integration
   PASS_REGULAR_EXPRESSION "\\{\"daily\":4,\"type\":\"Daily(OnePic)?\",\"number\":[0-9]+,\"prize\":\\{\"type\":\"[a-zA-Z]+\",\"count\":[0-9]+\\},\"unlockedWithCoins\":true,"
   FAIL_REGULAR_EXPRESSION "error line|did not|do not add up")
+# Progress is kept per language: English, then Persian, then English again on one data folder
+# leave each language's "levelNum_last" under its own prefix.
+add_test(NAME app.autoplay_two_languages
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/two-language-progress $<TARGET_FILE:tilefall>
+          ${CMAKE_BINARY_DIR}/test-tmp/two-languages)
+set_tests_properties(app.autoplay_two_languages PROPERTIES LABELS integration)

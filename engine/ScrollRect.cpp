@@ -1,8 +1,11 @@
 #include "engine/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -35,8 +38,8 @@ float Clamp(float lo, float size, float vlo, float vsize, bool alignHigh) {
 }
 }  // namespace
 
-void ScrollRect::MoveContent(Vec2 delta) {
-    if (!content) return;
+Vec2 ScrollRect::MoveContent(Vec2 delta) {
+    if (!content) return {};
     if (!horizontal) delta.x = 0.f;
     if (!vertical) delta.y = 0.f;
     RectTransform& c = content->rect();
@@ -56,6 +59,7 @@ void ScrollRect::MoveContent(Vec2 delta) {
              vertical ? Clamp(e.content.y, e.content.height, e.view.y, e.view.height, true) : 0.f};
     if (fix.x != 0.f || fix.y != 0.f) c.SetAnchoredPosition(c.anchoredPosition() + toParent(fix));
     onValueChanged.Invoke(normalizedPosition());
+    return fix;
 }
 
 Vec2 ScrollRect::normalizedPosition() const {
@@ -83,12 +87,53 @@ void ScrollRect::SetNormalizedPosition(Vec2 target) {
 
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
     startPosition_ = Viewport().InverseTransformPoint(e.pressPosition);
+    velocity_ = {};
+    moved_ = {};
+    dragging_ = true;
 }
 
 void ScrollRect::OnDrag(const PointerEventData& e) {
     Vec2 now = Viewport().InverseTransformPoint(e.position);
     MoveContent(now - startPosition_);
+    moved_ = moved_ + (now - startPosition_);
     startPosition_ = now;
+}
+
+void ScrollRect::OnEndDrag(const PointerEventData&) {
+    dragging_ = false;
+    moved_ = {};
+    if (!inertia) velocity_ = {};
+}
+
+void ScrollRect::Update() {
+    const float dt = Time::unscaledDeltaTime();
+    if (dt <= 0.f) return;
+    if (dragging_) {
+        // The finger's speed, smoothed over the last frames so that one jerk does not decide the fling.
+        const Vec2 speed = moved_ * (1.f / dt);
+        velocity_ = velocity_ + (speed - velocity_) * 0.8f;
+        moved_ = {};
+        return;
+    }
+    if (velocity_.x == 0.f && velocity_.y == 0.f) return;
+    // A finger landing on the moving content catches it.
+    const Input& input = Engine::Instance().input();
+    if (input.GetMouseButtonDown(0) &&
+        Viewport().rect().Contains(Viewport().InverseTransformPoint(input.mousePosition()))) {
+        StopMovement();
+        return;
+    }
+    velocity_ = velocity_ * std::pow(decelerationRate, dt);
+    if (!horizontal) velocity_.x = 0.f;
+    if (!vertical) velocity_.y = 0.f;
+    const Vec2 step = velocity_ * dt;
+    const Vec2 held = MoveContent(step);
+    // An end of the content stops the fling along that axis.
+    if (held.x != 0.f) velocity_.x = 0.f;
+    if (held.y != 0.f) velocity_.y = 0.f;
+    if (std::abs(velocity_.x) < kRestSpeed) velocity_.x = 0.f;
+    if (std::abs(velocity_.y) < kRestSpeed) velocity_.y = 0.f;
+    if (velocity_.x != 0.f || velocity_.y != 0.f) Engine::Instance().MarkBusy();
 }
 
 }  // namespace engine

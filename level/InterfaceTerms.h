@@ -37,12 +37,19 @@ inline constexpr auto kAll = std::to_array<std::string_view>({
     "MenuSheet/WheelCollect",
     "MenuSheet/WheelEnd",
     "MenuSheet/WheelAdSpin",
+    // the daily gift
+    "MenuSheet/DailyGift",
+    "MenuSheet/DailyGiftPick",
+    "MenuSheet/DailyGiftWatch",
     "MenuSheet/GiftCoins",
     "MenuSheet/Complete",
     "MenuSheet/Collect",
     "MenuSheet/HintShuffle",
     "MenuSheet/HintTopLetter",
     "MenuSheet/HintStackLetter",
+    "MenuSheet/Levels",
+    "MenuSheet/Chapter",
+    "MenuSheet/LanguageTitle",
     "ToastSheet/ShopDone",
     "ToastSheet/RewardReceived",
     "ToastSheet/RateDone",
@@ -60,6 +67,12 @@ inline constexpr auto kAll = std::to_array<std::string_view>({
     "ToastSheet/Praise6",
     "UISheet/Language",
     "UISheet/RTL",
+    "UISheet/Language_Name_English",
+    "UISheet/Language_Name_Persian",
+    "UISheet/Language_Name_Turkish",
+    "UISheet/Language_Name_Arabic",
+    "UISheet/Language_Name_Spanish",
+    "UISheet/Language_Name_Russian",
 });
 
 // The term, checked against the list when the program is compiled.

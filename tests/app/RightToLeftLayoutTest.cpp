@@ -1,7 +1,10 @@
 // A right-to-left language reads the layouts from the right: the settings rows put their icon at
 // the right, the label beside it and the switch at the left; the level-end bars have their icons at
-// the right and fill from there. Left-to-right languages keep them the other way round.
+// the right and fill from there; the play screen's hints and top bar start at the right. Left-to-right
+// languages keep them the other way round.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/FontService.h"
 #include "engine/GameObject.h"
@@ -109,6 +112,37 @@ TEST_P(RightToLeftLayoutTest, LevelEndBarsFillFromTheLanguagesSide) {
         else
             EXPECT_LT(icon.right, track.left) << bar.name << ": the icon leads the bar at the left";
     }
+}
+
+// On the play screen the hints follow the reading order (shuffle first, the badges on each
+// button's far corner), the back button leads the top bar and the coin counter stands at its far end.
+TEST_P(RightToLeftLayoutTest, PlayScreenBarsReadFromTheLanguagesSide) {
+    Launch(GetParam().name);
+    engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", 12);
+    Run(3.1);
+    ASSERT_TRUE(WaitForMenu(MenuEnum::main));
+    Tap(Find("StartButton"));
+    ASSERT_TRUE(WaitForMenu(MenuEnum::game));
+    Run(1.0);
+    const bool rtl = GetParam().rightToLeft;
+    // Distance along the reading direction from the screen's leading edge.
+    auto along = [rtl](const Span& s) { return rtl ? -s.middle() : s.middle(); };
+    std::vector<float> hints;
+    for (const char* name : {"HintMix", "HintA+", "HintHint"}) {
+        engine::GameObject* hint = Find(name);
+        ASSERT_TRUE(hint && hint->activeInHierarchy()) << name;
+        const Span button = SpanOf(hint->rect());
+        hints.push_back(along(button));
+        const Span badge = SpanOf(Child(Child(hint, "Button"), "CountBadge")->rect());
+        EXPECT_GT(along(badge), along(button)) << name << ": the badge is on the far corner";
+    }
+    EXPECT_LT(hints[0], hints[1]) << "shuffle, then the top-board letter";
+    EXPECT_LT(hints[1], hints[2]) << "then the stack letter";
+    const Span back = SpanOf(Find("BackButton")->rect()), coins = SpanOf(Find("CoinCounter")->rect());
+    EXPECT_LT(along(back), along(coins)) << "back leads, coins at the far end";
+    EXPECT_LT(along(back), along({0, 1080})) << "the back button is on the leading half";
+    const float arrow = Child(Find("BackButton"), "Icon")->rect().localScale().x;
+    EXPECT_EQ(arrow < 0, rtl) << "the back arrow points to the leading side";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RightToLeftLayoutTest,

@@ -140,6 +140,14 @@ TEST_F(SceneComponentsTest, EveryComponentTypeOfTheGameFoldersIsInTheScenes) {
     ASSERT_TRUE(WaitForMenu(MenuEnum::background));
     Run(0.1);
     Collect(engine.scenes().GetActiveScene(), found);
+    // So does the level list: its chapter rows, buttons and level entries.
+    Tap(Find("BackButton"));
+    ASSERT_TRUE(WaitForMenu(MenuEnum::main));
+    Run(0.6);
+    Tap(Find("LevelsButton"));
+    ASSERT_TRUE(WaitForMenu(MenuEnum::levels));
+    Run(0.1);
+    Collect(engine.scenes().GetActiveScene(), found);
     Collect(engine.scenes().persistentScene(), found);
 
     for (const std::string& type : components) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "app/DailyGiftDriver.h"
 #include "app/GameContent.h"
 #include "app/GameSession.h"
 #include "board/StackBoardController.h"
@@ -16,6 +17,8 @@
 #include "board/TopWordController.h"
 #include "board/TopWordLetterController.h"
 #include "board/VisibleWord.h"
+#include "economy/CoinInfo.h"
+#include "economy/DailyReward.h"
 #include "engine/DrawList.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -74,14 +77,17 @@ std::vector<ThemeCase> EveryTheme() {
     return cases;
 }
 
-// The tiles and slots whose outlines must stand out: those of the boards, the game's name and
-// the congratulation word.
+// The tiles and slots whose outlines must stand out: those of the boards, the game's name, the
+// congratulation word and the counter's coin.
 void CollectOutlines(const engine::GameObject& o, std::vector<const engine::GameObject*>& out) {
     if (!o.activeInHierarchy()) return;
     if (o.GetComponent<StackCell>() || o.GetComponent<TopWordLetterController>()) out.push_back(&o);
     // A name tile is drawn on its cell, the plate behind the name is not part of it.
     if (auto* cell = o.GetComponent<GameNameCell>(); cell && cell->backgroundImage)
         out.push_back(cell->backgroundImage->gameObject().parent());
+    // The coin on the coin counter's box.
+    if (auto* coins = o.GetComponent<CoinInfo>(); coins && coins->coinImgae_transform)
+        out.push_back(coins->coinImgae_transform.get());
     if (auto* congrat = o.GetComponent<Congrat>())
         for (const auto& text : congrat->congratTexts)
             if (text) out.push_back(text->gameObject().parent());
@@ -213,6 +219,22 @@ TEST_P(ThemedGameTest, FoundWordsOfASentenceLevelStandOut) {
     ASSERT_NE(found, nullptr);
     EXPECT_GE(found->wordText->fontSize(), 0.9f * pieces.front()->fontSize());
     EXPECT_GE(found->wordText->fontSize(), 36.f) << "at least 18 pixels on a 540-pixel-wide window";
+}
+
+TEST_P(ThemedGameTest, TheDailyGiftStandsOutClosedAndOpened) {
+    LaunchIn(GetParam().theme, 12);
+    DailyGiftDriver::MakeDue();
+    ToMainMenu();
+    ASSERT_TRUE(WaitForMenu(MenuEnum::dailyReward, 3));
+    Run(0.8);
+    CheckScreen("daily gift");
+    auto* reward = AnyComponent<DailyReward>();
+    ASSERT_NE(reward, nullptr);
+    reward->draw = [](int, int hi) { return hi == 10 ? hi : hi - 1; };  // a hint: its name on its picture
+    Tap(reward->giftObjects[0].get());
+    Run(1.2);
+    ASSERT_TRUE(reward->btnReward_object->activeInHierarchy());
+    CheckScreen("daily gift opened");
 }
 
 // The colours drawn now, by object path.

@@ -137,6 +137,7 @@ TEST_F(Pointer, ScrollDragMovesContentAndCancelsTheClick) {
     view->AddComponent<engine::Image>();
     view->AddComponent<engine::RectMask>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->inertia = false;  // the drag alone: the content stops where the finger left it
     auto* content = scene.CreateObject("content", view);
     content->rect().SetAnchors({0, 1}, {1, 1});
     content->rect().SetPivot({0.5f, 1});
@@ -156,6 +157,88 @@ TEST_F(Pointer, ScrollDragMovesContentAndCancelsTheClick) {
     Touch({540, 400}, false);
     EXPECT_NEAR(content->rect().anchoredPosition().y, 0, 1e-3);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.f);
+}
+
+}  // namespace
+
+namespace {
+
+// A 400-unit view over 4000 units of content, scrolled by a finger.
+class Fling : public Pointer {
+  protected:
+    engine::GameObject* view = scene.CreateObject("view");
+    engine::ScrollRect* scroll = nullptr;
+    engine::GameObject* content = nullptr;
+
+    Fling() {
+        view->rect().SetSizeDelta({400, 400});
+        view->AddComponent<engine::Image>();
+        scroll = view->AddComponent<engine::ScrollRect>();
+        content = scene.CreateObject("content", view);
+        content->rect().SetAnchors({0, 1}, {1, 1});
+        content->rect().SetPivot({0.5f, 1});
+        content->rect().SetSizeDelta({0, 4000});
+        scroll->content = content;
+    }
+    float Y() const { return content->rect().anchoredPosition().y; }
+    // Presses at the view's centre, moves up `perFrame` units each frame for `frames` frames and
+    // lifts the finger at the last position.
+    void Swipe(float perFrame, int frames) {
+        Vec2 p{540, 960};
+        Touch(p, true);
+        for (int i = 0; i < frames; ++i) {
+            p.y += perFrame;
+            Touch(p, true);
+        }
+        Touch(p, false);
+    }
+};
+
+TEST_F(Fling, ASwipeCarriesOnAndSlowsDownToRest) {
+    Swipe(30, 6);
+    const float released = Y();
+    EXPECT_GT(scroll->velocity().y, 0.f);
+    for (int i = 0; i < 30; ++i) Touch({540, 960}, false);
+    const float halfSecond = Y();
+    EXPECT_GT(halfSecond, released + 100);  // it went on at the finger's speed
+    for (int i = 0; i < 600; ++i) Touch({540, 960}, false);
+    EXPECT_EQ(scroll->velocity(), Vec2{});
+    const float rest = Y();
+    Touch({540, 960}, false);
+    EXPECT_EQ(Y(), rest);  // and stays once it has stopped
+    EXPECT_GT(rest, halfSecond);
+    EXPECT_LE(rest, 3600.f);
+}
+
+TEST_F(Fling, TheEndOfTheContentStopsIt) {
+    scroll->SetVerticalNormalizedPosition(0.05f);  // near the bottom: 180 units left
+    Swipe(60, 5);
+    for (int i = 0; i < 60; ++i) Touch({540, 960}, false);
+    EXPECT_NEAR(Y(), 3600.f, 1e-3);
+    EXPECT_EQ(scroll->velocity(), Vec2{});
+}
+
+TEST_F(Fling, ATouchCatchesTheContentAndARestedFingerDoesNotFling) {
+    Swipe(40, 6);
+    Touch({540, 960}, false);
+    Touch({540, 860}, true);  // the finger lands on the moving content
+    const float caught = Y();
+    for (int i = 0; i < 10; ++i) Touch({540, 860}, true);
+    EXPECT_EQ(Y(), caught);
+    Touch({540, 860}, false);
+
+    // A drag that rests before the finger lifts leaves the content where it is.
+    Vec2 p{540, 860};
+    Touch(p, true);
+    for (int i = 0; i < 3; ++i) {
+        p.y += 40;
+        Touch(p, true);
+    }
+    for (int i = 0; i < 8; ++i) Touch(p, true);
+    const float held = Y();
+    Touch(p, false);
+    for (int i = 0; i < 30; ++i) Touch(p, false);
+    EXPECT_NEAR(Y(), held, 5.f);
 }
 
 }  // namespace

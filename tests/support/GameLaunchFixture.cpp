@@ -5,9 +5,11 @@
 #include "board/StackCell.h"
 #include "engine/AppServices.h"
 #include "engine/GameObject.h"
+#include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "shell/ButtonManager.h"
+#include "shell/LanguageMenu.h"
 
 namespace tilefall::test {
 
@@ -19,7 +21,10 @@ bool PrepareSession(GameSession& session, const std::string& language, std::stri
     GameSession::Options options;
     options.language = language;
     options.useDataFolder = false;
-    return session.Prepare(options, error);
+    if (!session.Prepare(options, error)) return false;
+    // Launches start past the first-start language pop-up; the pop-up's own tests clear the mark.
+    engine::Preferences::Current().SetInt(LanguageMenu::kFirstLanguageKey, 1);
+    return true;
 }
 
 void GameLaunchFixture::Launch(const std::string& language) {
