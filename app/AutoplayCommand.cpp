@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayDaily.h"
 #include "app/AutoplayEconomy.h"
 #include "app/Commands.h"
 #include "app/DailyGiftDriver.h"
@@ -45,7 +46,8 @@ struct AutoplayOptions {
     std::string data;
     bool noHints = false;
     bool pot = false;
-    int days = 0;  // days to pass between main-menu starts, taking the daily gift
+    int daily = 0;  // daily cycles to play (AutoplayDaily)
+    int days = 0;   // days to pass between main-menu starts, taking the daily gift
 };
 
 constexpr int kPotWordsPerLevel = 3;
@@ -94,10 +96,19 @@ class Autoplay {
         }
         game_.RunFor(1.0);
         coinsStart_ = economy_.coins();
-        game_.Tap(game_.Find("StartButton"));
-        for (int i = 0; i < options_.levels; ++i)
-            if (!PlayLevel()) return 1;
-        if (options_.pot && !LedgerAddsUp()) return 1;
+        if (options_.daily > 0) {
+            AutoplayDaily daily(
+                game_, economy_, [this] { return PlayLevel(); },
+                [this](const std::string& why) { Fail(why); }, std::cout);
+            if (!daily.Run(options_.daily, playedLevels_)) return 1;
+        } else {
+            game_.Tap(game_.Find("StartButton"));
+            for (int i = 0; i < options_.levels; ++i)
+                if (!PlayLevel()) return 1;
+            playedLevels_ = options_.levels;
+        }
+        // The daily cycles keep their own account (wheel prizes, unlocks).
+        if (options_.pot && options_.daily == 0 && !LedgerAddsUp()) return 1;
         Summary();
         if (engine::Log::ErrorCount() > 0) {
             std::cerr << "autoplay: " << engine::Log::ErrorCount() << " error line(s) were logged\n";
@@ -268,7 +279,7 @@ class Autoplay {
             buf, sizeof buf,
             "autoplay: %d levels, %lld frames, logic mean %.1f us, p99 %.1f us, draws max %d, peak RSS "
             "%.1f MB",
-            options_.levels, game_.frames(), mean, p99, capture_ ? capture_->maxDrawCalls() : 0, PeakRssMb());
+            playedLevels_, game_.frames(), mean, p99, capture_ ? capture_->maxDrawCalls() : 0, PeakRssMb());
         std::cout << buf << std::endl;
     }
 
@@ -295,9 +306,14 @@ class Autoplay {
     int hintsPaid_ = 0;
     long long pendingShot_ = -1;
     int shotCount_ = 0;
+    int playedLevels_ = 0;
 };
 
 int RunAutoplay(const AutoplayOptions& o) {
+    if (o.daily < 0) {
+        std::cerr << "autoplay: --daily wants a number of daily cycles\n";
+        return 2;
+    }
     if (o.levels < 1) {
         std::cerr << "autoplay: --levels wants a positive number\n";
         return 2;
@@ -337,6 +353,8 @@ void AddAutoplayCommand(CLI::App& app, int& exitCode) {
     cmd->add_flag(
         "--pot", options->pot,
         "Also drag up to three words of the words pot a level (JSON lines gain potWords, potCoins)");
+    cmd->add_option("--daily", options->daily,
+                    "Play N daily cycles (level, wheel, rest) after the levels up to the daily game's lock");
     cmd->add_option("--days", options->days,
                     "First let N days pass, a main-menu start each, taking the daily gift of each");
     cmd->callback([options, &exitCode] { exitCode = RunAutoplay(*options); });

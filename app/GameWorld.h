@@ -20,6 +20,7 @@
 #include "core/RandomXor32.h"
 #include "core/UIColor.h"
 #include "core/config/RemoteConfigRegistry.h"
+#include "daily/DailyGameInfo.h"
 #include "engine/AudioClip.h"
 #include "level/LevelHolder.h"
 #include "level/LevelNumbers.h"
@@ -66,6 +67,8 @@ struct GameWorld {
     std::map<std::string, std::string> lastVisibleWord;
     RemoteConfigRegistry config;
     FirebaseServices firebase;
+    // The daily game's state (the daily button, the level flow and the wheel share it).
+    DailyGameInfo dailyGame;
     // The advertising the level flow asks: the Ad group's values, no advert shown.
     AdvertStandIn adverts;
     // The localization's spreadsheet address, kept equal to the Gameplay group's googleSheetURL.

@@ -66,6 +66,10 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.rewards = RewardBarArt::BuildRewardBars(s, parts.afterGame.card, parts.afterGame.object, world);
     WordsPotArt::BuildMenu(s, parts.game.object, world, parts.wordsPot);
     parts.mainMenu = MainMenuArt::BuildMainMenu(s, canvas, world);
+    parts.daily.button = DailyGameArt::BuildButton(s, parts.mainMenu.object, world);
+    parts.daily.picture = DailyGameArt::BuildPicture(s, parts.game, world, parts.daily.tints);
+    parts.daily.wheel = DailyGameArt::BuildWheel(s, canvas, world);
+    parts.daily.unlock = DailyGameArt::BuildUnlockDialog(s, canvas, world);
     parts.setting = MainMenuArt::BuildSettings(s, canvas, world);
     BackgroundArt::BuildMenu(s, canvas, world, parts.backgrounds);
     parts.dailyReward = DailyRewardArt::Build(s, canvas, world);

@@ -7,6 +7,7 @@
 #include "app/BackgroundArt.h"
 #include "app/BarButtonParts.h"
 #include "app/CoinArt.h"
+#include "app/DailyGameArt.h"
 #include "app/DailyRewardArt.h"
 #include "app/GameScreenArt.h"
 #include "app/HintBarArt.h"
@@ -57,6 +58,7 @@ struct MainSceneParts {
     CoinParts coins;
     MessageToastParts toast;
     TutorialParts tutorials;
+    DailyParts daily;
 
     // Every bar button of the scene, whichever builder made it.
     std::vector<const BarButtonParts*> BarButtons() const;

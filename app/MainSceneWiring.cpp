@@ -16,6 +16,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireToasts(parts, world);
     WireTutorials(parts, world);
     WireSafeArea(parts, world);
+    WireDailyGame(parts, world);
     WireLevelList(parts, world);
     WireLanguageMenu(parts, world);
     WireBackgrounds(parts, world);

@@ -39,6 +39,9 @@ void WireToasts(MainSceneParts& parts, GameWorld& world);
 void WireTutorials(MainSceneParts& parts, GameWorld& world);
 // The safe panel and the frames that keep clear of a notch.
 void WireSafeArea(MainSceneParts& parts, GameWorld& world);
+// The daily game: its state, the daily button, the unlock dialog, the lucky wheel and the picture
+// of a one-picture level.
+void WireDailyGame(MainSceneParts& parts, GameWorld& world);
 // The level list and the main menu's button that opens it.
 void WireLevelList(MainSceneParts& parts, GameWorld& world);
 // The language menu, its button on the main menu and its first-start pop-up.

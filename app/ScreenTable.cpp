@@ -31,6 +31,13 @@ engine::GameObject* LanguageMenuObject(const MainSceneParts& p) {
     return p.language.object;
 }
 
+engine::GameObject* LuckyWheelObject(const MainSceneParts& p) {
+    return p.daily.wheel.object;
+}
+engine::GameObject* DailyUnlockObject(const MainSceneParts& p) {
+    return p.daily.unlock.object;
+}
+
 constexpr MenuBack kLast = MenuBack::Last();
 constexpr MenuBack kMain = MenuBack::To(M::main);
 
@@ -57,13 +64,13 @@ constexpr auto kRows = std::to_array<ScreenRow>({
     {M::rateUs, nullptr, {}, kLast},
     {M::specialPackage, nullptr, {}, kLast},
     {M::themeOffer, nullptr, {}, kLast},
-    {M::luckyWheel, nullptr, {}, kMain},
+    {M::luckyWheel, LuckyWheelObject, {B::coin}, kMain},
     {M::gameEndDaily, nullptr, {}, kLast},
     {M::tournament, nullptr, {}, kLast},
     {M::newTournamentAlert, nullptr, {}, kLast},
     {M::tournamentReward, nullptr, {}, kLast},
     {M::tournamentStart, nullptr, {}, kLast},
-    {M::dailyUnlockWithCoin, nullptr, {}, kMain},
+    {M::dailyUnlockWithCoin, DailyUnlockObject, {B::back, B::coin}, kMain},
 });
 
 constexpr bool InEnumOrder() {

@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenCapture.h"
+#include "app/ShotDaily.h"
 #include "app/WordsPotShot.h"
 #include "board/StackBoardController.h"
 #include "board/WordObjectArray.h"
@@ -42,6 +43,7 @@ struct ShotOptions {
     int wordsLeft = -1;    // on the game screen: find words until this many are left
     bool shuffle = false;  // on the game screen: press the shuffle hint
     int words = 0;         // on the game screen: words to find (and let land) before the shot
+    std::string daily;     // the daily game's state or screen (ShotDaily)
     bool pick = false;     // on the daily gift: pick a box and let it open
     double wait = 0;       // seconds of play to let pass before the shot
 };
@@ -169,10 +171,12 @@ int RunShot(const ShotOptions& o) {
     if (o.out.empty()) return Fail("--out FILE.png is required");
     if (o.menu != "loading" && o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" &&
         o.menu != "setting" && o.menu != "background" && o.menu != "dailyReward" && o.menu != "levelList" &&
-        o.menu != "language" && o.menu != "wordsPot")
+        o.menu != "language" && o.menu != "wordsPot" && !ShotDaily::IsDailyMenu(o.menu))
         return Fail(
             "--menu is one of loading, main, game, gameEnd, setting, background, dailyReward, levelList, "
-            "language, wordsPot");
+            "language, wordsPot, luckyWheel, dailyUnlockWithCoin");
+    std::string dailyMessage;
+    if (!ShotDaily::Accepts(o.menu, o.daily, dailyMessage)) return Fail(dailyMessage);
     ToastEnum toastKind = ToastEnum::shopDone;
     std::string toastText;
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
@@ -200,6 +204,7 @@ int RunShot(const ShotOptions& o) {
     // The shot is of the screen asked for, not of the first-start language pop-up.
     engine::Preferences::Current().SetInt(LanguageMenu::kFirstLanguageKey, 1);
     if (o.menu == "wordsPot" && o.level == 1) WordsPotShot::SwitchPotOn();
+    ShotDaily::Prepare(game, o.menu, o.daily);
 
     ScreenCapture capture(width, height);
     game.Launch(platform::RemoteConfigSettings::FromEnvironment());
@@ -230,9 +235,15 @@ int RunShot(const ShotOptions& o) {
         game.RunFor(0.8);
         ok = game.InMenu(MenuEnum::language);
     }
-    if (ok && (o.menu == "game" || o.menu == "gameEnd" || o.menu == "wordsPot")) ok = ToGame(game);
+    if (ok && !o.daily.empty() && o.menu == "game") {
+        ok = ShotDaily::ToScreen(game, o.menu, o.daily);
+    } else if (ok && (o.menu == "game" || o.menu == "gameEnd" || o.menu == "wordsPot")) {
+        ok = ToGame(game);
+    }
     if (ok && o.menu == "wordsPot" && !WordsPotShot::Open(game, 2))
         return Fail("the words pot button is not on the play screen");
+    if (ok && (ShotDaily::IsDailyMenu(o.menu) || o.menu == "main"))
+        ok = ShotDaily::ToScreen(game, o.menu, o.daily);
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
     if (o.words > 0 && !FindWords(game, o.words)) return Fail("no word to find on this level");
@@ -265,8 +276,8 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
     cmd->add_option("--menu", options->menu,
-                    "loading, main, game, gameEnd, setting, background, dailyReward, levelList, language or "
-                    "wordsPot (the pot's menu after up to two pot words)");
+                    "loading, main, game, gameEnd, setting, background, dailyReward, levelList, language, "
+                    "wordsPot (the pot's menu after up to two pot words), luckyWheel or dailyUnlockWithCoin");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
     cmd->add_option("--level", options->level, "Level the player has reached (and plays next)");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");
@@ -281,6 +292,9 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--wait", options->wait, "Seconds of play to let pass before the shot");
     cmd->add_option("--words", options->words, "With --menu game: find N words and let them land first");
     cmd->add_flag("--pick", options->pick, "With --menu dailyReward: pick the middle box and let it open");
+    cmd->add_option("--daily", options->daily,
+                    "The daily game: start, reward, done or update (main); ready, spinning or reward "
+                    "(luckyWheel); plain or picture (game: that daily level)");
     cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }
 

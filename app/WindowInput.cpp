@@ -7,10 +7,11 @@
 
 namespace tilefall {
 
-void WindowInput::Feed(engine::Engine& engine, const SdlInput& input) {
+void WindowInput::Feed(engine::Engine& engine, SdlInput& input) {
     const float canvasHeight = engine::RectTransform::CanvasSize().y;
     engine.input().SetPointer({input.x(), canvasHeight - input.y()}, input.pressed());
     engine.input().SetBackKey(input.backKey());
+    for (char letter : input.TakeLetters()) engine.input().PressLetterKey(letter);
 }
 
 }  // namespace tilefall

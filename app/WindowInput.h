@@ -11,7 +11,7 @@ class SdlInput;
 
 class WindowInput {
   public:
-    static void Feed(engine::Engine& engine, const SdlInput& input);
+    static void Feed(engine::Engine& engine, SdlInput& input);
 };
 
 }  // namespace tilefall

@@ -62,6 +62,12 @@ set_tests_properties(app.autoplay_remote_config PROPERTIES LABELS integration
   PASS_REGULAR_EXPRESSION "\"coins\":777,"
   FAIL_REGULAR_EXPRESSION "error line|did not")
 
+# Daily cycles through the real game: the levels up to the daily game's lock, then level, wheel and
+# rest four times (the third rest skipped with coins); the tool fails when the coins do not add up.
+add_test(NAME app.autoplay_daily COMMAND tilefall autoplay --daily 4 --lang English)
+set_tests_properties(app.autoplay_daily PROPERTIES LABELS integration
+  PASS_REGULAR_EXPRESSION "\\{\"daily\":4,\"type\":\"Daily(OnePic)?\",\"number\":[0-9]+,\"prize\":\\{\"type\":\"[a-zA-Z]+\",\"count\":[0-9]+\\},\"unlockedWithCoins\":true,"
+  FAIL_REGULAR_EXPRESSION "error line|did not|do not add up")
 # Progress is kept per language: English, then Persian, then English again on one data folder
 # leave each language's "levelNum_last" under its own prefix.
 add_test(NAME app.autoplay_two_languages

@@ -24,6 +24,10 @@ void Input::SetBackKey(bool pressed) {
     backQueuedState_ = pressed;
 }
 
+void Input::PressLetterKey(char letter) {
+    if (letter >= 'a' && letter <= 'z') letterQueued_ |= 1u << (letter - 'a');
+}
+
 void Input::BeginFrame() {
     frameEvents_.clear();
     down_ = false;
@@ -42,6 +46,9 @@ void Input::BeginFrame() {
     backPressed_ = backQueuedState_;
     if (backQueuedPress_) activity_ = true;
     backQueuedPress_ = false;
+    letterDown_ = letterQueued_;
+    if (letterQueued_ != 0) activity_ = true;
+    letterQueued_ = 0;
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ class Input {
     // Feeding (front end, tests).
     void SetPointer(Vec2 position, bool pressed);
     void SetBackKey(bool pressed);
+    // A letter key ('a' to 'z') went down; anything else is ignored.
+    void PressLetterKey(char letter);
 
     // Reading (components).
     Vec2 mousePosition() const { return position_; }
@@ -25,6 +27,10 @@ class Input {
     bool GetMouseButtonUp(int button) const { return button == 0 && up_; }
     bool GetBackKeyDown() const { return backDown_; }
     bool GetBackKey() const { return backPressed_; }
+    // The letter key went down this frame (a device with a keyboard).
+    bool GetLetterKeyDown(char letter) const {
+        return letter >= 'a' && letter <= 'z' && (letterDown_ >> (letter - 'a') & 1u) != 0;
+    }
     // Any pointer or key activity was latched this frame.
     bool HadActivity() const { return activity_; }
 
@@ -50,6 +56,8 @@ class Input {
     bool backPressed_ = false;
     bool backDown_ = false;
     bool activity_ = false;
+    std::uint32_t letterQueued_ = 0;  // one bit per letter
+    std::uint32_t letterDown_ = 0;
     // Pointer state as far as queued events go (the next SetPointer compares against it).
     bool lastQueuedPressed_ = false;
     Vec2 lastQueuedPosition_{};

@@ -46,6 +46,10 @@ bool SdlInput::Handle(const SDL_Event& e, const Viewport& viewport, float pixelR
                 back_ = e.type == SDL_KEYDOWN;
                 return true;
             }
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) {
+                letters_ += static_cast<char>(e.key.keysym.sym);
+                return true;
+            }
             return false;
         default:
             return false;

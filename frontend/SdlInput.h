@@ -4,6 +4,9 @@
 // ignored so that a touch never counts twice.
 #include <SDL.h>
 
+#include <string>
+#include <utility>
+
 #include "frontend/Viewport.h"
 
 namespace tilefall {
@@ -19,6 +22,8 @@ class SdlInput {
     // The back key (Escape, or the Android back button) is held.
     bool backKey() const { return back_; }
     bool quitRequested() const { return quit_; }
+    // Letter keys that went down since the last TakeLetters ('a' to 'z').
+    std::string TakeLetters() { return std::exchange(letters_, std::string()); }
 
   private:
     void MoveTo(float pixelX, float pixelY, const Viewport& viewport);
@@ -27,6 +32,7 @@ class SdlInput {
     bool pressed_ = false;
     bool back_ = false;
     bool quit_ = false;
+    std::string letters_;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
 };

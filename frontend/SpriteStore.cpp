@@ -31,11 +31,14 @@ std::vector<fs::path> SpriteStore::DefaultFolders() {
     if (char* base = SDL_GetBasePath()) {
         folders.push_back(fs::path(base) / "content" / "sprites");
         folders.push_back(fs::path(base) / "content" / "backgrounds");
+        folders.push_back(fs::path(base) / "content" / "pictures");
         SDL_free(base);
     }
 #ifdef TILEFALL_SOURCE_DIR
     folders.push_back(fs::path(TILEFALL_SOURCE_DIR) / "content" / "sprites");
     folders.push_back(fs::path(TILEFALL_SOURCE_DIR) / "content" / "backgrounds");
+    // The daily levels' pictures ("twemoji/1f34e.svg").
+    folders.push_back(fs::path(TILEFALL_SOURCE_DIR) / "content" / "pictures");
 #endif
     return folders;
 }

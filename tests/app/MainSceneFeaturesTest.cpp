@@ -241,6 +241,15 @@ TEST_F(MainSceneFeaturesTest, EveryMenuOpensAScreenWithAWayBackOrIsRefusedWithou
             const MenuClass* entry = buttons->FindMenu(shown);
             ASSERT_NE(entry, nullptr);
             EXPECT_TRUE(entry->menu_object->activeInHierarchy()) << "its screen shows";
+            // The lucky wheel's way on is its own button: spin, collect, then it leads back.
+            if (shown == MenuEnum::luckyWheel && !Find("BackButton")->activeSelf()) {
+                for (int press = 0; press < 3 && buttons->currentMenu == shown; ++press) {
+                    Tap(Find("SpinButton"));
+                    Run(6.0);
+                }
+                EXPECT_NE(buttons->currentMenu, shown);
+                continue;
+            }
             // A way back: the back button shown, the level's own next button, or the main menu.
             const bool backShown = Find("BackButton")->activeSelf();
             const bool way = backShown || shown == MenuEnum::main || shown == MenuEnum::gameStart ||
