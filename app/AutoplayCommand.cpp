@@ -24,6 +24,7 @@
 #include "engine/Log.h"
 #include "level/Level.h"
 #include "shell/ButtonManager.h"
+#include "tournament/TournamentPointsManager.h"
 
 namespace tilefall {
 
@@ -67,9 +68,10 @@ class Autoplay {
             return Fail("the main menu did not open");
         }
         game_.RunFor(1.0);
-        game_.Tap(game_.Find("StartButton"));
+        if (!JoinTournament()) game_.Tap(game_.Find("StartButton"));
         for (int i = 0; i < options_.levels; ++i)
             if (!PlayLevel()) return 1;
+        game_.RunFor(TournamentPointsManager::kFlightSeconds + 0.2);  // the last stars land
         Summary();
         if (engine::Log::ErrorCount() > 0) {
             std::cerr << "autoplay: " << engine::Log::ErrorCount() << " error line(s) were logged\n";
@@ -79,6 +81,28 @@ class Autoplay {
     }
 
   private:
+    // A running tournament is joined when its alert or its start dialog appears: the alert leads
+    // to the main menu's tournament button, whose start dialog starts the level. True when the
+    // level was started that way.
+    bool JoinTournament() {
+        game_.RunUntil([this] { return !game_.InMenu(MenuEnum::main); }, 0.6);
+        if (!game_.InMenu(MenuEnum::newTournamentAlert) && !game_.InMenu(MenuEnum::tournamentStart))
+            return false;
+        if (game_.InMenu(MenuEnum::newTournamentAlert)) {
+            game_.RunFor(0.6);
+            game_.Tap(game_.Find("TournamentAlertOk"));
+            if (!game_.RunUntil([this] { return game_.InMenu(MenuEnum::main); }, 3)) return false;
+            game_.RunFor(0.6);
+            engine::GameObject* button = game_.Find("TournamentButton");
+            if (button && button->activeInHierarchy()) game_.Tap(button->FindChild("Content"));
+        }
+        if (!game_.RunUntil([this] { return game_.InMenu(MenuEnum::tournamentStart); }, 1.5)) return false;
+        game_.RunFor(0.6);
+        game_.Tap(game_.Find("TournamentStartLevel"));
+        std::cout << nlohmann::json{{"tournament", "joined"}}.dump() << std::endl;
+        return true;
+    }
+
     // False (after a message) when the level did not run to its end.
     bool PlayLevel() {
         const long long startFrame = game_.frames();

@@ -5,6 +5,8 @@
 #include "app/MainSceneWiring.h"
 #include "app/PoolWarmer.h"
 #include "app/SceneCommon.h"
+#include "app/TournamentArt.h"
+#include "app/TournamentPageArt.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "shell/BackMenu.h"
@@ -60,7 +62,11 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.praise = ToastArt::BuildPraiseToast(s, parts.game.object, world);
     parts.afterGame = GameScreenArt::BuildAfterGame(s, parts.game.object, world);
     parts.rewards = RewardBarArt::BuildRewardBars(s, parts.afterGame.card, parts.afterGame.object, world);
+    TournamentArt::BuildCounter(s, parts.game.object, world, parts.tournament);
     parts.mainMenu = MainMenuArt::BuildMainMenu(s, canvas, world);
+    TournamentArt::BuildButton(s, parts.mainMenu.object, world, parts.tournament);
+    TournamentPageArt::BuildPage(s, canvas, world, parts.tournament);
+    TournamentArt::BuildDialogs(s, canvas, world, parts.tournament);
     parts.setting = MainMenuArt::BuildSettings(s, canvas, world);
     BackgroundArt::BuildMenu(s, canvas, world, parts.backgrounds);
     parts.bar = MainMenuArt::BuildBarButtons(s, canvas, world);

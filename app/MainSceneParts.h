@@ -13,6 +13,7 @@
 #include "app/RewardBarArt.h"
 #include "app/SafeAreaArt.h"
 #include "app/ToastArt.h"
+#include "app/TournamentParts.h"
 
 namespace tilefall {
 
@@ -47,6 +48,7 @@ struct MainSceneParts {
     BarParts bar;
     CoinParts coins;
     MessageToastParts toast;
+    TournamentParts tournament;
 
     // Every bar button of the scene, whichever builder made it.
     std::vector<const BarButtonParts*> BarButtons() const;

@@ -13,6 +13,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireRewards(parts, world);
     WireToasts(parts, world);
     WireSafeArea(parts, world);
+    WireTournament(parts, world);
     WireBackgrounds(parts, world);
 }
 

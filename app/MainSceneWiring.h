@@ -33,6 +33,9 @@ void WireRewards(MainSceneParts& parts, GameWorld& world);
 void WireToasts(MainSceneParts& parts, GameWorld& world);
 // The safe panel and the frames that keep clear of a notch.
 void WireSafeArea(MainSceneParts& parts, GameWorld& world);
+// The tournament: its data source's settings, button, dialogs, ranking page, in-game counter and
+// its entries in the main menu's pop-up queue.
+void WireTournament(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 

@@ -21,6 +21,18 @@ engine::GameObject* SettingObject(const MainSceneParts& p) {
 engine::GameObject* BackgroundMenuObject(const MainSceneParts& p) {
     return p.backgrounds.menu;
 }
+engine::GameObject* TournamentPageObject(const MainSceneParts& p) {
+    return p.tournament.page;
+}
+engine::GameObject* TournamentAlertObject(const MainSceneParts& p) {
+    return p.tournament.alert;
+}
+engine::GameObject* TournamentRewardObject(const MainSceneParts& p) {
+    return p.tournament.reward;
+}
+engine::GameObject* TournamentStartObject(const MainSceneParts& p) {
+    return p.tournament.start;
+}
 
 constexpr MenuBack kLast = MenuBack::Last();
 constexpr MenuBack kMain = MenuBack::To(M::main);
@@ -44,10 +56,10 @@ constexpr auto kRows = std::to_array<ScreenRow>({
     {M::themeOffer, nullptr, {}, kLast},
     {M::luckyWheel, nullptr, {}, kMain},
     {M::gameEndDaily, nullptr, {}, kLast},
-    {M::tournament, nullptr, {}, kLast},
-    {M::newTournamentAlert, nullptr, {}, kLast},
-    {M::tournamentReward, nullptr, {}, kLast},
-    {M::tournamentStart, nullptr, {}, kLast},
+    {M::tournament, TournamentPageObject, {B::back, B::coin}, kMain},
+    {M::newTournamentAlert, TournamentAlertObject, {B::back}, kMain},
+    {M::tournamentReward, TournamentRewardObject, {B::back, B::coin}, kMain},
+    {M::tournamentStart, TournamentStartObject, {B::back}, kMain},
     {M::dailyUnlockWithCoin, nullptr, {}, kMain},
 });
 

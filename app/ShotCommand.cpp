@@ -1,6 +1,9 @@
 // `tilefall shot`: runs the real game headless to one screen and saves it as a PNG.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -9,6 +12,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenCapture.h"
+#include "app/TournamentShots.h"
 #include "board/StackBoardController.h"
 #include "board/WordObjectArray.h"
 #include "engine/GameObject.h"
@@ -38,6 +42,7 @@ struct ShotOptions {
     int wordsLeft = -1;    // on the game screen: find words until this many are left
     bool shuffle = false;  // on the game screen: press the shuffle hint
     int words = 0;         // on the game screen: words to find (and let land) before the shot
+    std::string dialog;    // on the tournament page: "info" or "name"
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -155,8 +160,11 @@ int RunShot(const ShotOptions& o) {
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
     if (o.out.empty()) return Fail("--out FILE.png is required");
     if (o.menu != "loading" && o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" &&
-        o.menu != "setting" && o.menu != "background")
-        return Fail("--menu is one of loading, main, game, gameEnd, setting, background");
+        o.menu != "setting" && o.menu != "background" && !TournamentShots::IsTournamentMenu(o.menu))
+        return Fail(
+            "--menu is one of loading, main, game, gameEnd, setting, background, tournament, "
+            "tournamentStart, "
+            "newTournamentAlert, tournamentReward");
     ToastEnum toastKind = ToastEnum::shopDone;
     std::string toastText;
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
@@ -165,6 +173,8 @@ int RunShot(const ShotOptions& o) {
             "dailyGameLock, autoShuffled, noShuffle, notEnoughCoins), got \"" +
             o.toast + "\"");
     if (o.praise && o.menu != "game") return Fail("--praise goes with --menu game");
+    if (!o.dialog.empty() && (o.menu != "tournament" || (o.dialog != "info" && o.dialog != "name")))
+        return Fail("--dialog info|name goes with --menu tournament");
     if (o.wrong && o.menu != "game") return Fail("--wrong goes with --menu game");
     if (o.words < 0 || (o.words > 0 && o.menu != "game")) return Fail("--words N goes with --menu game");
 
@@ -181,7 +191,15 @@ int RunShot(const ShotOptions& o) {
     engine::Preferences::Current().SetInt("backgroundIndex", o.background);
 
     ScreenCapture capture(width, height);
-    game.Launch(platform::RemoteConfigSettings::FromEnvironment());
+    platform::RemoteConfigSettings remote = platform::RemoteConfigSettings::FromEnvironment();
+    // The tournament's screens bring their own tournament window, unless one is given.
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("tilefall-shot-" + std::to_string(::getpid()));
+    if (TournamentShots::IsTournamentMenu(o.menu) && remote.source.empty()) {
+        std::filesystem::create_directories(scratch);
+        remote.source = TournamentShots::WriteRemoteConfig(o.menu, scratch.string());
+    }
+    game.Launch(remote);
     if (o.menu == "loading") game.RunFor(1.0);
     bool ok = o.menu == "loading" || ToMainMenu(game);
     if (ok && o.menu == "setting") {
@@ -194,6 +212,7 @@ int RunShot(const ShotOptions& o) {
         game.RunFor(1.0);
         ok = game.InMenu(MenuEnum::background);
     }
+    if (ok && TournamentShots::IsTournamentMenu(o.menu)) ok = TournamentShots::Show(game, o.menu, o.dialog);
     if (ok && (o.menu == "game" || o.menu == "gameEnd")) ok = ToGame(game);
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
@@ -215,6 +234,8 @@ int RunShot(const ShotOptions& o) {
         toast->SetData(toastKind, toastText);
         game.RunFor(0.5);
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
     if (!capture.Save(game.engine(), o.out)) return 1;
     std::cout << "shot: " << o.menu << " -> " << o.out << " (" << capture.lastDrawCalls() << " draw calls)\n";
     return 0;
@@ -225,7 +246,9 @@ int RunShot(const ShotOptions& o) {
 void AddShotCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
-    cmd->add_option("--menu", options->menu, "loading, main, game, gameEnd, setting or background");
+    cmd->add_option("--menu", options->menu,
+                    "loading, main, game, gameEnd, setting, background, tournament, tournamentStart, "
+                    "newTournamentAlert or tournamentReward");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
     cmd->add_option("--level", options->level, "Level the player has reached");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");
@@ -238,6 +261,7 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
                     "With --menu game: find words until this many are left");
     cmd->add_flag("--shuffle", options->shuffle, "With --menu game: press the shuffle hint");
     cmd->add_option("--words", options->words, "With --menu game: find N words and let them land first");
+    cmd->add_option("--dialog", options->dialog, "With --menu tournament: open the info or name dialog");
     cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }
 

@@ -25,6 +25,7 @@ int Run(int argc, char** argv) {
     tilefall::AddConfigCommand(app, exitCode);
     tilefall::AddBoardCommand(app, exitCode);
     tilefall::AddPrefsCommand(app, exitCode);
+    tilefall::AddTournamentCommand(app, exitCode);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) return tilefall::RunDefaultPlay();
     return exitCode;

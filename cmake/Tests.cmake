@@ -61,3 +61,9 @@ set_tests_properties(app.autoplay_remote_config PROPERTIES LABELS integration
   ENVIRONMENT "TILEFALL_REMOTE_CONFIG=${CMAKE_SOURCE_DIR}/tests/app/data/RemoteStartBalance.json"
   PASS_REGULAR_EXPRESSION "\"coins\":777,"
   FAIL_REGULAR_EXPRESSION "error line|did not")
+
+# Autoplay joins a tournament that runs (an hour since its start, of two) and every target word
+# found brings one tournament point.
+add_test(NAME app.autoplay_tournament
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/app/TournamentAutoplay.sh $<TARGET_FILE:tilefall> 2)
+set_tests_properties(app.autoplay_tournament PROPERTIES LABELS integration)

@@ -4,6 +4,7 @@
 // ignored so that a touch never counts twice.
 #include <SDL.h>
 
+#include "frontend/SdlTextInput.h"
 #include "frontend/Viewport.h"
 
 namespace tilefall {
@@ -19,6 +20,8 @@ class SdlInput {
     // The back key (Escape, or the Android back button) is held.
     bool backKey() const { return back_; }
     bool quitRequested() const { return quit_; }
+    // Typing for the game's text inputs.
+    SdlTextInput text;
 
   private:
     void MoveTo(float pixelX, float pixelY, const Viewport& viewport);
