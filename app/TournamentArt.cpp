@@ -95,16 +95,17 @@ void TournamentArt::BuildButton(engine::Scene& s, engine::GameObject* mainMenu, 
     parts.button->button = content->AddComponent<engine::Button>();
     engine::GameObject* icon = Ui::Centered(s, content, "Trophy", 95, 85, 110, 110);
     ThemeTint::Keep(parts.tints, *Picture(icon, "icon_trophy"), world.uiColor, &UIColor::textColor);
-    engine::GameObject* title = Ui::Box(s, content, "Title", 170, 18, 330, 76);
+    engine::GameObject* title = Ui::Box(s, content, "Title", 165, 18, 310, 76);
     parts.button->TitleText = Ui::Label(s, title, "Text", "", 52, {}, Ui::kBold);
     ThemeTint::Keep(parts.tints, *parts.button->TitleText, world.uiColor, &UIColor::textColor);
-    engine::GameObject* subtitle = Ui::Box(s, content, "Subtitle", 170, 92, 330, 60);
+    engine::GameObject* subtitle = Ui::Box(s, content, "Subtitle", 165, 92, 310, 60);
     parts.button->SubtitleText = Ui::Label(s, subtitle, "Text", "", 44, {}, Ui::kRegular);
     ThemeTint::Keep(parts.tints, *parts.button->SubtitleText, world.uiColor, &UIColor::textColor);
-    // The rank sits on a gold disc at the button's end.
-    engine::GameObject* badge = Ui::Centered(s, content, "Rank", 550, 85, 112, 112);
+    // The rank sits on a gold disc at the button's end (shown with a rank only).
+    engine::GameObject* badge = Ui::Centered(s, content, "Rank", 545, 85, 112, 112);
     Ui::Paint(badge, Ui::kCoinGold, 56);
     parts.button->RankText = Ui::Label(s, badge, "Text", "", 48, engine::Color::Hex(0x3A2A00), Ui::kBold);
+    parts.button->rankBadge = badge;
     if (I2Helper::IsRTL()) {
         // Trophy and rank change sides; the texts read from the right.
         icon->rect().SetAnchoredPosition({620 - 95, -85});

@@ -48,6 +48,7 @@ void TournamentButtonManager::UpdateTexts() {
     for (engine::Text* t : {TitleText, SubtitleText})
         if (t) t->SetFont(ds->TournamentItemsFont);
     if (TitleText) TitleText->SetText(ds->TournamentButtonTitle());
+    if (rankBadge) rankBadge->SetActive(!ds->FirstTime());
     if (ds->FirstTime()) {
         if (RankText) RankText->SetText("");
         if (SubtitleText) SubtitleText->SetText(ds->TournamentButtonSubTitle());

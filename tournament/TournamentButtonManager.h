@@ -36,6 +36,8 @@ class TournamentButtonManager : public engine::Component {
     engine::Ref<ButtonManager> buttonManager_script;
     TournamentRewardDialogManager* tournamentRewardDialog = nullptr;
     platform::Reachability* reachability = nullptr;
+    // The rank's background, shown only with a rank.
+    engine::GameObject* rankBadge = nullptr;
 
     bool checkConnection() const;
     void UpdateTexts();

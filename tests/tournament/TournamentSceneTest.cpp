@@ -17,13 +17,17 @@
 #include "engine/Text.h"
 #include "engine/TextInput.h"
 #include "engine/WallClock.h"
+#include "platform/Reachability.h"
 #include "shell/ButtonManager.h"
 #include "tests/support/GameLaunchFixture.h"
+#include "tournament/TournamentButtonManager.h"
 #include "tournament/TournamentList.h"
 #include "tournament/TournamentListItem.h"
 #include "tournament/TournamentManager.h"
 #include "tournament/TournamentNameDialogManager.h"
 #include "tournament/TournamentPointsManager.h"
+#include "tournament/TournamentRewardDialogManager.h"
+#include "tournament/TournamentTimeText.h"
 
 namespace tilefall::test {
 namespace {
@@ -214,6 +218,56 @@ TEST_F(TournamentSceneTest, ThePrizeOfAnEndedTournamentIsOfferedAndPaidOnce) {
     Tap(Find("TournamentCollect"));
     Run(0.2);
     EXPECT_EQ(coins->coin_value, start + 2000) << "paid once";
+}
+
+TEST_F(TournamentSceneTest, TheButtonLeadsToTheStartDialogThenThePageAndShowsTheRankAndCountdown) {
+    ToMainMenu();
+    auto* button = FindComponent<TournamentButtonManager>("TournamentButton");
+    ASSERT_TRUE(button->content->activeSelf());
+    EXPECT_EQ(button->SubtitleText->text(), "New");
+    EXPECT_FALSE(button->rankBadge->activeSelf());
+    Open(MenuEnum::main);
+    Tap(button->content);
+    EXPECT_TRUE(WaitForMenu(MenuEnum::tournamentStart, 1));
+    Tap(Find("TournamentStartLevel"));
+    EXPECT_TRUE(WaitForMenu(MenuEnum::game, 3)) << "the start button starts the level";
+    EXPECT_FALSE(Tournament().FirstTime()) << "and joins";
+
+    Open(MenuEnum::main);
+    Run(1.1);
+    EXPECT_EQ(button->SubtitleText->text(), "01:00:00") << "the time left (the calendar clock stands still)";
+    EXPECT_TRUE(button->rankBadge->activeSelf());
+    EXPECT_EQ(button->RankText->text(), std::to_string(Tournament().myCurrentRank));
+    Tap(button->content);
+    EXPECT_TRUE(WaitForMenu(MenuEnum::tournament, 1));
+}
+
+TEST_F(TournamentSceneTest, OfflineTheButtonHidesWithinSevenSecondsAndNothingIsOffered) {
+    auto offline = std::make_shared<platform::FixedReachability>(true);
+    world().reachability = offline;
+    ToMainMenu();
+    auto* button = FindComponent<TournamentButtonManager>("TournamentButton");
+    Tournament().FirstTime(false);
+    offline->SetOnline(false);
+    Open(MenuEnum::main);
+    Run(7.5);
+    EXPECT_FALSE(button->content->activeSelf());
+    auto* reward = FindComponent<TournamentRewardDialogManager>("TournamentReward");
+    clock->Advance(2 * 3600);
+    Tournament().myPoints(1000);
+    EXPECT_FALSE(reward->CanShow()) << "no prize is offered offline";
+    offline->SetOnline(true);
+    EXPECT_TRUE(reward->CanShow());
+}
+
+TEST(TournamentTimeTextTest, TheTimeLeftReadsInWholeHoursMinutesAndSeconds) {
+    struct Case {
+        double seconds;
+        const char* shown;
+    };
+    for (const Case& c : {Case{3599.9, "00:59:59"}, Case{7200, "02:00:00"},
+                          Case{100 * 3600 + 61, "100:01:01"}, Case{0.4, "00:00:00"}})
+        EXPECT_EQ(TournamentTimeText::Format(c.seconds), c.shown) << c.seconds;
 }
 
 }  // namespace
