@@ -148,7 +148,9 @@ void TournamentArt::BuildDialogs(engine::Scene& s, engine::GameObject* canvas, c
         m->DescriptionText = CardText(s, c.card, "Description", 510, 150, 50, Ui::kRegular, world, tints);
         parts.startLevel =
             PillButton(s, c.card, "TournamentStartLevel", 440, 770, 520, &m->startLevelBtnText, world, tints);
-        engine::GameObject* close = Ui::Centered(s, c.card, "Close", 810, 70, 110, 110);
+        // The close cross stands in the card's far corner from where the language reads.
+        engine::GameObject* close =
+            Ui::Centered(s, c.card, "Close", I2Helper::IsRTL() ? 70 : 810, 70, 110, 110);
         engine::Text* x = Ui::Label(s, close, "Text", "\xC3\x97", 80, {}, Ui::kBold);
         ThemeTint::Keep(tints, *x, world.uiColor, &UIColor::letterColor);
         Ui::Paint(close, engine::Color::Clear(), 0, true);

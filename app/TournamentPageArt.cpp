@@ -17,6 +17,7 @@
 #include "engine/Text.h"
 #include "engine/TextInput.h"
 #include "level/I2Helper.h"
+#include "level/InterfaceTerms.h"
 #include "tournament/TournamentInfoDialogManager.h"
 #include "tournament/TournamentList.h"
 #include "tournament/TournamentListItem.h"
@@ -151,7 +152,7 @@ void BuildInfo(engine::Scene& s, engine::GameObject* page, const GameWorld& worl
     }
     engine::Text* close = nullptr;
     parts.infoClose = Pill(s, card, "Close", 450, 980, 400, &close, nullptr, world, tints);
-    close->SetText("OK");
+    close->SetText(I2Helper::FromTerm(std::string(InterfaceTerms::Name("TournamentSheet/Ok")), false));
     parts.infoScrim = scrim;
 }
 

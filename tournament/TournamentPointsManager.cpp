@@ -51,6 +51,7 @@ engine::Vec2 TournamentPointsManager::ControlPoint(engine::Vec2 a, engine::Vec2 
 }
 
 void TournamentPointsManager::Awake() {
+    flights_.reserve(16);  // no allocation while stars fly
     if (button)
         button->onClick.AddListener([this] {
             if (attached_) OnPress();

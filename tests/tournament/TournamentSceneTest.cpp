@@ -166,6 +166,39 @@ TEST_F(TournamentSceneTest, AFirstVisitSlidesThePlayersRowUpFromTheBottom) {
         EXPECT_EQ(List().items[i]->rectTransform().anchoredPosition().y, List().items[i]->position.y) << i;
 }
 
+TEST_F(TournamentSceneTest, ThePlayersRowStaysInSightAtTheBottomWhileItsPlaceIsScrolledBelow) {
+    ToMainMenu();
+    Tournament().FirstTime(false);
+    Tournament().myPoints(20);  // somewhere in the middle of the field
+    Open(MenuEnum::tournament);
+    Run(6.5);
+    TournamentList& list = List();
+    ASSERT_FALSE(list.moving());
+    TournamentListItem* own = list.myItem;
+    const engine::Vec2 place = own->rectTransform().anchoredPosition();
+    // Drag the list down (towards its top) far enough that the row's place leaves the view.
+    engine::GameObject* view = Find("ScrollView");
+    const engine::Vec2 from = view->rect().TransformPoint(view->rect().rect().center());
+    for (int step = 0; step <= 20; ++step) {
+        engine.input().SetPointer({from.x, from.y + 400 - 40.f * static_cast<float>(step)}, true);
+        engine.Step(1.0 / 60);
+    }
+    engine::RectTransform& row = own->rectTransform();
+    const float viewHeight = view->rect().size().y;
+    const float inView =
+        row.anchoredPosition().y + Find("ScrollView")->FindChild("Content")->rect().anchoredPosition().y;
+    EXPECT_NE(row.anchoredPosition().y, place.y) << "pinned, away from its place";
+    EXPECT_NEAR(inView, row.size().y / 2 - viewHeight, 0.5f) << "half a row above the bottom edge";
+    // Back again: the row returns to its place.
+    for (int step = 0; step <= 20; ++step) {
+        engine.input().SetPointer({from.x, from.y - 400 + 40.f * static_cast<float>(step)}, true);
+        engine.Step(1.0 / 60);
+    }
+    engine.input().SetPointer({from.x, from.y}, false);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(row.anchoredPosition().y, place.y);
+}
+
 TEST_F(TournamentSceneTest, TheNicknameDialogTakesATypedNameAndRefusesAnEmptyOne) {
     ToMainMenu();
     Tournament().FirstTime(false);
