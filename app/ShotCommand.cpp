@@ -69,6 +69,11 @@ bool ToMainMenu(HeadlessGame& game) {
 }
 
 bool ToGame(HeadlessGame& game) {
+    // A pop-up that the main menu offered meanwhile (a new tournament...) is closed first.
+    if (!game.InMenu(MenuEnum::main) && game.Buttons()) {
+        game.Buttons()->SetNextMenu(MenuEnum::main);
+        game.RunFor(0.8);
+    }
     game.Tap(game.Find("StartButton"));
     const bool ok = game.RunUntil([&] { return game.InMenu(MenuEnum::game); }, 60);
     game.RunFor(1.0);

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "app/Animations.h"
 #include "app/GameWorld.h"
 #include "app/ThemeTint.h"
 #include "app/Ui.h"
+#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -189,8 +191,13 @@ void TournamentArt::BuildCounter(engine::Scene& s, engine::GameObject* gameScree
     engine::GameObject* points = Ui::Box(s, stars, "Points", 4, 64, 104, 44);
     parts.counter->PointsText = Ui::Label(s, points, "Text", "0", 38, {}, Ui::kBold);
     ThemeTint::Keep(parts.tints, *parts.counter->PointsText, world.uiColor, &UIColor::textColor);
-    engine::GameObject* rank = Ui::Box(s, content, "Rank", 946, 716, 112, 112);
+    // The rank's disc gives a short pulse when the rank changes (the pulse moves the child "Button").
+    engine::GameObject* rankHolder = Ui::Box(s, content, "Rank", 946, 716, 112, 112);
+    engine::GameObject* rank = Ui::Fill(s, rankHolder, "Button");
     Ui::Paint(rank, Ui::kCoinGold, 56);
+    auto* pulse = rankHolder->AddComponent<engine::Animator>();
+    pulse->SetController(Animations::HintPulse());
+    parts.counter->rankUpdateAnimation = [pulse] { pulse->SetTrigger("pulse"); };
     engine::GameObject* hash = Ui::Box(s, rank, "Label", 0, 10, 112, 34);
     Ui::Label(s, hash, "Text", "#", 30, engine::Color::Hex(0x3A2A00), Ui::kBold);
     engine::GameObject* rankNumber = Ui::Box(s, rank, "Number", 4, 40, 104, 58);
