@@ -16,5 +16,9 @@ words=0
 for n in $(grep -o '"words":[0-9]*' "$work/autoplay.txt" | cut -d: -f2); do words=$((words + n)); done
 TILEFALL_REMOTE_CONFIG="$work/remote.json" "$tilefall" tournament --data "$work/data" >"$work/tournament.json"
 points="$(grep -o '"myPoints":[0-9-]*' "$work/tournament.json" | cut -d: -f2)"
+for key in '"running":true' '"start":"' '"durationInMinutes":120' '"myRank":' '"joined":true' \
+    '"resultShown":false' '"players":[{"rank":1,"name":'; do
+    grep -qF "$key" "$work/tournament.json" || { echo "tilefall tournament lacks $key"; cat "$work/tournament.json"; exit 1; }
+done
 echo "words found: $words, tournament points: $points"
 [ "$words" -gt 0 ] && [ "$points" = "$words" ] && grep -q '"joined":true' "$work/tournament.json"
