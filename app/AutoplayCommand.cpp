@@ -34,6 +34,7 @@
 #include "play/WordTutorial.h"
 #include "play/WordsPotMenu.h"
 #include "shell/ButtonManager.h"
+#include "tournament/TournamentPointsManager.h"
 
 namespace tilefall {
 
@@ -102,11 +103,12 @@ class Autoplay {
                 [this](const std::string& why) { Fail(why); }, std::cout);
             if (!daily.Run(options_.daily, playedLevels_)) return 1;
         } else {
-            game_.Tap(game_.Find("StartButton"));
+            if (!JoinTournament()) game_.Tap(game_.Find("StartButton"));
             for (int i = 0; i < options_.levels; ++i)
                 if (!PlayLevel()) return 1;
             playedLevels_ = options_.levels;
         }
+        game_.RunFor(TournamentPointsManager::kFlightSeconds + 0.2);  // the last stars land
         // The daily cycles keep their own account (wheel prizes, unlocks).
         if (options_.pot && options_.daily == 0 && !LedgerAddsUp()) return 1;
         Summary();
@@ -118,6 +120,28 @@ class Autoplay {
     }
 
   private:
+    // A running tournament is joined when its alert or its start dialog appears: the alert leads
+    // to the main menu's tournament button, whose start dialog starts the level. True when the
+    // level was started that way.
+    bool JoinTournament() {
+        game_.RunUntil([this] { return !game_.InMenu(MenuEnum::main); }, 0.6);
+        if (!game_.InMenu(MenuEnum::newTournamentAlert) && !game_.InMenu(MenuEnum::tournamentStart))
+            return false;
+        if (game_.InMenu(MenuEnum::newTournamentAlert)) {
+            game_.RunFor(0.6);
+            game_.Tap(game_.Find("TournamentAlertOk"));
+            if (!game_.RunUntil([this] { return game_.InMenu(MenuEnum::main); }, 3)) return false;
+            game_.RunFor(0.6);
+            engine::GameObject* button = game_.Find("TournamentButton");
+            if (button && button->activeInHierarchy()) game_.Tap(button->FindChild("Content"));
+        }
+        if (!game_.RunUntil([this] { return game_.InMenu(MenuEnum::tournamentStart); }, 1.5)) return false;
+        game_.RunFor(0.6);
+        game_.Tap(game_.Find("TournamentStartLevel"));
+        std::cout << nlohmann::json{{"tournament", "joined"}}.dump() << std::endl;
+        return true;
+    }
+
     // False (after a message) when the level did not run to its end.
     bool PlayLevel() {
         const long long startFrame = game_.frames();

@@ -16,6 +16,7 @@ void CommandLine::Register(CLI::App& app, int& exitCode) {
     AddConfigCommand(app, exitCode);
     AddBoardCommand(app, exitCode);
     AddPrefsCommand(app, exitCode);
+    AddTournamentCommand(app, exitCode);
     ArgumentText::RequireUtf8(app);
 }
 

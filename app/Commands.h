@@ -14,6 +14,7 @@ void AddLintCommand(CLI::App& app, int& exitCode);
 void AddConfigCommand(CLI::App& app, int& exitCode);
 void AddBoardCommand(CLI::App& app, int& exitCode);
 void AddPrefsCommand(CLI::App& app, int& exitCode);
+void AddTournamentCommand(CLI::App& app, int& exitCode);
 // Runs the game when no subcommand was given.
 int RunDefaultPlay();
 

@@ -24,12 +24,14 @@
 #include "engine/AudioClip.h"
 #include "level/LevelHolder.h"
 #include "level/LevelNumbers.h"
+#include "platform/Reachability.h"
 #include "play/AdvertStandIn.h"
 #include "play/WordsPotHolder.h"
 #include "play/WordsPotLetters.h"
 #include "shell/AudioServiceSlot.h"
 #include "shell/BackgroundList.h"
 #include "shell/ItemEnum.h"
+#include "tournament/StarTournamentDataSource.h"
 
 namespace platform {
 class Analytics;
@@ -74,6 +76,12 @@ struct GameWorld {
     // The localization's spreadsheet address, kept equal to the Gameplay group's googleSheetURL.
     LanguageSourceSheet sheetSource;
     platform::Analytics& analytics;
+    // Whether the internet can be reached: online unless the session's command installs the
+    // device's own answer (tests keep the fixed one).
+    std::shared_ptr<platform::Reachability> reachability =
+        std::make_shared<platform::FixedReachability>(true);
+    // The tournament of the Tournament group (its texts and pictures are set with the main scene).
+    StarTournamentDataSource tournament;
 
     // Templates of the board's pooled pieces.
     std::unique_ptr<PoolTemplate> stackCellTemplate;

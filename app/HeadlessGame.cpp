@@ -1,5 +1,11 @@
 #include "app/HeadlessGame.h"
 
+#include <cstdlib>
+#include <string_view>
+
+#include "app/GameWorld.h"
+#include "platform/Reachability.h"
+
 #include <chrono>
 
 #include "board/StackBoardController.h"
@@ -43,6 +49,13 @@ bool HeadlessGame::RunUntil(const std::function<bool()>& done, double maxSeconds
 void HeadlessGame::RunFor(double seconds) {
     const long long end = frames_ + static_cast<long long>(seconds / kFrame + 0.5);
     while (frames_ < end) Frame();
+}
+
+void HeadlessGame::Launch(const platform::RemoteConfigSettings& remoteConfig) {
+    const char* offline = std::getenv("TILEFALL_OFFLINE");
+    world().reachability =
+        std::make_shared<platform::FixedReachability>(!(offline && std::string_view(offline) == "1"));
+    session_.Launch(engine_, remoteConfig);
 }
 
 engine::GameObject* HeadlessGame::Find(const std::string& name) {

@@ -41,9 +41,8 @@ class HeadlessGame {
     GameSession& session() { return session_; }
     GameWorld& world() { return session_.world(); }
     // The game's launch (GameSession::Launch) with this remote-configuration source.
-    void Launch(const platform::RemoteConfigSettings& remoteConfig = {}) {
-        session_.Launch(engine_, remoteConfig);
-    }
+    // Headless runs count as online, unless TILEFALL_OFFLINE=1.
+    void Launch(const platform::RemoteConfigSettings& remoteConfig = {});
     void Frame();
     // Frames until the predicate holds; false when `maxSeconds` of game time passed first.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds);

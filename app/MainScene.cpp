@@ -6,6 +6,8 @@
 #include "app/MainSceneWiring.h"
 #include "app/PoolWarmer.h"
 #include "app/SceneCommon.h"
+#include "app/TournamentArt.h"
+#include "app/TournamentPageArt.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "shell/BackMenu.h"
@@ -70,6 +72,10 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.daily.picture = DailyGameArt::BuildPicture(s, parts.game, world, parts.daily.tints);
     parts.daily.wheel = DailyGameArt::BuildWheel(s, canvas, world);
     parts.daily.unlock = DailyGameArt::BuildUnlockDialog(s, canvas, world);
+    TournamentArt::BuildCounter(s, parts.game.object, world, parts.tournament);
+    TournamentArt::BuildButton(s, parts.mainMenu.object, world, parts.tournament);
+    TournamentPageArt::BuildPage(s, canvas, world, parts.tournament);
+    TournamentArt::BuildDialogs(s, canvas, world, parts.tournament);
     parts.setting = MainMenuArt::BuildSettings(s, canvas, world);
     BackgroundArt::BuildMenu(s, canvas, world, parts.backgrounds);
     parts.dailyReward = DailyRewardArt::Build(s, canvas, world);

@@ -17,6 +17,7 @@
 #include "app/RewardBarArt.h"
 #include "app/SafeAreaArt.h"
 #include "app/ToastArt.h"
+#include "app/TournamentParts.h"
 #include "app/TutorialArt.h"
 #include "app/WordsPotArt.h"
 
@@ -59,6 +60,7 @@ struct MainSceneParts {
     MessageToastParts toast;
     TutorialParts tutorials;
     DailyParts daily;
+    TournamentParts tournament;
 
     // Every bar button of the scene, whichever builder made it.
     std::vector<const BarButtonParts*> BarButtons() const;

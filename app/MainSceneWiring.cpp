@@ -19,6 +19,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireDailyGame(parts, world);
     WireLevelList(parts, world);
     WireLanguageMenu(parts, world);
+    WireTournament(parts, world);
     WireBackgrounds(parts, world);
 }
 

@@ -46,6 +46,9 @@ void WireDailyGame(MainSceneParts& parts, GameWorld& world);
 void WireLevelList(MainSceneParts& parts, GameWorld& world);
 // The language menu, its button on the main menu and its first-start pop-up.
 void WireLanguageMenu(MainSceneParts& parts, GameWorld& world);
+// The tournament: its data source's settings, button, dialogs, ranking page, in-game counter and
+// its entries in the main menu's pop-up queue.
+void WireTournament(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 

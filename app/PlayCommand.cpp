@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "app/GameWorld.h"
 #include "app/WindowAppServices.h"
 #include "app/WindowInput.h"
 #include "engine/AudioOutput.h"
@@ -30,6 +31,7 @@
 #include "frontend/SdlWindow.h"
 #include "frontend/SpriteStore.h"
 #include "frontend/UiRenderer.h"
+#include "platform/DesktopReachability.h"
 #endif
 
 namespace tilefall {
@@ -85,12 +87,16 @@ int RunPlay(const PlayOptions& options) {
         return 1;
     }
     engine::AppServices::Set(std::make_shared<WindowAppServices>());
+    session.world().reachability = platform::DesktopReachability::FromEnvironment();
     session.Launch(engine, platform::RemoteConfigSettings::FromEnvironment());
 
     engine::DrawList drawList;
     FrameHooks hooks;
     hooks.input = [&engine](SdlInput& in) { WindowInput::Feed(engine, in); };
-    hooks.step = [&engine] { engine.Frame(); };
+    hooks.step = [&engine, &input] {
+        engine.Frame();
+        WindowInput::FollowTextInputs(engine, input);
+    };
     hooks.busy = [&engine] { return engine.IsBusy(); };
     hooks.needsRedraw = [] { return engine::Renderer::NeedsRedraw(); };
     hooks.draw = [&](CanvasRenderer&) {

@@ -37,6 +37,18 @@ engine::GameObject* LuckyWheelObject(const MainSceneParts& p) {
 engine::GameObject* DailyUnlockObject(const MainSceneParts& p) {
     return p.daily.unlock.object;
 }
+engine::GameObject* TournamentPageObject(const MainSceneParts& p) {
+    return p.tournament.page;
+}
+engine::GameObject* TournamentAlertObject(const MainSceneParts& p) {
+    return p.tournament.alert;
+}
+engine::GameObject* TournamentRewardObject(const MainSceneParts& p) {
+    return p.tournament.reward;
+}
+engine::GameObject* TournamentStartObject(const MainSceneParts& p) {
+    return p.tournament.start;
+}
 
 constexpr MenuBack kLast = MenuBack::Last();
 constexpr MenuBack kMain = MenuBack::To(M::main);
@@ -66,10 +78,10 @@ constexpr auto kRows = std::to_array<ScreenRow>({
     {M::themeOffer, nullptr, {}, kLast},
     {M::luckyWheel, LuckyWheelObject, {B::coin}, kMain},
     {M::gameEndDaily, nullptr, {}, kLast},
-    {M::tournament, nullptr, {}, kLast},
-    {M::newTournamentAlert, nullptr, {}, kLast},
-    {M::tournamentReward, nullptr, {}, kLast},
-    {M::tournamentStart, nullptr, {}, kLast},
+    {M::tournament, TournamentPageObject, {B::back, B::coin}, kMain},
+    {M::newTournamentAlert, TournamentAlertObject, {B::back}, kMain},
+    {M::tournamentReward, TournamentRewardObject, {B::back, B::coin}, kMain},
+    {M::tournamentStart, TournamentStartObject, {B::back}, kMain},
     {M::dailyUnlockWithCoin, DailyUnlockObject, {B::back, B::coin}, kMain},
 });
 

@@ -1,6 +1,9 @@
 // `tilefall shot`: runs the real game headless to one screen and saves it as a PNG.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,6 +14,7 @@
 #include "app/HeadlessGame.h"
 #include "app/ScreenCapture.h"
 #include "app/ShotDaily.h"
+#include "app/TournamentShots.h"
 #include "app/WordsPotShot.h"
 #include "board/StackBoardController.h"
 #include "board/WordObjectArray.h"
@@ -46,6 +50,7 @@ struct ShotOptions {
     std::string daily;     // the daily game's state or screen (ShotDaily)
     bool pick = false;     // on the daily gift: pick a box and let it open
     double wait = 0;       // seconds of play to let pass before the shot
+    std::string dialog;    // on the tournament page: "info" or "name"
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -72,6 +77,11 @@ bool ToMainMenu(HeadlessGame& game) {
 }
 
 bool ToGame(HeadlessGame& game) {
+    // A pop-up that the main menu offered meanwhile (a new tournament...) is closed first.
+    if (!game.InMenu(MenuEnum::main) && game.Buttons()) {
+        game.Buttons()->SetNextMenu(MenuEnum::main);
+        game.RunFor(0.8);
+    }
     game.Tap(game.Find("StartButton"));
     const bool ok = game.RunUntil([&] { return game.InMenu(MenuEnum::game); }, 60);
     game.RunFor(1.0);
@@ -171,10 +181,12 @@ int RunShot(const ShotOptions& o) {
     if (o.out.empty()) return Fail("--out FILE.png is required");
     if (o.menu != "loading" && o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" &&
         o.menu != "setting" && o.menu != "background" && o.menu != "dailyReward" && o.menu != "levelList" &&
-        o.menu != "language" && o.menu != "wordsPot" && !ShotDaily::IsDailyMenu(o.menu))
+        o.menu != "language" && o.menu != "wordsPot" && !ShotDaily::IsDailyMenu(o.menu) &&
+        !TournamentShots::IsTournamentMenu(o.menu))
         return Fail(
             "--menu is one of loading, main, game, gameEnd, setting, background, dailyReward, levelList, "
-            "language, wordsPot, luckyWheel, dailyUnlockWithCoin");
+            "language, wordsPot, luckyWheel, dailyUnlockWithCoin, tournament, tournamentStart, "
+            "newTournamentAlert, tournamentReward");
     std::string dailyMessage;
     if (!ShotDaily::Accepts(o.menu, o.daily, dailyMessage)) return Fail(dailyMessage);
     ToastEnum toastKind = ToastEnum::shopDone;
@@ -185,6 +197,8 @@ int RunShot(const ShotOptions& o) {
             "dailyGameLock, autoShuffled, noShuffle, notEnoughCoins), got \"" +
             o.toast + "\"");
     if (o.praise && o.menu != "game") return Fail("--praise goes with --menu game");
+    if (!o.dialog.empty() && (o.menu != "tournament" || (o.dialog != "info" && o.dialog != "name")))
+        return Fail("--dialog info|name goes with --menu tournament");
     if (o.wrong && o.menu != "game") return Fail("--wrong goes with --menu game");
     if (o.words < 0 || (o.words > 0 && o.menu != "game")) return Fail("--words N goes with --menu game");
     if (o.pick && o.menu != "dailyReward") return Fail("--pick goes with --menu dailyReward");
@@ -207,7 +221,15 @@ int RunShot(const ShotOptions& o) {
     ShotDaily::Prepare(game, o.menu, o.daily);
 
     ScreenCapture capture(width, height);
-    game.Launch(platform::RemoteConfigSettings::FromEnvironment());
+    platform::RemoteConfigSettings remote = platform::RemoteConfigSettings::FromEnvironment();
+    // The tournament's screens bring their own tournament window, unless one is given.
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("tilefall-shot-" + std::to_string(::getpid()));
+    if (TournamentShots::IsTournamentMenu(o.menu) && remote.source.empty()) {
+        std::filesystem::create_directories(scratch);
+        remote.source = TournamentShots::WriteRemoteConfig(o.menu, scratch.string());
+    }
+    game.Launch(remote);
     if (o.menu == "loading") game.RunFor(1.0);
     bool ok = o.menu == "loading" || ToMainMenu(game);
     if (ok && o.menu == "setting") {
@@ -244,6 +266,7 @@ int RunShot(const ShotOptions& o) {
         return Fail("the words pot button is not on the play screen");
     if (ok && (ShotDaily::IsDailyMenu(o.menu) || o.menu == "main"))
         ok = ShotDaily::ToScreen(game, o.menu, o.daily);
+    if (ok && TournamentShots::IsTournamentMenu(o.menu)) ok = TournamentShots::Show(game, o.menu, o.dialog);
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
     if (o.words > 0 && !FindWords(game, o.words)) return Fail("no word to find on this level");
@@ -265,6 +288,8 @@ int RunShot(const ShotOptions& o) {
         game.RunFor(0.5);
     }
     if (o.wait > 0) game.RunFor(o.wait);
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
     if (!capture.Save(game.engine(), o.out)) return 1;
     std::cout << "shot: " << o.menu << " -> " << o.out << " (" << capture.lastDrawCalls() << " draw calls)\n";
     return 0;
@@ -277,7 +302,8 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
     cmd->add_option("--menu", options->menu,
                     "loading, main, game, gameEnd, setting, background, dailyReward, levelList, language, "
-                    "wordsPot (the pot's menu after up to two pot words), luckyWheel or dailyUnlockWithCoin");
+                    "wordsPot (the pot's menu after up to two pot words), luckyWheel, dailyUnlockWithCoin, "
+                    "tournament, tournamentStart, newTournamentAlert or tournamentReward");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
     cmd->add_option("--level", options->level, "Level the player has reached (and plays next)");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");
@@ -295,6 +321,7 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--daily", options->daily,
                     "The daily game: start, reward, done or update (main); ready, spinning or reward "
                     "(luckyWheel); plain or picture (game: that daily level)");
+    cmd->add_option("--dialog", options->dialog, "With --menu tournament: open the info or name dialog");
     cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }
 

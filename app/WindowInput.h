@@ -12,6 +12,8 @@ class SdlInput;
 class WindowInput {
   public:
     static void Feed(engine::Engine& engine, SdlInput& input);
+    // Typing is on while the game shows a text input (after each frame).
+    static void FollowTextInputs(engine::Engine& engine, SdlInput& input);
 };
 
 }  // namespace tilefall

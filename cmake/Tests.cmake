@@ -74,3 +74,8 @@ add_test(NAME app.autoplay_two_languages
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/two-language-progress $<TARGET_FILE:tilefall>
           ${CMAKE_BINARY_DIR}/test-tmp/two-languages)
 set_tests_properties(app.autoplay_two_languages PROPERTIES LABELS integration)
+# Autoplay joins a tournament that runs (an hour since its start, of two) and every target word
+# found brings one tournament point.
+add_test(NAME app.autoplay_tournament
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/app/TournamentAutoplay.sh $<TARGET_FILE:tilefall> 2)
+set_tests_properties(app.autoplay_tournament PROPERTIES LABELS integration)

@@ -1,9 +1,11 @@
 #include "core/DateTime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "engine/WallClock.h"
 
@@ -75,7 +77,11 @@ int DateTime::UtcOffsetSeconds(system_clock::time_point when) {
 
 system_clock::time_point DateTime::ToSystemFromUtc() const {
     const std::int64_t unixTicks = ticks_ - kEpochDays * kSecondsPerDay * TicksPerSecond;
-    return system_clock::time_point(duration_cast<system_clock::duration>(nanoseconds(unixTicks * 100)));
+    // The system clock counts nanoseconds, about 292 years either side of 1970: dates beyond
+    // (the earliest date, a far future) stand at its ends.
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 100;
+    const std::int64_t clamped = std::clamp(unixTicks, -kLimit, kLimit);
+    return system_clock::time_point(duration_cast<system_clock::duration>(nanoseconds(clamped * 100)));
 }
 
 bool DateTime::TryParse(std::string_view text, DateTime& out) {

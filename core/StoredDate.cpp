@@ -107,6 +107,10 @@ std::optional<DateTime> ReadCulture(std::string_view view) {
 
 }  // namespace
 
+std::optional<DateTime> StoredDate::ReadIso(std::string_view text) {
+    return tilefall::ReadIso(text);
+}
+
 std::string StoredDate::Write(const DateTime& local) {
     // The offset in force at that local time: read it at the moment the local time stands for.
     const int guess = DateTime::UtcOffsetSeconds(local.ToSystemFromUtc());

@@ -16,6 +16,9 @@ class StoredDate {
   public:
     static std::string Write(const DateTime& local);
     static std::optional<DateTime> Read(std::string_view text);
+    // An ISO date-time only: with an offset ("Z", "+03:30") that instant in local time, without
+    // one the local time as written (configuration dates).
+    static std::optional<DateTime> ReadIso(std::string_view text);
     // Read, or `fallback` with a warning line naming the key when the text cannot be read.
     static DateTime ReadOr(std::string_view key, std::string_view text, const DateTime& fallback);
 };

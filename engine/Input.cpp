@@ -28,11 +28,26 @@ void Input::PressLetterKey(char letter) {
     if (letter >= 'a' && letter <= 'z') letterQueued_ |= 1u << (letter - 'a');
 }
 
+void Input::QueueText(std::string_view utf8) {
+    if (utf8.empty() || queuedEdits_.size() >= 64) return;  // bounded between two frames
+    queuedEdits_.push_back({TextEdit::Kind::Insert, std::string(utf8)});
+}
+
+void Input::QueueTextKey(TextEdit::Kind kind) {
+    if (queuedEdits_.size() >= 64) return;
+    queuedEdits_.push_back({kind, {}});
+}
+
 void Input::BeginFrame() {
     frameEvents_.clear();
+    frameEdits_.clear();
+    if (!queuedEdits_.empty()) {
+        frameEdits_.swap(queuedEdits_);
+        activity_ = true;
+    }
     down_ = false;
     up_ = false;
-    activity_ = false;
+    activity_ = !frameEdits_.empty();
     for (const PointerEvent& e : queued_) {
         if (e.pressed && !pressed_) down_ = true;
         if (!e.pressed && pressed_) up_ = true;

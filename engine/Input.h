@@ -4,11 +4,20 @@
 // frame, so GetMouseButtonDown/Up are true for exactly one frame per transition (a press and
 // release between two frames still give one Down frame and one Up frame).
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Vec2.h"
 
 namespace engine {
+
+// One edit typed on the keyboard for the text input that has the focus.
+struct TextEdit {
+    enum class Kind { Insert, Backspace, Submit };
+    Kind kind = Kind::Insert;
+    std::string text;  // UTF-8, for Insert
+};
 
 class Input {
   public:
@@ -19,6 +28,9 @@ class Input {
     void SetBackKey(bool pressed);
     // A letter key ('a' to 'z') went down; anything else is ignored.
     void PressLetterKey(char letter);
+    // Typed text and edit keys (front end, tests); handed to text inputs with the next frame.
+    void QueueText(std::string_view utf8);
+    void QueueTextKey(TextEdit::Kind kind);
 
     // Reading (components).
     Vec2 mousePosition() const { return position_; }
@@ -33,6 +45,15 @@ class Input {
     }
     // Any pointer or key activity was latched this frame.
     bool HadActivity() const { return activity_; }
+    // The edits typed for this frame, in order.
+    const std::vector<TextEdit>& TextEdits() const { return frameEdits_; }
+    // Whether a text input is on screen and takes typing (the front end then turns on its text
+    // input, and the on-screen keyboard where there is one). Text inputs count themselves in/out.
+    bool TextInputWanted() const { return textInputs_ > 0; }
+    void AddTextInput() { ++textInputs_; }
+    void RemoveTextInput() {
+        if (textInputs_ > 0) --textInputs_;
+    }
 
   private:
     friend class Engine;
@@ -46,6 +67,9 @@ class Input {
     const std::vector<PointerEvent>& FrameEvents() const { return frameEvents_; }
 
     std::vector<PointerEvent> queued_;
+    std::vector<TextEdit> queuedEdits_;
+    std::vector<TextEdit> frameEdits_;
+    int textInputs_ = 0;
     std::vector<PointerEvent> frameEvents_;
     Vec2 position_{};
     bool pressed_ = false;

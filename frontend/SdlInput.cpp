@@ -10,6 +10,7 @@ void SdlInput::MoveTo(float pixelX, float pixelY, const Viewport& viewport) {
 bool SdlInput::Handle(const SDL_Event& e, const Viewport& viewport, float pixelRatio) {
     const auto width = static_cast<float>(viewport.outputWidth());
     const auto height = static_cast<float>(viewport.outputHeight());
+    if (text.Handle(e)) return true;
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "frontend/SdlTextInput.h"
 #include "frontend/Viewport.h"
 
 namespace tilefall {
@@ -24,6 +25,8 @@ class SdlInput {
     bool quitRequested() const { return quit_; }
     // Letter keys that went down since the last TakeLetters ('a' to 'z').
     std::string TakeLetters() { return std::exchange(letters_, std::string()); }
+    // Typing for the game's text inputs.
+    SdlTextInput text;
 
   private:
     void MoveTo(float pixelX, float pixelY, const Viewport& viewport);

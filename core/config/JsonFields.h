@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "core/StoredDate.h"
 
 namespace tilefall::json_fields {
 
@@ -81,8 +82,11 @@ void ReadValue(const json& j, T& out) {
         if (!j.is_string()) throw FieldError("expected a text");
         out = j.get<std::string>();
     } else if constexpr (std::is_same_v<T, DateTime>) {
-        if (!j.is_string() || !DateTime::TryParse(j.get_ref<const std::string&>(), out))
-            throw FieldError("expected a date-time text (YYYY-MM-DDTHH:MM:SS)");
+        // An explicit offset names that instant; a date-time without one is local time.
+        const std::optional<DateTime> read =
+            j.is_string() ? StoredDate::ReadIso(j.get_ref<const std::string&>()) : std::nullopt;
+        if (!read) throw FieldError("expected a date-time text (YYYY-MM-DDTHH:MM:SS[+HH:MM])");
+        out = *read;
     } else if constexpr (std::is_enum_v<T>) {
         int v = 0;
         ReadValue(j, v);
