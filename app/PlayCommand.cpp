@@ -24,6 +24,7 @@
 #include "engine/Renderer.h"
 #include "engine/SystemClock.h"
 #include "frontend/CanvasRenderer.h"
+#include "frontend/FrameFigures.h"
 #include "frontend/SdlAudioOutput.h"
 #include "frontend/SdlFontService.h"
 #include "frontend/SdlFrameLoop.h"
@@ -97,13 +98,19 @@ int RunPlay(const PlayOptions& options) {
         engine.Frame();
         WindowInput::FollowTextInputs(engine, input);
     };
-    hooks.busy = [&engine] { return engine.IsBusy(); };
-    hooks.needsRedraw = [] { return engine::Renderer::NeedsRedraw(); };
+    // TILEFALL_FORCE_REDRAW=1 (for scripts/bench-frame): a frame every loop, figures at the end.
+    const bool forced = FrameFigures::ForcedRedraw();
+    FrameFigures frameFigures;
+    hooks.busy = [&engine, forced] { return forced || engine.IsBusy(); };
+    hooks.needsRedraw = [forced] { return forced || engine::Renderer::NeedsRedraw(); };
     hooks.draw = [&](CanvasRenderer&) {
         drawList.Collect(engine.scenes());
         ui.Render(drawList);
     };
-    hooks.presented = [] { engine::Renderer::Presented(); };
+    hooks.presented = [&frameFigures, forced] {
+        engine::Renderer::Presented();
+        if (forced) frameFigures.Presented();
+    };
     // --screenshot: the last frame drawn is kept and written as a PNG when the game closes.
     SDL_Surface* shot = nullptr;
     if (!options.screenshot.empty())
@@ -124,6 +131,7 @@ int RunPlay(const PlayOptions& options) {
             engine::Log::Error("play: cannot write " + options.screenshot + ": " + IMG_GetError());
         SDL_FreeSurface(shot);
     }
+    if (forced) frameFigures.Report();
     engine::AudioOutput::Set(nullptr);
     engine::FontService::Set(nullptr);
     engine::Log::Info("play: " + std::to_string(figures.framesDrawn) + " frames drawn, at most " +

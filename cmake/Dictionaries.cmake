@@ -1,5 +1,6 @@
 # Words-pot lists: made during the build from Debian's word-list packages (scripts/packages.txt)
-# into <build>/words/<Language>.txt, and installed to share/tilefall/words. The game looks in both.
+# into <build>/words/<Language>.words (sorted and front-coded, level/FrontCodedWords), and installed
+# to share/tilefall/words. The game looks in both.
 add_executable(tilefall_wordlist ${CMAKE_SOURCE_DIR}/scripts/BuildWordList.cpp)
 target_link_libraries(tilefall_wordlist PRIVATE tilefall_game)
 target_compile_options(tilefall_wordlist PRIVATE ${TILEFALL_WARNINGS})
@@ -22,7 +23,7 @@ foreach(language English Persian Turkish Arabic Spanish Russian)
       message(WARNING "${source} is missing (scripts/deps installs it): the ${language} words pot is empty")
     endif()
   endforeach()
-  set(list_file ${TILEFALL_WORDS_DIR}/${language}.txt)
+  set(list_file ${TILEFALL_WORDS_DIR}/${language}.words)
   add_custom_command(
     OUTPUT ${list_file}
     COMMAND ${wordlist_script} ${language} $<TARGET_FILE:tilefall_wordlist>

@@ -74,6 +74,7 @@ class Component : public Object {
     bool live_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    bool fixedStep_ = false;  // overrides FixedUpdate
     std::int32_t routineCount_ = 0;
 };
 

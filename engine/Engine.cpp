@@ -147,10 +147,31 @@ void Engine::RunFixedUpdates() {
         s.fixedTime += Time::kFixedDeltaTime;
         s.deltaTime = Time::kFixedDeltaTime;
         s.time = s.fixedTime;
-        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        if (fixedVersion_ != treeVersion_) CollectFixedSteppers();
+        // Components made during the step start first; objects are deleted only after it.
+        const std::size_t count = fixedSteppers_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = fixedSteppers_[i];
+            if (c->gameObject_->activeInHierarchy_ && c->live_ && c->started_) c->FixedUpdate();
+        }
     }
     s.deltaTime = savedDelta;
     s.time = savedTime;
+}
+
+void Engine::CollectFixedSteppers() {
+    fixedSteppers_.clear();
+    struct Walk {
+        static void Visit(const GameObject* o, std::vector<Component*>& out) {
+            for (const auto& c : o->components_)
+                if (c->fixedStep_) out.push_back(c.get());
+            for (const GameObject* child : o->children_) Visit(child, out);
+        }
+    };
+    scenes_.ForEachLoadedScene([&](Scene& scene) {
+        for (const GameObject* root : scene.roots_) Walk::Visit(root, fixedSteppers_);
+    });
+    fixedVersion_ = treeVersion_;
 }
 
 void Engine::DeliverInput() {

@@ -5,7 +5,8 @@
 //   1. time advances (frameCount, time, deltaTime)
 //   2. a background scene load advances / activates
 //   3. Start of components that became active and enabled since the last frame
-//   4. FixedUpdate for each whole fixed step (0.02 s of game time) that has accumulated
+//   4. FixedUpdate for each whole fixed step (0.02 s of game time) that has accumulated, in tree
+//      order, from a list of the components that have one (the tree is not walked each step)
 //   5. input is latched and pointer events are delivered
 //   6. Update of every active and enabled component, depth-first in sibling order
 //   7. routines whose wait is over resume
@@ -67,10 +68,15 @@ class Engine {
   private:
     friend class Component;
     friend class GameObject;
+    friend class Scene;
 
     void QueueStart(Component* component) { pendingStart_.push_back(component); }
     void ForgetPendingStart(const Component* component);
     void QueueDestroy(GameObject* object) { destroyQueue_.push_back(object); }
+    // The trees changed (objects moved, made or deleted, a component with a fixed step added):
+    // the fixed steppers are collected again before the next step.
+    void NoteTreeChange() { ++treeVersion_; }
+    void CollectFixedSteppers();
     void ForgetDestroy(const GameObject* object);
 
     void RunFrame(double dt);
@@ -92,6 +98,10 @@ class Engine {
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<GameObject*> destroyBatch_;
+    // Components with a fixed-rate step in tree order, active or not, as of treeVersion_.
+    std::vector<Component*> fixedSteppers_;
+    std::uint64_t treeVersion_ = 1;
+    std::uint64_t fixedVersion_ = 0;
     double fixedAccumulator_ = 0.0;
     double lastFrameClock_ = 0.0;
     bool inFrame_ = false;

@@ -22,6 +22,7 @@ GameObject::~GameObject() {
     for (GameObject* child : children_) delete child;
     children_.clear();
     Engine& engine = Engine::Instance();
+    engine.NoteTreeChange();
     for (auto& c : components_) {
         if (c->startQueued_) engine.ForgetPendingStart(c.get());
         c->StopAllRoutines();
@@ -38,6 +39,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (dynamic_cast<LayoutGroup*>(c)) kinds_ |= kLayoutGroup;
     if (dynamic_cast<ContentSizeFitter*>(c)) kinds_ |= kSizeFitter;
     components_.push_back(std::move(component));
+    if (c->fixedStep_) Engine::Instance().NoteTreeChange();
     RedrawSignal::MarkLayout();
     if (activeInHierarchy_) c->RefreshLive();
 }
@@ -119,6 +121,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         scene_->InsertRoot(this, scene_->roots_.size());
     }
     if (worldPositionStays) rect_.SetPosition(world);
+    Engine::Instance().NoteTreeChange();
     RedrawSignal::MarkLayout();
     RefreshActivity();
 }
@@ -140,6 +143,7 @@ void GameObject::SetSiblingIndex(int index) {
         std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
     else
         std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+    Engine::Instance().NoteTreeChange();
     RedrawSignal::MarkLayout();
 }
 

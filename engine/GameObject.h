@@ -53,6 +53,9 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
+        // Components with a fixed-rate step are kept in the engine's list of steppers.
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            raw->fixedStep_ = true;
         Attach(std::move(owned));
         return raw;
     }

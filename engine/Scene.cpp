@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RedrawSignal.h"
 
@@ -42,6 +43,7 @@ GameObject* Scene::Find(std::string_view name) const {
 
 void Scene::Activate() {
     activated_ = true;
+    Engine::Instance().NoteTreeChange();
     for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->RefreshActivity();
 }
 
@@ -50,10 +52,12 @@ void Scene::DestroyAll() {
 }
 
 void Scene::InsertRoot(GameObject* object, std::size_t index) {
+    Engine::Instance().NoteTreeChange();
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(std::min(index, roots_.size())), object);
 }
 
 void Scene::RemoveRoot(GameObject* object) {
+    Engine::Instance().NoteTreeChange();
     std::erase(roots_, object);
 }
 

@@ -21,8 +21,12 @@ size_t CanvasRenderer::KeyHash::operator()(const KeyView& k) const {
 }
 
 CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SdlFontService& fonts, SpriteStore* sprites,
-                               int atlasSize)
-    : renderer_(renderer), fonts_(fonts), sprites_(sprites), atlas_(renderer, atlasSize), batch_(renderer) {
+                               int atlasSize, int firstAtlasSize)
+    : renderer_(renderer),
+      fonts_(fonts),
+      sprites_(sprites),
+      atlas_(renderer, std::min(firstAtlasSize, atlasSize), atlasSize),
+      batch_(renderer) {
     texts_.reserve(512);
     spritePictures_.reserve(64);
 }
@@ -50,7 +54,11 @@ void CanvasRenderer::Begin(SDL_Color background, SDL_Color barColor) {
     const SDL_Rect canvas = CanvasPixels();
     SDL_RenderSetClipRect(renderer_, &canvas);
     clipped_ = false;
-    Rect(Placement::Box(0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight), background, 0.f);
+    // The clear has painted the canvas already when it is the bars' colour.
+    const bool painted = background.r == barColor.r && background.g == barColor.g &&
+                         background.b == barColor.b && background.a == barColor.a;
+    if (!painted)
+        Rect(Placement::Box(0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight), background, 0.f);
 }
 
 SDL_Rect CanvasRenderer::CanvasPixels() const {
@@ -212,15 +220,25 @@ const CanvasRenderer::Picture* CanvasRenderer::Find(PictureMap& map, const KeyVi
 void CanvasRenderer::ClearAtlas() {
     batch_.Flush();
     atlas_.Clear();
+    ForgetAtlasPictures();
+}
+
+void CanvasRenderer::ForgetAtlasPictures() {
     for (PictureMap* map : {&texts_, &spritePictures_})
         std::erase_if(*map, [](const auto& entry) { return entry.second.own == nullptr; });
 }
 
 CanvasRenderer::Picture CanvasRenderer::Store(SDL_Surface* surface) {
     Picture pic;
-    const bool fitsAtlas = surface->w <= atlas_.size() / 2 && surface->h <= atlas_.size() / 4;
+    const bool fitsAtlas = surface->w <= atlas_.maxSize() / 2 && surface->h <= atlas_.maxSize() / 4;
     if (fitsAtlas && atlas_.ok()) {
         if (atlas_.Insert(surface, pic.rect)) return pic;
+        while (true) {
+            batch_.Flush();
+            if (!atlas_.Grow()) break;
+            ForgetAtlasPictures();
+            if (atlas_.Insert(surface, pic.rect)) return pic;
+        }
         ClearAtlas();
         if (atlas_.Insert(surface, pic.rect)) return pic;
     }

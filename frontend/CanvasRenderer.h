@@ -22,15 +22,19 @@ class SpriteStore;
 
 class CanvasRenderer {
   public:
+    // The atlas starts at the first size and doubles when full, up to the largest; only a full
+    // atlas of the largest size is cleared.
     static constexpr int kAtlasSize = 2048;
+    static constexpr int kFirstAtlasSize = 1024;
 
     CanvasRenderer(SDL_Renderer* renderer, SdlFontService& fonts, SpriteStore* sprites,
-                   int atlasSize = kAtlasSize);
+                   int atlasSize = kAtlasSize, int firstAtlasSize = kFirstAtlasSize);
     ~CanvasRenderer();
     CanvasRenderer(const CanvasRenderer&) = delete;
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
-    // Clears the output (bars in `barColor`) and fills the canvas with `background`.
+    // Clears the output (bars in `barColor`) and fills the canvas with `background` (no second
+    // fill when both are the same colour).
     void Begin(SDL_Color background, SDL_Color barColor = {0, 0, 0, 255});
     void Rect(const Placement& p, SDL_Color color, float cornerRadius, const Fill& fill = {});
     // A disc filling the rectangle (an ellipse when it is not square).
@@ -45,6 +49,7 @@ class CanvasRenderer {
 
     const Viewport& viewport() const { return viewport_; }
     const FrameStats& stats() const { return stats_; }
+    int atlasSize() const { return atlas_.size(); }
     SdlFontService& fonts() { return fonts_; }
 
   private:
@@ -81,12 +86,14 @@ class CanvasRenderer {
     };
     using PictureMap = std::unordered_map<Key, Picture, KeyHash, KeyEq>;
 
-    // Places the surface (freed here) in the atlas, clearing it once when full.
+    // Places the surface (freed here) in the atlas, growing or else clearing it once when full.
     Picture Store(SDL_Surface* surface);
     const Picture* Find(PictureMap& map, const KeyView& key) const;
     // A text rasterised at a pixel size, from the cache or made now; null when nothing draws.
     const Picture* TextPicture(std::string_view text, const TextStyle& style, int pixelSize, int wrap);
     void ClearAtlas();
+    // Drops the cache entries of pictures in the atlas (after a clear or a growth).
+    void ForgetAtlasPictures();
     void Quad(SDL_Texture* texture, int texW, int texH, const Placement& p, float x0, float y0, float x1,
               float y1, float u0, float v0, float u1, float v1, SDL_Color c, const Fill& fill);
     void RadialQuads(SDL_Texture* texture, int texW, int texH, const Placement& p, float u0, float v0,

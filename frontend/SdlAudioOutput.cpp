@@ -90,7 +90,9 @@ SdlAudioOutput::Clip* SdlAudioOutput::Load(std::string_view name) {
         engine::Log::Warning("audio: refused the clip name \"" + std::string(name) + "\"");
         return nullptr;
     }
-    const fs::path file = folder_ / (std::string(name) + ".wav");
+    // The build writes Ogg Vorbis; a WAV of the same name serves as well.
+    fs::path file = folder_ / (std::string(name) + ".ogg");
+    if (std::error_code ec; !fs::exists(file, ec)) file.replace_extension(".wav");
     clip.chunk = Mix_LoadWAV(file.c_str());
     if (!clip.chunk) {
         engine::Log::Warning("audio: cannot load " + file.string() + ": " + Mix_GetError());

@@ -1,7 +1,8 @@
 #pragma once
-// Sound through SDL_mixer: clips are WAV files by name from the sounds folder, played on mixer
-// channels with a volume, a pitch (by resampling, cached per pitch step; fixed once a voice has
-// started) and looping. When no audio device opens the game goes on silently after one warning.
+// Sound through SDL_mixer: clips are Ogg Vorbis (or WAV) files by name from the sounds folder,
+// decoded when first played, on mixer channels with a volume, a pitch (by resampling, cached per
+// pitch step; fixed once a voice has started) and looping. When no audio device opens the game goes on
+// silently after one warning.
 #include <SDL_mixer.h>
 
 #include <filesystem>

@@ -28,27 +28,48 @@ SDL_Surface* MakeDisc(int radius) {
 }
 }  // namespace
 
-TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int size) : size_(size) {
-    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
-    if (!texture_) {
-        engine::Log::Error(std::string("renderer: cannot create the texture atlas: ") + SDL_GetError());
-        return;
-    }
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-    Clear();
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int size, int maxSize)
+    : renderer_(renderer), maxSize_(std::max(size, maxSize)) {
+    if (Create(size)) Clear();
 }
 
 TextureAtlas::~TextureAtlas() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
+bool TextureAtlas::Create(int size) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+    if (!texture) {
+        engine::Log::Error(std::string("renderer: cannot create the texture atlas: ") + SDL_GetError());
+        return false;
+    }
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = texture;
+    size_ = size;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    return true;
+}
+
+bool TextureAtlas::Grow() {
+    if (!texture_ || size_ * 2 > maxSize_ || !Create(size_ * 2)) return false;
+    Clear();
+    return true;
+}
+
 void TextureAtlas::Clear() {
     ++generation_;
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     if (!texture_) return;
-    std::vector<Uint32> blank(static_cast<size_t>(size_) * size_, 0u);
-    SDL_UpdateTexture(texture_, nullptr, blank.data(), size_ * 4);
+    // Blank in strips: a whole atlas of zeros would be as large as the texture.
+    constexpr int kStripRows = 64;
+    const int rows = std::min(kStripRows, size_);
+    std::vector<Uint32> blank(static_cast<size_t>(size_) * rows, 0u);
+    for (int y = 0; y < size_; y += rows) {
+        const SDL_Rect strip{0, y, size_, std::min(rows, size_ - y)};
+        SDL_UpdateTexture(texture_, &strip, blank.data(), size_ * 4);
+    }
     AddBuiltIns();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One large texture holding every small picture a frame needs (rounded-corner masks, rendered
 // texts, small sprites), so that a whole screen draws in a handful of calls. Pictures are packed
-// in shelves; when the atlas is full the owner clears it and the caches fill it again.
+// in shelves; when the atlas is full the owner grows it (up to its largest size) or clears it,
+// and the caches fill it again.
 #include <SDL.h>
 
 #include <array>
@@ -13,7 +14,8 @@ class TextureAtlas {
     // Masks of a disc of these radii (pixels) are kept for rounded corners.
     static constexpr std::array<int, 6> kMaskRadii = {4, 8, 16, 32, 64, 128};
 
-    TextureAtlas(SDL_Renderer* renderer, int size);
+    // Starts at `size` pixels square and may grow to `maxSize`.
+    TextureAtlas(SDL_Renderer* renderer, int size, int maxSize);
     ~TextureAtlas();
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;
@@ -21,6 +23,7 @@ class TextureAtlas {
     bool ok() const { return texture_ != nullptr; }
     SDL_Texture* texture() const { return texture_; }
     int size() const { return size_; }
+    int maxSize() const { return maxSize_; }
     // Increases on every Clear; entries placed under an older generation are gone.
     int generation() const { return generation_; }
 
@@ -28,6 +31,8 @@ class TextureAtlas {
     bool Insert(SDL_Surface* surface, SDL_Rect& placed);
     // Drops every picture except the built-in masks.
     void Clear();
+    // Doubles the side (a new, cleared texture); false at the largest size or when it fails.
+    bool Grow();
 
     // A white square whose centre samples as opaque white.
     SDL_Rect solid() const { return solid_; }
@@ -38,8 +43,12 @@ class TextureAtlas {
     bool Reserve(int w, int h, SDL_Rect& placed);
     void AddBuiltIns();
 
+    bool Create(int size);
+
+    SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
-    int size_;
+    int size_ = 0;
+    int maxSize_;
     int generation_ = 0;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     SDL_Rect solid_{};

@@ -1,11 +1,13 @@
 #pragma once
 // One language's extra words for the words pot: the list the build makes from the language's
-// dictionary (words/<Language>.txt, one tile word a line), held compactly for lookup.
-#include <cstdint>
+// dictionary (words/<Language>.words, front-coded), searched as it was read. A plain list
+// (<Language>.txt, one tile word a line) serves as well.
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "level/FrontCodedWords.h"
 
 namespace tilefall {
 
@@ -21,14 +23,11 @@ class WordsPotDictionary {
     static std::vector<std::filesystem::path> Folders();
 
     bool Contains(std::string_view word) const;
-    std::size_t size() const { return offsets_.size(); }
-    bool empty() const { return offsets_.empty(); }
+    std::size_t size() const { return words_.size(); }
+    bool empty() const { return words_.size() == 0; }
 
   private:
-    std::string_view WordAt(std::uint32_t offset) const;
-
-    std::string text_;                    // the words, each ended by '\n'
-    std::vector<std::uint32_t> offsets_;  // start of each word in text_, in sorted word order
+    FrontCodedWords words_;
 };
 
 }  // namespace tilefall

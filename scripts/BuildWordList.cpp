@@ -1,7 +1,7 @@
 // Build tool: makes one language's words-pot list from dictionary entries.
 //   tilefall_wordlist LANGUAGE ALPHABET OUT [INPUT...]
 // reads the entries of the inputs ("-" or none: standard input) and writes the sorted tile words
-// to OUT (through a temporary file, so a failed run leaves no half list).
+// front-coded to OUT (through a temporary file, so a failed run leaves no half list).
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "level/FrontCodedWords.h"
 #include "level/TileAlphabet.h"
 #include "level/WordListFilter.h"
 #include "level/WordNormalizer.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path temporary = out.string() + ".part";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        tilefall::WordListFilter::Write(words, file);
+        file << tilefall::FrontCodedWords::Encode(words);
         if (!file.flush()) return Fail("cannot write " + temporary.string());
     }
     std::error_code ec;

@@ -193,3 +193,51 @@ TEST_F(Lifecycle, TimeFollowsTheSimulatedClock) {
 }
 
 }  // namespace
+
+// Fixed steps run in tree order through every change of the trees: objects made, moved, reordered,
+// deactivated and destroyed between steps.
+TEST(FixedSteps, FollowTheTreeThroughEveryChange) {
+    Calls calls;
+    engine::Engine engine;
+    engine::Scene& scene = engine.scenes().GetActiveScene();
+    auto fixedOnly = [&] {
+        Calls fixed;
+        for (const std::string& c : calls)
+            if (c.ends_with(".FixedUpdate")) fixed.push_back(c.substr(0, c.find('.')));
+        calls.clear();
+        return fixed;
+    };
+    auto* a = scene.CreateObject("a");
+    auto* b = scene.CreateObject("b");
+    auto* quiet = scene.CreateObject("quiet", a);  // a child with nothing on a fixed step
+    a->AddComponent<Recorder>(calls, "a");
+    b->AddComponent<Recorder>(calls, "b");
+    engine.Step(0.02);
+    EXPECT_EQ(fixedOnly(), (Calls{"a", "b"}));
+
+    auto* c = scene.CreateObject("c", quiet);
+    c->AddComponent<Recorder>(calls, "c");
+    engine.Step(0.02);  // c starts this frame, before the fixed step
+    EXPECT_EQ(fixedOnly(), (Calls{"a", "c", "b"}));
+
+    b->SetSiblingIndex(0);
+    engine.Step(0.02);
+    EXPECT_EQ(fixedOnly(), (Calls{"b", "a", "c"}));
+
+    c->SetParent(b);
+    quiet->SetActive(false);
+    engine.Step(0.02);
+    EXPECT_EQ(fixedOnly(), (Calls{"b", "c", "a"}));
+
+    b->SetActive(false);
+    engine.Step(0.02);
+    EXPECT_EQ(fixedOnly(), (Calls{"a"}));
+    b->SetActive(true);
+    engine::GameObject::Destroy(c);
+    engine.Step(0.02);
+    EXPECT_EQ(fixedOnly(), (Calls{"b", "c", "a"})) << "destroyed at the end of the frame";
+    engine.Step(0.02);
+    EXPECT_EQ(fixedOnly(), (Calls{"b", "a"}));
+    engine.Step(0.04);
+    EXPECT_EQ(fixedOnly(), (Calls{"b", "a", "b", "a"})) << "two steps in one frame";
+}

@@ -185,6 +185,37 @@ TEST(CanvasRendererAtlasTest, AFullAtlasIsClearedAndRefilledWithoutLosingTheFram
     EXPECT_GT(inked, 0) << "the last text drawn after the clear";
 }
 
+// A small first atlas grows when its texts outgrow it (here twice over for texts wider than it)
+// until it holds them all: later frames rasterise nothing, and the frames drawn across the
+// growth show every text and the shapes.
+TEST(CanvasRendererAtlasTest, AFullAtlasGrowsBeforeItIsCleared) {
+    OffscreenRenderer out(540, 960);
+    SdlFontService fonts;
+    CanvasRenderer canvas(out.renderer(), fonts, nullptr, 2048, 256);
+    EXPECT_EQ(canvas.atlasSize(), 256);
+    auto frame = [&] {
+        canvas.Begin(kWhite);
+        canvas.Rect(Placement::Box(100, 1700, 200, 200), kRed, 50.f);
+        for (int i = 0; i < 120; ++i)  // the first 48 on the canvas
+            canvas.Text(Placement::Box(0, 40.f * i, 1080, 40), "line number " + std::to_string(i),
+                        TextStyle{FontWeight::Regular, 30.f}, kInk);
+        canvas.End();
+    };
+    frame();
+    EXPECT_EQ(canvas.stats().textsRasterised, 120);
+    EXPECT_GT(canvas.atlasSize(), 256);
+    frame();  // what the atlas held before it last grew comes back once
+    EXPECT_LT(canvas.stats().textsRasterised, 120);
+    frame();
+    EXPECT_EQ(canvas.stats().textsRasterised, 0) << "the grown atlas keeps every text";
+    EXPECT_TRUE(Near(out.PixelAt(100, 900), kRed)) << "the disc masks came along";
+    for (int i : {0, 39}) {
+        int inked = 0;
+        for (int x = 0; x < 540; ++x) inked += Near(out.PixelAt(x, int((i + 0.5f) * 20)), kWhite, 40) ? 0 : 1;
+        EXPECT_GT(inked, 0) << "line " << i;
+    }
+}
+
 class LetterboxTest : public CanvasRendererTest {
   protected:
     LetterboxTest() : CanvasRendererTest(800, 960) {}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/Log.h"
 
@@ -51,6 +52,11 @@ TEST_F(SdlAudioOutputDummyTest, EveryGameSoundWasSynthesisedByTheBuild) {
         EXPECT_TRUE(audio.HasClip(name)) << name;
     }
     for (const char* music : {"music_main", "music_game"}) EXPECT_TRUE(audio.HasClip(music)) << music;
+    // They ship compressed, none as WAV.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(SdlAudioOutput::DefaultFolder(), ec))
+        EXPECT_NE(entry.path().extension(), ".wav") << entry.path();
+    EXPECT_TRUE(std::filesystem::exists(SdlAudioOutput::DefaultFolder() / "music_main.ogg"));
 }
 
 TEST_F(SdlAudioOutputDummyTest, VoicesPlayStopAndDoNotReachLaterSoundsOnTheirChannel) {
