@@ -89,7 +89,8 @@ engine::Button* PillButton(engine::Scene& s, engine::GameObject* card, const std
 
 void TournamentArt::BuildButton(engine::Scene& s, engine::GameObject* mainMenu, const GameWorld& world,
                                 TournamentParts& parts) {
-    engine::GameObject* holder = Ui::Centered(s, mainMenu, "TournamentButton", 540, 1440, 620, 170);
+    // Between the game's name and the Play button: the daily button sits under Play.
+    engine::GameObject* holder = Ui::Centered(s, mainMenu, "TournamentButton", 540, 890, 620, 170);
     parts.button = holder->AddComponent<TournamentButtonManager>();
     engine::GameObject* content = Ui::Fill(s, holder, "Content");
     ThemeTint::Keep(parts.tints, *Ui::Paint(content, {}, 85, true), world.uiColor, &UIColor::btnMenuColor);
