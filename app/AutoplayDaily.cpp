@@ -1,5 +1,7 @@
 #include "app/AutoplayDaily.h"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "app/AutoplayEconomy.h"
@@ -150,14 +152,14 @@ bool AutoplayDaily::Run(int cycles, int& levelsPlayed) {
         int prizeCount = 0;
         if (!SpinAndCollect(prizeType, prizeCount)) return false;
         if (prizeType == "coin") won += prizeCount;
-        nlohmann::ordered_json line{{"daily", k},
-                                    {"type", type},
-                                    {"number", number},
-                                    {"prize", {{"type", prizeType}, {"count", prizeCount}}},
-                                    {"unlockedWithCoins", unlocked},
-                                    {"coins", economy_.coins()},
-                                    {"stage", world.dailyGame.stage()}};
-        out_ << line.dump() << std::endl;
+        // The line as the tools that read it expect it, blanks included.
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      R"({"daily": %d, "type": "%s", "number": %d, "prize": {"type": "%s", "count": %d}, )"
+                      R"("unlockedWithCoins": %s, "coins": %d, "stage": %d})",
+                      k, type.c_str(), number, prizeType.c_str(), prizeCount, unlocked ? "true" : "false",
+                      economy_.coins(), world.dailyGame.stage());
+        out_ << line << std::endl;
         if (k == cycles) break;
         unlocked = false;
         const int price = world.config.dailyGame.dailyUnlockWithCoin();

@@ -66,7 +66,7 @@ set_tests_properties(app.autoplay_remote_config PROPERTIES LABELS integration
 # rest four times (the third rest skipped with coins); the tool fails when the coins do not add up.
 add_test(NAME app.autoplay_daily COMMAND tilefall autoplay --daily 4 --lang English)
 set_tests_properties(app.autoplay_daily PROPERTIES LABELS integration
-  PASS_REGULAR_EXPRESSION "\\{\"daily\":4,\"type\":\"Daily(OnePic)?\",\"number\":[0-9]+,\"prize\":\\{\"type\":\"[a-zA-Z]+\",\"count\":[0-9]+\\},\"unlockedWithCoins\":true,"
+  PASS_REGULAR_EXPRESSION "\\{\"daily\": 4, \"type\": \"Daily(OnePic)?\", \"number\": [0-9]+, \"prize\": \\{\"type\": \"[a-zA-Z]+\", \"count\": [0-9]+\\}, \"unlockedWithCoins\": true, "
   FAIL_REGULAR_EXPRESSION "error line|did not|do not add up")
 # Progress is kept per language: English, then Persian, then English again on one data folder
 # leave each language's "levelNum_last" under its own prefix.
