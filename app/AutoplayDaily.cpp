@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include <nlohmann/json.hpp>
-
 #include "app/AutoplayEconomy.h"
 #include "app/GameWorld.h"
 #include "app/HeadlessGame.h"
