@@ -14,6 +14,11 @@ endif()
 if(TILEFALL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang 14's indirect-call check cannot lay out some coroutines ("Cannot represent a
+    # difference across sections"); the other undefined-behaviour checks stay.
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 # tilefall_library(name dir... [EXCLUDE file...]): every .cpp below the folders goes into the library.
