@@ -71,11 +71,7 @@ MGrid::BoardRect StackBoardController::boardRect() const {
 
 void StackBoardController::subscribe(bool on) {
     auto hook = [on](GameEvent* event, const Listener& listener) {
-        if (!event) return;
-        if (on)
-            event->RegisterListener(listener);
-        else
-            event->UnRegisterListener(listener);
+        GameEvent::Subscribe(event, listener, on);
     };
     hook(CreateStackBoardEvent, Listener::Make<&StackBoardController::OnCreateStackBoard>(this));
     hook(showWordsEvent, Listener::Make<&StackBoardController::OnShowWords>(this));

@@ -23,6 +23,14 @@ class GameEvent {
 
     void RegisterListener(const Listener& listener) { listeners_.Add(listener); }
     void UnRegisterListener(const Listener& listener) { listeners_.RemoveLast(listener); }
+    // Registers (`on`) or unregisters the listener; nothing for a missing event.
+    static void Subscribe(GameEvent* event, const Listener& listener, bool on) {
+        if (!event) return;
+        if (on)
+            event->RegisterListener(listener);
+        else
+            event->UnRegisterListener(listener);
+    }
 
     void Raise(const EventArgs& parameters) const { listeners_.Invoke(parameters); }
     // Raises with a shared empty array, never a missing one.

@@ -92,11 +92,7 @@ void TutorialManager::subscribe(bool on) {
     if (on == subscribed_) return;
     subscribed_ = on;
     auto hook = [on](GameEvent* event, const Listener& listener) {
-        if (!event) return;
-        if (on)
-            event->RegisterListener(listener);
-        else
-            event->UnRegisterListener(listener);
+        GameEvent::Subscribe(event, listener, on);
     };
     hook(showWordsEvent, Listener::Make<&TutorialManager::OnShowWords>(this));
     hook(ShowWordHelpEvent, Listener::Make<&TutorialManager::OnShowWordHelp>(this));

@@ -31,11 +31,7 @@ void TutorialManagerDaily::subscribe(bool on) {
     if (on == subscribed_) return;
     subscribed_ = on;
     auto hook = [on](GameEvent* event, const Listener& listener) {
-        if (!event) return;
-        if (on)
-            event->RegisterListener(listener);
-        else
-            event->UnRegisterListener(listener);
+        GameEvent::Subscribe(event, listener, on);
     };
     hook(ShowWordHelpEvent, Listener::Make<&TutorialManagerDaily::OnShowWordHelp>(this));
     hook(WordFoundedEvent, Listener::Make<&TutorialManagerDaily::OnWordFounded>(this));

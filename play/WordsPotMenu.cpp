@@ -157,12 +157,7 @@ void WordsPotMenu::Menu_setList() {
 }
 
 void WordsPotMenu::subscribe(bool on) {
-    if (!wordPot_event) return;
-    const Listener listener = Listener::Make<&WordsPotMenu::WordPot_increase>(this);
-    if (on)
-        wordPot_event->RegisterListener(listener);
-    else
-        wordPot_event->UnRegisterListener(listener);
+    GameEvent::Subscribe(wordPot_event, Listener::Make<&WordsPotMenu::WordPot_increase>(this), on);
 }
 
 void WordsPotMenu::OnEnable() {
