@@ -2,11 +2,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/Commands.h"
 #include "app/DailyGiftDriver.h"
@@ -175,18 +177,25 @@ bool FindWords(HeadlessGame& game, int count) {
     return true;
 }
 
+// The screens a shot can show.
+constexpr auto kMenus = std::to_array<std::string_view>(
+    {"loading", "main", "game", "gameEnd", "setting", "background", "dailyReward", "levelList", "language",
+     "wordsPot", "luckyWheel", "dailyUnlockWithCoin", "tournament", "tournamentStart", "newTournamentAlert",
+     "tournamentReward"});
+
+std::string MenuList() {
+    std::string list;
+    for (std::size_t i = 0; i < kMenus.size(); ++i)
+        list += std::string(i == 0 ? "" : i + 1 == kMenus.size() ? " or " : ", ") + std::string(kMenus[i]);
+    return list;
+}
+
 int RunShot(const ShotOptions& o) {
     int width = 0, height = 0;
     if (!ParseSize(o.size, width, height)) return Fail("--size wants WIDTHxHEIGHT, got \"" + o.size + "\"");
     if (o.out.empty()) return Fail("--out FILE.png is required");
-    if (o.menu != "loading" && o.menu != "main" && o.menu != "game" && o.menu != "gameEnd" &&
-        o.menu != "setting" && o.menu != "background" && o.menu != "dailyReward" && o.menu != "levelList" &&
-        o.menu != "language" && o.menu != "wordsPot" && !ShotDaily::IsDailyMenu(o.menu) &&
-        !TournamentShots::IsTournamentMenu(o.menu))
-        return Fail(
-            "--menu is one of loading, main, game, gameEnd, setting, background, dailyReward, levelList, "
-            "language, wordsPot, luckyWheel, dailyUnlockWithCoin, tournament, tournamentStart, "
-            "newTournamentAlert, tournamentReward");
+    if (std::find(kMenus.begin(), kMenus.end(), o.menu) == kMenus.end())
+        return Fail("--menu is one of " + MenuList());
     std::string dailyMessage;
     if (!ShotDaily::Accepts(o.menu, o.daily, dailyMessage)) return Fail(dailyMessage);
     ToastEnum toastKind = ToastEnum::shopDone;
@@ -301,9 +310,7 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ShotOptions>();
     CLI::App* cmd = app.add_subcommand("shot", "Run the game headless to one screen and save it as a PNG");
     cmd->add_option("--menu", options->menu,
-                    "loading, main, game, gameEnd, setting, background, dailyReward, levelList, language, "
-                    "wordsPot (the pot's menu after up to two pot words), luckyWheel, dailyUnlockWithCoin, "
-                    "tournament, tournamentStart, newTournamentAlert or tournamentReward");
+                    MenuList() + " (wordsPot: the pot's menu after up to two pot words)");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
     cmd->add_option("--level", options->level, "Level the player has reached (and plays next)");
     cmd->add_option("--background", options->background, "Position of the background shown (0 first)");
