@@ -17,6 +17,9 @@ void WireSafeArea(MainSceneParts& p, GameWorld&) {
     p.setting.safeArea->safePanel = panel;
     p.setting.scrimSafeArea->safePanel = panel;
     p.backgrounds.safeArea->safePanel = panel;
+    p.levels.safeArea->safePanel = panel;
+    p.language.safeArea->safePanel = panel;
+    p.language.scrimSafeArea->safePanel = panel;
 }
 
 }  // namespace tilefall

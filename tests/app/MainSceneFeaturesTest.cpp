@@ -330,6 +330,19 @@ TEST_F(MainSceneFeaturesTest, MenusKeepClearOfANotchWhileScrimsCoverTheWholeScre
     engine::GameObject* scrim = Find("Setting")->FindChild("Scrim");
     ASSERT_NE(scrim->GetComponent<IgnoreSafeArea>(), nullptr);
     EXPECT_FLOAT_EQ(scrim->rect().anchorMax().y, 1.05f);
+    FindComponent<ButtonManager>("Managers")->BackMenu();
+    Run(0.8);
+    Tap(Find("LevelsButton"));
+    Run(0.8);
+    ASSERT_TRUE(Find("LevelList")->activeInHierarchy());
+    EXPECT_FLOAT_EQ(Find("LevelList")->rect().anchorMax().y, 0.95f);
+    FindComponent<ButtonManager>("Managers")->BackMenu();
+    Run(0.8);
+    Tap(Find("LanguageButton"));
+    Run(0.8);
+    ASSERT_TRUE(Find("LanguageMenu")->activeInHierarchy());
+    EXPECT_FLOAT_EQ(Find("LanguageMenu")->rect().anchorMax().y, 0.95f);
+    EXPECT_FLOAT_EQ(Find("LanguageMenu")->FindChild("Scrim")->rect().anchorMax().y, 1.05f);
 }
 
 TEST_F(MainSceneFeaturesTest, WithoutANotchNothingMoves) {
