@@ -17,6 +17,9 @@ class NoAdverts final : public AdvertGate {
     void ShowRewarded(const std::string&, std::function<void(bool)> done) override {
         if (done) done(false);
     }
+    void SetNoAdsHasBought() override {}
+    void HideBanner() override {}
+    void ShopClosed() override {}
 };
 }  // namespace
 

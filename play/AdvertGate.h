@@ -24,6 +24,12 @@ class AdvertGate {
     // that offer one stay hidden while none is ready.
     virtual bool RewardedAdReady() const = 0;
     virtual void ShowRewarded(const std::string& placement, std::function<void(bool watched)> done) = 0;
+    // The shop's side: the no-adverts offer was delivered (adverts off for good and the banner
+    // hidden at once); the shop opened (banner hidden while it shows); the shop closed (the
+    // banner may come back).
+    virtual void SetNoAdsHasBought() = 0;
+    virtual void HideBanner() = 0;
+    virtual void ShopClosed() = 0;
 
     static AdvertGate& None();
 };

@@ -24,6 +24,9 @@ class AdvertStandIn final : public AdvertGate {
     void ShowRewarded(const std::string&, std::function<void(bool)> done) override {
         if (done) done(false);
     }
+    void SetNoAdsHasBought() override {}
+    void HideBanner() override {}
+    void ShopClosed() override {}
 };
 
 }  // namespace tilefall

@@ -61,6 +61,9 @@ class WatchedAdverts final : public AdvertGate {
         done(true);
     }
     std::vector<std::string> placements;
+    void SetNoAdsHasBought() override {}
+    void HideBanner() override {}
+    void ShopClosed() override {}
 };
 
 class LuckyWheelTest : public DailyFixture {
