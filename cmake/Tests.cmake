@@ -84,3 +84,7 @@ set_tests_properties(app.autoplay_two_languages PROPERTIES LABELS integration)
 add_test(NAME app.autoplay_tournament
          COMMAND ${CMAKE_SOURCE_DIR}/tests/app/TournamentAutoplay.sh $<TARGET_FILE:tilefall> 2)
 set_tests_properties(app.autoplay_tournament PROPERTIES LABELS integration)
+# tilefall-server's command line: keygen, sign-push, serving /health and stopping on SIGTERM.
+add_test(NAME server.command_line
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/server/ServerCommand.sh $<TARGET_FILE:tilefall-server>)
+set_tests_properties(server.command_line PROPERTIES LABELS integration)

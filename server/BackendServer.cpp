@@ -52,12 +52,14 @@ void Answer(httplib::Response& response, int status, const nlohmann::json& body)
     response.set_content(body.dump(), "application/json");
 }
 
+// `cause` goes to the log only (an internal failure's reason is not the client's business).
 void AnswerError(const httplib::Request& request, httplib::Response& response, int status,
-                 const std::string& name, const std::string& message) {
+                 const std::string& name, const std::string& message, const std::string& cause = {}) {
     Answer(response, status, {{"error", name}, {"message", message}});
     // One line per failed request; the ticket (Authorization) and bodies are never logged.
-    spdlog::warn("tilefall-server: {} {} from {} failed: {} {}: {}", request.method, request.path,
-                 request.remote_addr, status, name, message);
+    spdlog::log(status >= 500 ? spdlog::level::err : spdlog::level::warn,
+                "tilefall-server: {} {} from {} failed: {} {}: {}", request.method, request.path,
+                request.remote_addr, status, name, cause.empty() ? message : cause);
 }
 
 // The level record of the game: every language, absent ones 0, and the marker "idfgdf".
@@ -98,6 +100,9 @@ int BackendServer::Start() {
         httplib::default_socket_options(sock);
         listening = sock;
     });
+    // Answers leave in two writes (head, body): without this, Nagle's algorithm holds the second
+    // until the client's delayed acknowledgement.
+    http_.set_tcp_nodelay(true);
     http_.set_read_timeout(10, 0);
     http_.set_write_timeout(10, 0);
     if (options_.port == 0) {
@@ -175,8 +180,8 @@ void BackendServer::Serve(const httplib::Request& request, httplib::Response& re
     } catch (const ApiError& error) {
         AnswerError(request, response, error.status(), error.name(), error.what());
     } catch (const std::exception& error) {
-        spdlog::error("tilefall-server: {} {}: {}", request.method, request.path, error.what());
-        AnswerError(request, response, 500, "Internal", "the server could not complete the call");
+        AnswerError(request, response, 500, "Internal", "the server could not complete the call",
+                    error.what());
     }
 }
 

@@ -59,7 +59,14 @@ void PostgresDatabase::Release(pg_conn* connection) {
 
 bool PostgresDatabase::TransactOnce(pg_conn* connection, const std::function<void(SqlSession&)>& work) {
     if (PQstatus(connection) != CONNECTION_OK) PQreset(connection);
-    Plain(connection, "BEGIN");
+    try {
+        Plain(connection, "BEGIN");
+    } catch (const SqlError&) {
+        // A connection whose server went away (a restart) looks fine until it is used: make it
+        // anew once, as nothing of this transaction has run yet.
+        PQreset(connection);
+        Plain(connection, "BEGIN");
+    }
     try {
         PostgresSession session(connection);
         work(session);

@@ -53,6 +53,7 @@ void Measure(const std::string& engine, const std::string& name, int port, const
         threads.emplace_back([&, c] {
             httplib::Client client("127.0.0.1", port);
             client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
             auto& mine = latencies[static_cast<std::size_t>(c)];
             mine.reserve(static_cast<std::size_t>(settings.requests));
             if (++ready == settings.clients) startTicks = Clock::now().time_since_epoch().count();

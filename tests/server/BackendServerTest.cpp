@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 namespace tilefall::test {
 namespace {
@@ -12,17 +13,21 @@ using nlohmann::json;
 
 class BackendServerTest : public ::testing::TestWithParam<std::string> {
   protected:
-    ServerRig rig{GetParam()};
+    void SetUp() override {
+        if (!ServerRig::Available(GetParam())) GTEST_SKIP() << "TILEFALL_TEST_POSTGRES names no database";
+        backend = std::make_unique<ServerRig>(GetParam());
+    }
+    std::unique_ptr<ServerRig> backend;
 };
 
 TEST_P(BackendServerTest, HealthAndLoginMakeOneAccountPerDeviceWithFreshTickets) {
-    auto health = rig.Get("/health");
+    auto health = backend->Get("/health");
     EXPECT_EQ(health.status, 200);
     EXPECT_EQ(health.body, json({{"ok", true}}));
 
-    auto first = rig.Post("/v1/login", {{"deviceId", "device-0001"}, {"os", "Linux"}, {"model", "pc"}});
-    auto second = rig.Post("/v1/login", {{"deviceId", "device-0001"}, {"os", "Linux"}, {"model", "pc"}});
-    auto other = rig.Post("/v1/login", {{"deviceId", "device-0002"}});
+    auto first = backend->Post("/v1/login", {{"deviceId", "device-0001"}, {"os", "Linux"}, {"model", "pc"}});
+    auto second = backend->Post("/v1/login", {{"deviceId", "device-0001"}, {"os", "Linux"}, {"model", "pc"}});
+    auto other = backend->Post("/v1/login", {{"deviceId", "device-0002"}});
     ASSERT_EQ(first.status, 200);
     EXPECT_TRUE(first.body["created"].get<bool>());
     EXPECT_FALSE(second.body["created"].get<bool>());
@@ -33,29 +38,49 @@ TEST_P(BackendServerTest, HealthAndLoginMakeOneAccountPerDeviceWithFreshTickets)
     EXPECT_NE(ticket, second.body["ticket"].get<std::string>());
 
     // Both tickets of the device stay valid; the server keeps only their hashes.
-    EXPECT_EQ(rig.Get("/v1/currency", ticket).status, 200);
-    EXPECT_EQ(rig.Get("/v1/currency", second.body["ticket"]).status, 200);
-    rig.database().Transact([&](server::SqlSession& sql) {
+    EXPECT_EQ(backend->Get("/v1/currency", ticket).status, 200);
+    EXPECT_EQ(backend->Get("/v1/currency", second.body["ticket"]).status, 200);
+    backend->database().Transact([&](server::SqlSession& sql) {
         for (const auto& row : sql.Run("SELECT ticket_hash FROM tickets").rows) EXPECT_NE(row[0], ticket);
     });
 }
 
 TEST_P(BackendServerTest, CallsWithoutAValidTicketAreNotLoggedIn) {
-    std::string ticket = rig.LogIn("device-0001");
+    std::string ticket = backend->LogIn("device-0001");
     for (const std::string& bad : {std::string(), std::string("not-a-ticket"), ticket + "x"}) {
-        auto reply = rig.Post("/v1/function/GetLevelNumbers", json::object(), bad);
+        auto reply = backend->Post("/v1/function/GetLevelNumbers", json::object(), bad);
         EXPECT_EQ(reply.status, 401) << bad;
         EXPECT_EQ(reply.error(), "NotLoggedIn");
     }
-    EXPECT_EQ(rig.Get("/v1/currency").status, 401);
-    rig.Advance(24 * 60 * 60 - 1);
-    EXPECT_EQ(rig.Get("/v1/currency", ticket).status, 200);
-    rig.Advance(1);
-    EXPECT_EQ(rig.Get("/v1/currency", ticket).error(), "NotLoggedIn");
+    EXPECT_EQ(backend->Get("/v1/currency").status, 401);
+    backend->Advance(24 * 60 * 60 - 1);
+    EXPECT_EQ(backend->Get("/v1/currency", ticket).status, 200);
+    backend->Advance(1);
+    EXPECT_EQ(backend->Get("/v1/currency", ticket).error(), "NotLoggedIn");
+}
+
+TEST_P(BackendServerTest, EachFailedRequestLogsOneLineWithoutTheTicket) {
+    std::string ticket = backend->LogIn("device-0001");
+    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+    spdlog::default_logger()->sinks().push_back(sink);
+    backend->Post("/v1/function/SetLevelNumbers", {{"levelNumber", 3}, {"Language", "French"}}, ticket);
+    backend->Get("/v1/currency", ticket + "x");
+    backend->Get("/v1/currency", ticket);
+    spdlog::default_logger()->sinks().pop_back();
+
+    auto lines = sink->last_formatted();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(
+        lines[0].find("POST /v1/function/SetLevelNumbers from 127.0.0.1 failed: 400 BadRequest: Language:"),
+        std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("GET /v1/currency from 127.0.0.1 failed: 401 NotLoggedIn"), std::string::npos)
+        << lines[1];
+    for (const auto& line : lines) EXPECT_EQ(line.find(ticket), std::string::npos) << line;
 }
 
 TEST_P(BackendServerTest, InvalidInputIsRefusedNamingTheField) {
-    std::string ticket = rig.LogIn("device-0001");
+    std::string ticket = backend->LogIn("device-0001");
     struct Case {
         std::string path;
         std::string body;
@@ -98,12 +123,12 @@ TEST_P(BackendServerTest, InvalidInputIsRefusedNamingTheField) {
     };
     json many = json::array();
     for (int i = 0; i < 26; ++i) many.push_back({{"service", "ReferralCode"}, {"id", "ABCDE"}});
-    auto tooMany = rig.Post("/v1/lookup", {{"ids", many}}, ticket);
+    auto tooMany = backend->Post("/v1/lookup", {{"ids", many}}, ticket);
     EXPECT_EQ(tooMany.status, 400);
     EXPECT_NE(tooMany.body.value("message", "").find("ids"), std::string::npos);
 
     for (const auto& c : cases) {
-        httplib::Client client("127.0.0.1", rig.port());
+        httplib::Client client("127.0.0.1", backend->port());
         auto result =
             client.Post(c.path.c_str(), {{"Authorization", "Bearer " + ticket}}, c.body, "application/json");
         ASSERT_TRUE(result) << c.path;
@@ -115,55 +140,55 @@ TEST_P(BackendServerTest, InvalidInputIsRefusedNamingTheField) {
 }
 
 TEST_P(BackendServerTest, OversizedBodiesAndUnknownCallsAnswerJsonErrors) {
-    std::string ticket = rig.LogIn("device-0001");
+    std::string ticket = backend->LogIn("device-0001");
     std::string big = R"({"deviceId": "device-0001", "os": ")" + std::string(17 * 1024, 'x') + "\"}";
-    httplib::Client client("127.0.0.1", rig.port());
+    httplib::Client client("127.0.0.1", backend->port());
     auto large = client.Post("/v1/login", big, "application/json");
     ASSERT_TRUE(large);
     EXPECT_EQ(large->status, 413);
     EXPECT_EQ(json::parse(large->body, nullptr, false).value("error", ""), "TooLarge");
 
-    auto unknown = rig.Post("/v1/function/AddCurrency", json::object(), ticket);
+    auto unknown = backend->Post("/v1/function/AddCurrency", json::object(), ticket);
     EXPECT_EQ(unknown.status, 404);
     EXPECT_EQ(unknown.error(), "NotFound");
 }
 
 TEST_P(BackendServerTest, ReferralCodeIsIssuedOnceAndLinksFollowTheRules) {
-    std::string mine = rig.LogIn("device-0001");
-    std::string theirs = rig.LogIn("device-0002");
-    std::string code = rig.CodeOf(mine);
+    std::string mine = backend->LogIn("device-0001");
+    std::string theirs = backend->LogIn("device-0002");
+    std::string code = backend->CodeOf(mine);
     ASSERT_EQ(code.size(), 6u);
     EXPECT_EQ(code.find_first_not_of("ABCDEFGHJKLMNPQRSTUVWXYZ23456789"), std::string::npos) << code;
-    EXPECT_EQ(rig.CodeOf(mine), code);
-    EXPECT_NE(rig.CodeOf(theirs), code);
+    EXPECT_EQ(backend->CodeOf(mine), code);
+    EXPECT_NE(backend->CodeOf(theirs), code);
 
     auto link = [&](const std::string& ticket, const std::string& id) {
-        return rig.Post("/v1/link", {{"service", "ReferralCode"}, {"id", id}}, ticket);
+        return backend->Post("/v1/link", {{"service", "ReferralCode"}, {"id", id}}, ticket);
     };
     EXPECT_EQ(link(mine, code).status, 200);  // the same id again
     EXPECT_EQ(link(mine, "OLD12").error(), "AlreadyLinked");
     EXPECT_EQ(link(theirs, code).error(), "Taken");
-    std::string older = rig.LogIn("device-0003");
+    std::string older = backend->LogIn("device-0003");
     EXPECT_EQ(link(older, "OLD12").body, json({{"ok", true}}));
-    EXPECT_EQ(rig.CodeOf(older), "OLD12");  // a code linked by an older client stays the account's code
+    EXPECT_EQ(backend->CodeOf(older), "OLD12");  // a code linked by an older client stays the account's code
 
-    auto lookup = rig.Post(
+    auto lookup = backend->Post(
         "/v1/lookup",
         {{"ids",
           {{{"service", "ReferralCode"}, {"id", code}}, {{"service", "ReferralCode"}, {"id", "NONE1"}}}}},
         theirs);
     ASSERT_EQ(lookup.status, 200);
-    auto login = rig.Post("/v1/login", {{"deviceId", "device-0001"}});
+    auto login = backend->Post("/v1/login", {{"deviceId", "device-0001"}});
     EXPECT_EQ(lookup.body["results"][0],
               json({{"service", "ReferralCode"}, {"id", code}, {"playerId", login.body["playerId"]}}));
     EXPECT_TRUE(lookup.body["results"][1]["playerId"].is_null());
 }
 
 TEST_P(BackendServerTest, LevelNumbersKeepTheHigherValueAndSurviveARestart) {
-    std::string ticket = rig.LogIn("device-0001");
+    std::string ticket = backend->LogIn("device-0001");
     auto set = [&](int level, const std::string& language) {
-        auto reply = rig.Post("/v1/function/SetLevelNumbers",
-                              {{"levelNumber", level}, {"Language", language}}, ticket);
+        auto reply = backend->Post("/v1/function/SetLevelNumbers",
+                                   {{"levelNumber", level}, {"Language", language}}, ticket);
         EXPECT_EQ(reply.status, 200) << reply.body.dump();
         return json::parse(reply.body.value("levelNumbers", "null"));
     };
@@ -180,12 +205,12 @@ TEST_P(BackendServerTest, LevelNumbersKeepTheHigherValueAndSurviveARestart) {
                             {"Russian", 0},
                             {"idfgdf", false}}));
 
-    rig.Restart();
-    auto got = rig.Post("/v1/function/GetLevelNumbers", json::object(), ticket);
+    backend->Restart();
+    auto got = backend->Post("/v1/function/GetLevelNumbers", json::object(), ticket);
     ASSERT_EQ(got.status, 200);
     EXPECT_EQ(json::parse(got.body["levelNumbers"].get<std::string>()), record);
     std::int64_t version = 0;
-    rig.database().Transact([&](server::SqlSession& sql) {
+    backend->database().Transact([&](server::SqlSession& sql) {
         version = std::stoll(*sql.Run("SELECT MAX(version) FROM schema_version").rows[0][0]);
         EXPECT_EQ(sql.Run("SELECT version FROM schema_version").rows.size(), 1u);
     });
@@ -193,34 +218,35 @@ TEST_P(BackendServerTest, LevelNumbersKeepTheHigherValueAndSurviveARestart) {
 }
 
 TEST_P(BackendServerTest, RedeemingFollowsTheRulesAndPaysTheReferrerOnce) {
-    std::string referrer = rig.LogIn("device-0001");
-    std::string code = rig.CodeOf(referrer);
-    std::string newcomer = rig.LogIn("device-0002");
+    std::string referrer = backend->LogIn("device-0001");
+    std::string code = backend->CodeOf(referrer);
+    std::string newcomer = backend->LogIn("device-0002");
     auto redeem = [&](const std::string& ticket, const std::string& which) {
-        return rig.Post("/v1/function/RedeemReferral", {{"referralCode", which}}, ticket);
+        return backend->Post("/v1/function/RedeemReferral", {{"referralCode", which}}, ticket);
     };
     EXPECT_EQ(redeem(referrer, code).error(), "SameAsMyCode");
     EXPECT_EQ(redeem(newcomer, "ZZZZZZ").error(), "UserNotFound");
-    EXPECT_EQ(redeem(referrer, rig.CodeOf(newcomer)).error(), "NotEligible");
+    EXPECT_EQ(redeem(referrer, backend->CodeOf(newcomer)).error(), "NotEligible");
 
     auto paid = redeem(newcomer, code);
     EXPECT_EQ(paid.status, 200);
     EXPECT_EQ(paid.body, json({{"reward", 100}}));
     EXPECT_EQ(redeem(newcomer, code).error(), "AlreadyRedeemed");
-    std::string third = rig.LogIn("device-0003");
-    EXPECT_EQ(redeem(third, rig.CodeOf(newcomer)).status, 200);
+    std::string third = backend->LogIn("device-0003");
+    EXPECT_EQ(redeem(third, backend->CodeOf(newcomer)).status, 200);
     EXPECT_EQ(redeem(third, code).error(), "AlreadyRedeemed");  // one code per account, whoever's
 
-    EXPECT_EQ(rig.Get("/v1/currency", referrer).body, json({{"CN", 100}}));
-    EXPECT_EQ(rig.Post("/v1/function/CollectReferralReward", json::object(), referrer).body,
+    EXPECT_EQ(backend->Get("/v1/currency", referrer).body, json({{"CN", 100}}));
+    EXPECT_EQ(backend->Post("/v1/function/CollectReferralReward", json::object(), referrer).body,
               json({{"amount", 100}}));
-    EXPECT_EQ(rig.Post("/v1/function/CollectReferralReward", json::object(), referrer).body,
+    EXPECT_EQ(backend->Post("/v1/function/CollectReferralReward", json::object(), referrer).body,
               json({{"amount", 0}}));
-    EXPECT_EQ(rig.Get("/v1/currency", referrer).body, json({{"CN", 0}}));
-    EXPECT_EQ(rig.Get("/v1/currency", newcomer).body, json({{"CN", 100}}));
+    EXPECT_EQ(backend->Get("/v1/currency", referrer).body, json({{"CN", 0}}));
+    EXPECT_EQ(backend->Get("/v1/currency", newcomer).body, json({{"CN", 100}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, BackendServerTest, ::testing::ValuesIn(ServerRig::Engines()));
+INSTANTIATE_TEST_SUITE_P(Engines, BackendServerTest, ::testing::ValuesIn(ServerRig::Engines()),
+                         [](const auto& info) { return info.param; });
 
 TEST(BackendServerOptions, RewardsAndRateLimitsComeFromTheOptions) {
     auto options = ServerRig::Unlimited();

@@ -12,7 +12,12 @@ namespace {
 
 using nlohmann::json;
 
-class ReferralRaceTest : public ::testing::TestWithParam<std::string> {};
+class ReferralRaceTest : public ::testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override {
+        if (!ServerRig::Available(GetParam())) GTEST_SKIP() << "TILEFALL_TEST_POSTGRES names no database";
+    }
+};
 
 TEST_P(ReferralRaceTest, HundredClientsAtOnceCreditOncePerAllowedAccount) {
     ServerRig rig(GetParam());
@@ -106,7 +111,8 @@ TEST_P(ReferralRaceTest, ALostConnectionDuringRedemptionLeavesNothingHalfDone) {
     EXPECT_EQ(rig.Get("/v1/currency", referrer).body, json({{"CN", 100}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ReferralRaceTest, ::testing::ValuesIn(ServerRig::Engines()));
+INSTANTIATE_TEST_SUITE_P(Engines, ReferralRaceTest, ::testing::ValuesIn(ServerRig::Engines()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace tilefall::test

@@ -40,10 +40,8 @@ httplib::Headers Bearer(const std::string& ticket) {
 
 }  // namespace
 
-std::vector<std::string> ServerRig::Engines() {
-    std::vector<std::string> engines = {"sqlite"};
-    if (PostgresUrl()) engines.push_back("postgresql");
-    return engines;
+bool ServerRig::Available(const std::string& engine) {
+    return engine != "postgresql" || PostgresUrl();
 }
 
 server::BackendOptions ServerRig::Unlimited() {

@@ -31,8 +31,10 @@ class ServerRig {
     ServerRig(const ServerRig&) = delete;
     ServerRig& operator=(const ServerRig&) = delete;
 
-    // "sqlite", and "postgresql" when TILEFALL_TEST_POSTGRES is set.
-    static std::vector<std::string> Engines();
+    // "sqlite" and "postgresql"; the tests of an engine that is not Available skip themselves
+    // (PostgreSQL: unless TILEFALL_TEST_POSTGRES names a database).
+    static std::vector<std::string> Engines() { return {"sqlite", "postgresql"}; }
+    static bool Available(const std::string& engine);
     static server::BackendOptions Unlimited();
 
     Reply Post(const std::string& path, const nlohmann::json& body, const std::string& ticket = "") const;
