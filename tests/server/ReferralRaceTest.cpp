@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 namespace tilefall::test {
@@ -61,6 +62,27 @@ TEST_P(ReferralRaceTest, HundredClientsAtOnceCreditOncePerAllowedAccount) {
     rig.database().Transact([&](server::SqlSession& sql) {
         EXPECT_EQ(sql.Run("SELECT COUNT(*) FROM redemptions").rows[0][0], "40");
     });
+}
+
+TEST_P(ReferralRaceTest, ConcurrentFirstLoginsOfOneDeviceMakeOneAccount) {
+    ServerRig rig(GetParam());
+    std::vector<Reply> replies(20);
+    std::vector<std::thread> clients;
+    for (auto& reply : replies) {
+        clients.emplace_back([&rig, &reply] {
+            reply = rig.Post("/v1/login", {{"deviceId", "one-new-device"}});
+        });
+    }
+    for (auto& client : clients) client.join();
+    std::set<std::string> players;
+    int created = 0;
+    for (const auto& reply : replies) {
+        ASSERT_EQ(reply.status, 200) << reply.body.dump();
+        players.insert(reply.body["playerId"].get<std::string>());
+        created += reply.body["created"].get<bool>() ? 1 : 0;
+    }
+    EXPECT_EQ(players.size(), 1u);
+    EXPECT_EQ(created, 1);
 }
 
 TEST_P(ReferralRaceTest, ConcurrentCollectionsPayTheBalanceOnce) {
