@@ -16,9 +16,10 @@ namespace {
 constexpr engine::Color kTestYellow = engine::Color::Hex(0xFFD400);
 constexpr engine::Color kTestInk = engine::Color::Hex(0x1B1B1F);
 constexpr engine::Color kCardPaper = engine::Color::Hex(0xF7F7F2);
-// The standard 320 x 50 banner on a 360-unit-wide phone, in canvas units.
+// The strip keeps below the hint bar (its buttons end 1860 units down): the play screen has no room
+// for a full 320 x 50 banner yet.
 constexpr float kBannerWidth = 960.f;
-constexpr float kBannerHeight = 150.f;
+constexpr float kBannerHeight = 60.f;
 }  // namespace
 
 AdvertParts AdvertArt::Build(engine::Scene& s, engine::GameObject* canvas, const GameWorld&) {
@@ -34,7 +35,7 @@ AdvertParts AdvertArt::Build(engine::Scene& s, engine::GameObject* canvas, const
     Ui::Paint(banner, kTestInk, 0, true);
     engine::GameObject* stripe = Ui::Box(s, banner, "Stripe", 0, 0, 24, kBannerHeight);
     Ui::Paint(stripe, kTestYellow);
-    view->bannerText = Ui::Label(s, banner, "Text", "", 46, kTestYellow, Ui::kBold);
+    view->bannerText = Ui::Label(s, banner, "Text", "", 32, kTestYellow, Ui::kBold);
     parts.banner = banner->AddComponent<engine::Button>();
     banner->SetActive(false);
     view->bannerObject = banner;
