@@ -1,5 +1,6 @@
 #include "services/TestAdvertView.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "platform/TestAdNetwork.h"

@@ -3,20 +3,25 @@
 // button's wait and what a rewarded advert pays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/DailyGiftDriver.h"
 #include "app/GameWorld.h"
 #include "core/DateTime.h"
 #include "core/config/Ad_Remote.h"
 #include "core/config/Ad_RemoteConfigData.h"
+#include "economy/CoinInfo.h"
+#include "economy/DailyReward.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
+#include "engine/Text.h"
 #include "engine/WallClock.h"
 #include "platform/TestAdNetwork.h"
 #include "play/Toast.h"
@@ -327,6 +332,37 @@ TEST_F(AdManagerSceneTest, TheWatchButtonWaitsForAnAdvertAndGivesUpAfterTenSecon
     EXPECT_FALSE(mask->activeSelf());
     EXPECT_TRUE(Ads().RewardedAdReady());
     EXPECT_EQ(requests, 3) << "pressed again once the advert was ready";
+}
+
+TEST_F(AdManagerSceneTest, TheDailyGiftsAdvertButtonPaysTheRatioOnceTheTestAdvertHasRunToItsEnd) {
+    Launch();
+    world().adMobNetwork.SetMode(AdFillMode::fill);
+    world().vessaAdNetwork.SetMode(AdFillMode::fill);
+    DailyGiftDriver::MakeDue();
+    Run(2.2 + 0.3 + 0.6 + 1.5);
+    ASSERT_EQ(Buttons()->currentMenu, MenuEnum::dailyReward);
+    Run(2.0);  // a rewarded advert is loaded meanwhile
+    ASSERT_TRUE(Ads().RewardedAdReady());
+    auto* reward = FindComponent<DailyReward>("DailyReward");
+    ASSERT_NE(reward, nullptr);
+    reward->draw = [](int lo, int hi) { return hi == 10 ? 8 : lo; };  // 40 coins
+    auto* coins = FindComponent<CoinInfo>("CoinCounter");
+    const int before = coins->coin_value;
+    Tap(reward->giftObjects[1].get());
+    Run(1.0);
+    engine::GameObject* advert = reward->btnRewardRatio_text->gameObject().parent();
+    ASSERT_TRUE(advert->activeInHierarchy());
+    Tap(advert);
+    ASSERT_NE(Showing(), nullptr);
+    Run(TestAdNetwork::kRewardedSeconds / 2);
+    EXPECT_EQ(coins->coin_value, before + 40) << "nothing more before the advert's end";
+    Run(TestAdNetwork::kRewardedSeconds / 2 + 0.2);
+    CloseAdvert();
+    ASSERT_TRUE(WaitForMenu(MenuEnum::main, 3));
+    Run(1.5);
+    const int ratio = world().config.ad.ratio_dailyReward_coin();
+    EXPECT_EQ(coins->coin_value, before + 40 * std::max(ratio, 1));
+    EXPECT_EQ(Prefs().GetIntArray(AdDayCap::kKey)[0], 1);
 }
 
 // What the next rewarded advert is to pay: the screen's ratio, 0 or less counting as 1.
