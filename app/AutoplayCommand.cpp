@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AdvertShots.h"
 #include "app/AutoplayDaily.h"
 #include "app/AutoplayEconomy.h"
 #include "app/Commands.h"
@@ -154,6 +155,7 @@ class Autoplay {
         const int level = loaded.levelNumber;
         const int words = static_cast<int>(loaded.stackWords.size());
         economy_.BeginLevel();
+        const int adsBefore = world.adverts.fullScreenShown;
         std::vector<std::string> potWords;
         potTried_.clear();
         const int potPaidBefore = PotCoinsPaid();
@@ -201,8 +203,12 @@ class Autoplay {
             line["potWords"] = potWords;
             line["potCoins"] = potCoins;
         }
-        std::cout << line.dump() << std::endl;
         game_.Tap(game_.Find("NextButton"));
+        // An interstitial between levels (TILEFALL_ADS=fill) is closed once it lets itself be.
+        if (!AdvertShots::CloseShown(game_))
+            return LevelFailed("the advert after level " + std::to_string(level) + " did not close");
+        line["ads"] = world.adverts.fullScreenShown - adsBefore;
+        std::cout << line.dump() << std::endl;
         return true;
     }
 

@@ -27,6 +27,10 @@ GameWorld::GameWorld(platform::Analytics& sessionAnalytics) : analytics(sessionA
     backgrounds.backgroundList = BackgroundCatalog::Load();
     backgrounds.backgroundRemote_data = &config.background;
     adverts.ad_data = &config.ad;
+    adverts.startManager_script = &levelNumbers;
+    adverts.analytics = &analytics;
+    adverts.rewardAd_script.adWatched_event = &events.adWatched;
+    adverts.Attach();
     UseStoredTheme();
     music_main = Clip("music_main");
     music_game = Clip("music_game");

@@ -25,9 +25,10 @@
 #include "level/LevelHolder.h"
 #include "level/LevelNumbers.h"
 #include "platform/Reachability.h"
-#include "play/AdvertStandIn.h"
+#include "platform/TestAdNetwork.h"
 #include "play/WordsPotHolder.h"
 #include "play/WordsPotLetters.h"
+#include "services/AdManager.h"
 #include "shell/AudioServiceSlot.h"
 #include "shell/BackgroundList.h"
 #include "shell/ItemEnum.h"
@@ -71,8 +72,13 @@ struct GameWorld {
     FirebaseServices firebase;
     // The daily game's state (the daily button, the level flow and the wheel share it).
     DailyGameInfo dailyGame;
-    // The advertising the level flow asks: the Ad group's values, no advert shown.
-    AdvertStandIn adverts;
+    // The two advert networks: on the desktop, test networks that answer as TILEFALL_ADS asks
+    // (nofill by default: no adverts unless asked for); the game draws what they show.
+    platform::AdFillMode adMode = platform::TestAdNetwork::ModeFromEnvironment();
+    platform::TestAdNetwork adMobNetwork{"AdMob", adMode};
+    platform::TestAdNetwork vessaAdNetwork{"VessaAd", adMode, true};
+    // The game's advertising (banner, interstitials, rewarded adverts and their rules).
+    AdManager adverts{adMobNetwork, vessaAdNetwork};
     // The localization's spreadsheet address, kept equal to the Gameplay group's googleSheetURL.
     LanguageSourceSheet sheetSource;
     platform::Analytics& analytics;

@@ -8,6 +8,7 @@
 #include "app/SceneCommon.h"
 #include "app/TournamentArt.h"
 #include "app/TournamentPageArt.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "shell/BackMenu.h"
@@ -86,6 +87,9 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.coins = CoinArt::BuildCoinCounter(s, canvas, world);
     parts.toast = ToastArt::BuildMessageToast(s, canvas, world);
     parts.safeArea = SafeAreaArt::BuildPanel(s, canvas);
+    parts.adverts = AdvertArt::Build(s, canvas, world);
+    parts.adverts.dailyRewardWatch =
+        AdvertArt::BuildWaitMask(s, &parts.dailyReward.advert->gameObject(), 580, 120);
 
     WireMainScene(parts, world);
     SceneCommon::BuildAudioService(s, world);

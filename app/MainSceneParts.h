@@ -4,6 +4,7 @@
 // to connect events, references and presses.
 #include <vector>
 
+#include "app/AdvertArt.h"
 #include "app/BackgroundArt.h"
 #include "app/BarButtonParts.h"
 #include "app/CoinArt.h"
@@ -61,6 +62,7 @@ struct MainSceneParts {
     TutorialParts tutorials;
     DailyParts daily;
     TournamentParts tournament;
+    AdvertParts adverts;
 
     // Every bar button of the scene, whichever builder made it.
     std::vector<const BarButtonParts*> BarButtons() const;

@@ -49,6 +49,8 @@ void WireLanguageMenu(MainSceneParts& parts, GameWorld& world);
 // The tournament: its data source's settings, button, dialogs, ranking page, in-game counter and
 // its entries in the main menu's pop-up queue.
 void WireTournament(MainSceneParts& parts, GameWorld& world);
+// Advertising: the ad manager's scene parts, the test adverts' presses, the watch button.
+void WireAdverts(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/AdvertShots.h"
 #include "app/Commands.h"
 #include "app/DailyGiftDriver.h"
 #include "app/GameSession.h"
@@ -53,6 +54,7 @@ struct ShotOptions {
     bool pick = false;     // on the daily gift: pick a box and let it open
     double wait = 0;       // seconds of play to let pass before the shot
     std::string dialog;    // on the tournament page: "info" or "name"
+    std::string advert;    // a test advert over the screen: banner, interstitial or rewarded
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -296,6 +298,7 @@ int RunShot(const ShotOptions& o) {
         toast->SetData(toastKind, toastText);
         game.RunFor(0.5);
     }
+    if (!o.advert.empty() && !AdvertShots::Show(game, o.advert)) return Fail("the test advert did not show");
     if (o.wait > 0) game.RunFor(o.wait);
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
@@ -329,6 +332,9 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
                     "The daily game: start, reward, done or update (main); ready, spinning or reward "
                     "(luckyWheel); plain or picture (game: that daily level)");
     cmd->add_option("--dialog", options->dialog, "With --menu tournament: open the info or name dialog");
+    cmd->add_option("--advert", options->advert,
+                    "Show a test advert over the screen: banner, interstitial or rewarded")
+        ->check(CLI::IsMember({"banner", "interstitial", "rewarded"}));
     cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }
 
