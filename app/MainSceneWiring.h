@@ -49,6 +49,8 @@ void WireLanguageMenu(MainSceneParts& parts, GameWorld& world);
 // The tournament: its data source's settings, button, dialogs, ranking page, in-game counter and
 // its entries in the main menu's pop-up queue.
 void WireTournament(MainSceneParts& parts, GameWorld& world);
+// Analytics: the start-up component's start events.
+void WireAnalytics(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 
