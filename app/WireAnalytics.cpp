@@ -1,10 +1,13 @@
 // Analytics in the main scene: the start-up component hands the player's extra information to
-// the live start-events component.
+// the live start-events component, and the interface language of this main scene (built again
+// after a change of language) becomes the segments' "language" user property.
 #include "app/GameWorld.h"
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
 #include "economy/PlayerInfo.h"
 #include "engine/Log.h"
+#include "platform/LocalizationManager.h"
+#include "services/Segment.h"
 #include "services/ZorvoSegment.h"
 #include "shell/StartUp.h"
 
@@ -14,7 +17,10 @@ void WireAnalytics(MainSceneParts& p, GameWorld& world) {
     StartUp* startUp = p.managers.startUp;
     startUp->playerInfo = [] { return PlayerInfo().ExtraInfo(); };
     engine::Ref<ZorvoSegment>* live = &world.zorvoSegment;
-    startUp->startEvents = [live](const std::string& extraInfo) {
+    engine::Ref<Segment>* segment = &world.segment;
+    startUp->startEvents = [live, segment](const std::string& extraInfo) {
+        if (Segment* s = segment->get())
+            s->SetApp_language(platform::LocalizationManager::Current().CurrentLanguage());
         if (ZorvoSegment* zorvo = live->get()) {
             zorvo->StartEvents(extraInfo);
         } else {

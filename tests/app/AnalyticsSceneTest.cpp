@@ -47,6 +47,9 @@ TEST_F(AnalyticsSceneTest, AStartSendsTheFirstOpenOnceASecondAfterTheMainScene) 
         all, m, std::regex("\"term\":\"(_RAC\\.250_PH\\.[0-9]{1,2}_FC\\.aa1_ID\\.[0-9a-zA-Z]{5})\"")))
         << all;
     EXPECT_EQ(engine::Preferences::Current().GetInt("appOpenCount"), 1);
+    EXPECT_EQ(Count("\"name\":\"language\",\"time\""), 1u);
+    EXPECT_EQ(Count("\"value\":\"English\""), 1u);
+    EXPECT_EQ(Count("\"name\":\"appTag\""), 2u);  // from the segments and the start events
     EXPECT_TRUE(engine::Preferences::Current().HasKey("firstOpen_date"));
     Tap(Find("StartButton"));
     ASSERT_TRUE(WaitForMenu(MenuEnum::game));

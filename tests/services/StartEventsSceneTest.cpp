@@ -101,11 +101,11 @@ TEST_F(StartEventsSceneTest, SegmentLevelsFollowTheCountOfAdverts) {
     Segment* segment = AddSegment();
     engine.Step(0.02);
     engine::LogCapture log;
+    // The property each action set, in order.
     std::vector<std::string> levels;
-    for (int n = 1; n <= 100; ++n) {
-        segment->SegmentControll(Segment::SegmentEnum::adWatch, 0);
-        levels.push_back(rig.TrueProperties().back());
-    }
+    for (int n = 1; n <= 100; ++n) segment->SegmentControll(Segment::SegmentEnum::adWatch, 0);
+    levels = rig.TrueProperties();
+    ASSERT_EQ(levels.size(), 100u);
     const struct {
         int count;
         const char* property;
