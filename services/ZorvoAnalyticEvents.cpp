@@ -106,7 +106,10 @@ std::string ZorvoAnalyticEvents::ZorvoTermString(ZorvoTermEnum termType, const s
             value = "Null";
             break;
     }
-    return std::string("_") + (name ? name : std::to_string(static_cast<int>(termType))) + "." + value;
+    std::string term = "_";
+    term.append(name ? std::string(name) : std::to_string(static_cast<int>(termType)));
+    term.append(".").append(value);
+    return term;
 }
 
 void ZorvoAnalyticEvents::Firebase_UserProperty(const std::string& keyString,
