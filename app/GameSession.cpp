@@ -17,6 +17,7 @@
 #include "level/I2Helper.h"
 #include "platform/LanguageChoice.h"
 #include "platform/LocalizationManager.h"
+#include "shell/AnalyticsChoice.h"
 
 namespace tilefall {
 
@@ -34,10 +35,13 @@ bool GameSession::Prepare(const Options& options, std::string& error) {
         engine::Log::AddFile(dir / "tilefall.log");
         engine::Preferences::SetCurrent(engine::SqlitePreferences::Open(dir / "prefs.db"));
         analytics_.Open(dir);
+        analytics_.OpenCollector(platform::AnalyticsCollector::Settings::FromEnvironment(), dir);
     } else {
         dataDir_.clear();
         engine::Preferences::SetCurrent(std::make_shared<engine::MemoryPreferences>());
     }
+    // The player's choice whether the game reports to analytics at all.
+    AnalyticsChoice::Apply(analytics_);
     if (!GameContent::LoadLocalization(options.language)) {
         error = options.language.empty() ? "cannot load the game's texts"
                                          : "cannot load the game's texts in \"" + options.language + "\"";

@@ -29,6 +29,9 @@
 #include "play/WordsPotHolder.h"
 #include "play/WordsPotLetters.h"
 #include "services/AdManager.h"
+#include "services/Segment.h"
+#include "services/ZorvoAnalyticEvents.h"
+#include "services/ZorvoSegment.h"
 #include "shell/AudioServiceSlot.h"
 #include "shell/BackgroundList.h"
 #include "shell/ItemEnum.h"
@@ -82,6 +85,11 @@ struct GameWorld {
     // The localization's spreadsheet address, kept equal to the Gameplay group's googleSheetURL.
     LanguageSourceSheet sheetSource;
     platform::Analytics& analytics;
+    // The counted events with their term text, and the live start-events and segment components
+    // (made with the loading scene, kept across scene loads).
+    ZorvoAnalyticEvents zorvoEvents;
+    engine::Ref<ZorvoSegment> zorvoSegment;
+    engine::Ref<Segment> segment;
     // Whether the internet can be reached: online unless the session's command installs the
     // device's own answer (tests keep the fixed one).
     std::shared_ptr<platform::Reachability> reachability =

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AnalyticsStartUp.h"
 #include "app/GameWorld.h"
 #include "app/LetterTileArt.h"
 #include "app/RemoteConfigStartUp.h"
@@ -70,6 +71,7 @@ void BuildLoadingScene(engine::Scene& s, GameWorld& world) {
         RemoteConfigStartUp::Build(s, world.config, world.firebase, world.sheetSource);
     platform::Analytics* analytics = &world.analytics;
     firebase->logAppOpen = [analytics] { analytics->main.LogAppOpen(); };
+    AnalyticsStartUp::Build(s, world);
 
     SceneCommon::BuildAudioService(s, world);
 }

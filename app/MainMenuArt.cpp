@@ -106,7 +106,7 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
     const UIColor& theme = world.uiColor;
     auto& tints = parts.tints;
     const auto ink = &UIColor::letterColor;
-    engine::GameObject* panel = Ui::Centered(s, parts.object, "Card", 540, 960, 860, 780);
+    engine::GameObject* panel = Ui::Centered(s, parts.object, "Card", 540, 960, 860, 960);
     ThemeTint::Keep(tints, *Ui::Paint(panel, {}, 48, true), theme, &UIColor::stackLetter_normal);
     engine::GameObject* title = Ui::Box(s, panel, "Title", 0, 50, 860, 110);
     ThemeTint::Keep(
@@ -137,20 +137,24 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
     };
     auto [music, musicImage] = row("MusicRow", InterfaceTerms::Name("MenuSheet/Music"), 200, "icon_music");
     auto [sound, soundImage] = row("SoundRow", InterfaceTerms::Name("MenuSheet/Sound"), 380, "icon_sound");
+    auto [analytics, analyticsImage] =
+        row("AnalyticsRow", InterfaceTerms::Name("MenuSheet/Analytics"), 560, "icon_analytics");
     parts.musicToggle = music->AddComponent<engine::Button>();
     parts.soundToggle = sound->AddComponent<engine::Button>();
+    parts.analyticsToggle = analytics->AddComponent<engine::Button>();
     // A right-to-left language reads the rows from the right: icon, label, then the switch, whose
     // "on" side is then its left.
     if (I2Helper::IsRTL()) {
         RightToLeftLayout::Mirror(*panel);
-        for (engine::Image* toggle : {musicImage, soundImage})
+        for (engine::Image* toggle : {musicImage, soundImage, analyticsImage})
             toggle->rectTransform().SetLocalScale({-1.f, 1.f});
     }
     parts.setting->musicBtn_image = musicImage;
     parts.setting->soundBtn_image = soundImage;
+    parts.setting->analyticsBtn_image = analyticsImage;
     parts.setting->toggleSprite = {"toggle_off", "toggle_on"};
 
-    engine::GameObject* close = Ui::Centered(s, panel, "Close", 430, 660, 400, 140);
+    engine::GameObject* close = Ui::Centered(s, panel, "Close", 430, 840, 400, 140);
     ThemeTint::Keep(tints, *Ui::Paint(close, {}, 70, true), theme, &UIColor::btnMenuColor);
     ThemeTint::Keep(
         tints,
@@ -163,7 +167,7 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
     // The social page and the web page, round buttons either side of Close (hidden until the
     // menu opens with a link for them).
     auto link = [&](const std::string& linkName, float x, const char* icon) {
-        engine::GameObject* b = Ui::Centered(s, panel, linkName, x, 660, 130, 130);
+        engine::GameObject* b = Ui::Centered(s, panel, linkName, x, 840, 130, 130);
         ThemeTint::Keep(tints, *Ui::Paint(b, {}, 65, true), theme, &UIColor::btnMenuColor);
         Icon(s, b, icon, 72, world, tints);
         b->SetActive(false);

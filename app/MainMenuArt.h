@@ -40,6 +40,7 @@ struct SettingParts {
     IgnoreSafeArea* scrimSafeArea = nullptr;
     engine::Button* musicToggle = nullptr;
     engine::Button* soundToggle = nullptr;
+    engine::Button* analyticsToggle = nullptr;
     engine::Button* close = nullptr;
     engine::Button* scrim = nullptr;
     engine::Button* socialPage = nullptr;  // Button_insta

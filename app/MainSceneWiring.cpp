@@ -21,6 +21,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireLanguageMenu(parts, world);
     WireTournament(parts, world);
     WireAdverts(parts, world);
+    WireAnalytics(parts, world);
     WireBackgrounds(parts, world);
 }
 

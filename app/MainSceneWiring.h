@@ -51,6 +51,8 @@ void WireLanguageMenu(MainSceneParts& parts, GameWorld& world);
 void WireTournament(MainSceneParts& parts, GameWorld& world);
 // Advertising: the ad manager's scene parts, the test adverts' presses, the watch button.
 void WireAdverts(MainSceneParts& parts, GameWorld& world);
+// Analytics: the start-up component's start events.
+void WireAnalytics(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 

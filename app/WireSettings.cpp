@@ -17,6 +17,7 @@ void WireSettings(MainSceneParts& p, GameWorld& world) {
     setting->audioService = &world.audioService;
     setting->helpButton_data = &world.config.helpButton;
     setting->storeInfo_data = &world.config.storeInfo;
+    setting->analytics = &world.analytics;
     p.setting.openSound->audio = &world.audioService;
     BasicButtons* open = p.managers.openSetting;
     open->buttonManager_script = p.managers.buttons;
@@ -25,6 +26,7 @@ void WireSettings(MainSceneParts& p, GameWorld& world) {
         Presses::Click(world.audioService, b->button, [open] { open->Button_goNextMenu(); });
     Presses::Click(world.audioService, p.setting.musicToggle, [setting] { setting->Music_set(); });
     Presses::Click(world.audioService, p.setting.soundToggle, [setting] { setting->Sound_set(); });
+    Presses::Click(world.audioService, p.setting.analyticsToggle, [setting] { setting->Analytics_set(); });
     Presses::Click(world.audioService, p.setting.close, [setting] { setting->Menu_Close(); });
     Presses::Click(world.audioService, p.setting.scrim, [setting] { setting->Menu_Close(); });
     Presses::Click(world.audioService, p.setting.socialPage, [setting] { setting->Button_insta(); });

@@ -88,3 +88,8 @@ set_tests_properties(app.autoplay_tournament PROPERTIES LABELS integration)
 add_test(NAME server.command_line
          COMMAND ${CMAKE_SOURCE_DIR}/tests/server/ServerCommand.sh $<TARGET_FILE:tilefall-server>)
 set_tests_properties(server.command_line PROPERTIES LABELS integration)
+# A fresh autoplay sends one "appOpen_first" with its term text and a "Scene_GamePlay" per level;
+# the next run on the same data folder sends "appOpen_again" with "_AO.2".
+add_test(NAME app.autoplay_analytics
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/app/AnalyticsAutoplay.sh $<TARGET_FILE:tilefall> 3)
+set_tests_properties(app.autoplay_analytics PROPERTIES LABELS integration)

@@ -20,6 +20,7 @@ inline constexpr auto kAll = std::to_array<std::string_view>({
     "MenuSheet/Settings",
     "MenuSheet/Music",
     "MenuSheet/Sound",
+    "MenuSheet/Analytics",
     "MenuSheet/Close",
     "MenuSheet/Loading",
     "MenuSheet/DailyReward",

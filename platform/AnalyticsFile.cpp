@@ -1,8 +1,10 @@
 #include "platform/AnalyticsFile.h"
 
 #include <system_error>
+#include <utility>
 
 #include "engine/Log.h"
+#include "platform/AnalyticsCollector.h"
 
 namespace platform {
 
@@ -26,7 +28,14 @@ void AnalyticsFile::Close() {
     file_ = nullptr;
 }
 
+void AnalyticsFile::ForwardTo(AnalyticsCollector* collector, std::string sink) {
+    collector_ = collector;
+    sink_ = std::move(sink);
+}
+
 void AnalyticsFile::AppendLine(const std::string& jsonObject) {
+    if (!enabled_) return;
+    if (collector_) collector_->Add(sink_, jsonObject);
     if (!file_) {
         if (!warned_) engine::Log::Warning("analytics: no event file; events are dropped");
         warned_ = true;

@@ -20,6 +20,7 @@ class MainAnalytics {
     bool Open(const std::filesystem::path& file) { return file_.Open(file); }
     void Close() { file_.Close(); }
     const AnalyticsFile& File() const { return file_; }
+    AnalyticsFile& File() { return file_; }
 
     void LogEvent(const std::string& name, const Parameters& parameters = {});
     void LogAppOpen();

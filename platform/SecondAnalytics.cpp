@@ -26,6 +26,12 @@ const char* StatusName(SecondAnalytics::ProgressionStatus s) {
 }
 }  // namespace
 
+void SecondAnalytics::Initialize(const std::string& build) {
+    if (initialized_) return;
+    initialized_ = true;
+    file_.AppendLine(Dump({{"time", NowSeconds()}, {"kind", "initialize"}, {"build", build}}));
+}
+
 void SecondAnalytics::NewDesignEvent(const std::string& eventId) {
     file_.AppendLine(Dump({{"time", NowSeconds()}, {"kind", "design"}, {"name", eventId}}));
 }

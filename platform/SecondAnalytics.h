@@ -16,6 +16,11 @@ class SecondAnalytics {
     bool Open(const std::filesystem::path& file) { return file_.Open(file); }
     void Close() { file_.Close(); }
     const AnalyticsFile& File() const { return file_; }
+    AnalyticsFile& File() { return file_; }
+
+    // Starts the service for this build (once; later calls do nothing).
+    void Initialize(const std::string& build);
+    bool IsInitialized() const { return initialized_; }
 
     void NewDesignEvent(const std::string& eventId);
     // One to three progression levels; empty trailing levels are left out.
@@ -26,6 +31,7 @@ class SecondAnalytics {
 
   private:
     AnalyticsFile file_;
+    bool initialized_ = false;
 };
 
 }  // namespace platform

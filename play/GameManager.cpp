@@ -27,7 +27,6 @@ void GameManager::OnEnable() {
         event_showGameButton->RegisterListener(Listener::Make<&GameManager::ShowGameButtons>(this));
     if (event_levelCompleted)
         event_levelCompleted->RegisterListener(Listener::Make<&GameManager::LevelCompleted>(this));
-    if (analytics) analytics->LogDesignEvent("Scene_GamePlay", "Scene_GamePlay");
 }
 
 void GameManager::OnDisable() {
@@ -52,6 +51,9 @@ void GameManager::StartReset() {
 
 void GameManager::ShowGameButtons() {
     if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::game);
+    // The game screen (menu `game`) opens for every level, the next level included, while the
+    // object holding this component stays active from one level to the next.
+    if (analytics) analytics->LogDesignEvent("Scene_GamePlay", "Scene_GamePlay");
     AnalyticEvent_Progression(true);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "shell/AnalyticsChoice.h"
 #include "shell/AudioManager.h"
 #include "shell/AudioServiceSlot.h"
 #include "shell/ButtonManager.h"
@@ -67,6 +68,16 @@ void Setting::Open(const std::string& link, const char* what) {
 void Setting::Refresh() {
     if (musicBtn_image) musicBtn_image->SetSprite(toggleSprite[AudioManager::isMusic_on() ? 1 : 0]);
     if (soundBtn_image) soundBtn_image->SetSprite(toggleSprite[AudioManager::isSound_on() ? 1 : 0]);
+    if (analyticsBtn_image) analyticsBtn_image->SetSprite(toggleSprite[AnalyticsChoice::IsOn() ? 1 : 0]);
+}
+
+void Setting::Analytics_set() {
+    if (analytics) {
+        AnalyticsChoice::Set(!AnalyticsChoice::IsOn(), *analytics);
+    } else {
+        engine::Log::Warning("Setting: no analytics to switch");
+    }
+    Refresh();
 }
 
 void Setting::Music_set() {

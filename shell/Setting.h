@@ -1,5 +1,6 @@
 #pragma once
-// The settings menu: music and sound switches (kept in the preferences), the social page and the
+// The settings menu: music, sound and analytics switches (kept in the preferences), the social
+// page and the
 // game's web page. The two link buttons show only while their configured link is a web address
 // (http or https); the links are read each time the menu opens.
 #include <array>
@@ -12,6 +13,10 @@ namespace engine {
 class GameObject;
 class Image;
 }  // namespace engine
+
+namespace platform {
+class Analytics;
+}
 
 namespace tilefall {
 
@@ -29,6 +34,9 @@ class Setting : public engine::Component {
     engine::Ref<ButtonManager> buttonManager_script;
     engine::Ref<engine::Image> musicBtn_image;
     engine::Ref<engine::Image> soundBtn_image;
+    engine::Ref<engine::Image> analyticsBtn_image;
+    // The analytics the switch turns on and off.
+    platform::Analytics* analytics = nullptr;
     std::array<std::string, 2> toggleSprite;  // [0] off, [1] on
     // The links: the social page is the hints group's instagramLink (the page a shared picture
     // links to), the web page the store group's homePageLink.
@@ -42,6 +50,7 @@ class Setting : public engine::Component {
 
     void Music_set();
     void Sound_set();
+    void Analytics_set();
     void Menu_Close();
     void Button_insta();
     void Button_home();
