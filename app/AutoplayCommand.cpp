@@ -33,6 +33,7 @@
 #include "play/TutorialManager.h"
 #include "play/WordTutorial.h"
 #include "play/WordsPotMenu.h"
+#include "services/RateUs.h"
 #include "shell/ButtonManager.h"
 #include "tournament/TournamentPointsManager.h"
 
@@ -203,7 +204,21 @@ class Autoplay {
         }
         std::cout << line.dump() << std::endl;
         game_.Tap(game_.Find("NextButton"));
+        game_.RunFor(0.3);
+        if (game_.InMenu(MenuEnum::rateUs)) RateAndGoOn();
         return true;
+    }
+
+    // The rating prompt after a listed level: four stars (recorded, no store page), then on.
+    void RateAndGoOn() {
+        engine::GameObject* prompt = game_.Find("RateUs");
+        RateUs* rate = prompt ? prompt->GetComponent<RateUs>() : nullptr;
+        if (!rate) return;
+        rate->RateStar_Click(StarBtnEnum::Click, 4);
+        rate->Btn_Submit();
+        game_.RunUntil([this] { return game_.InMenu(MenuEnum::gameEnd); }, 2);
+        game_.RunFor(0.3);
+        game_.Tap(game_.Find("NextButton"));
     }
 
     // The word a player finds next: the one the tutorial's hand strokes while it shows one, none

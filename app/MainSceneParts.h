@@ -14,11 +14,13 @@
 #include "app/LanguageMenuArt.h"
 #include "app/LevelListArt.h"
 #include "app/MainMenuArt.h"
+#include "app/RateUsArt.h"
 #include "app/RewardBarArt.h"
 #include "app/SafeAreaArt.h"
 #include "app/ToastArt.h"
 #include "app/TournamentParts.h"
 #include "app/TutorialArt.h"
+#include "app/VideoPlayerArt.h"
 #include "app/WordsPotArt.h"
 
 namespace tilefall {
@@ -61,6 +63,8 @@ struct MainSceneParts {
     TutorialParts tutorials;
     DailyParts daily;
     TournamentParts tournament;
+    RateUsParts rateUs;
+    VideoPlayerParts videoPlayer;
 
     // Every bar button of the scene, whichever builder made it.
     std::vector<const BarButtonParts*> BarButtons() const;

@@ -49,6 +49,10 @@ void WireLanguageMenu(MainSceneParts& parts, GameWorld& world);
 // The tournament: its data source's settings, button, dialogs, ranking page, in-game counter and
 // its entries in the main menu's pop-up queue.
 void WireTournament(MainSceneParts& parts, GameWorld& world);
+// The rating prompt: its screen, the level flow's question and the store link.
+void WireRateUs(MainSceneParts& parts, GameWorld& world);
+// The start video: its group, layer, close button and tap, and the start button's wait for it.
+void WireVideoPlayer(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 
