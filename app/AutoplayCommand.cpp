@@ -34,6 +34,7 @@
 #include "play/TutorialManager.h"
 #include "play/WordTutorial.h"
 #include "play/WordsPotMenu.h"
+#include "services/RateUs.h"
 #include "shell/ButtonManager.h"
 #include "tournament/TournamentPointsManager.h"
 
@@ -204,12 +205,26 @@ class Autoplay {
             line["potCoins"] = potCoins;
         }
         game_.Tap(game_.Find("NextButton"));
+        game_.RunFor(0.3);
+        if (game_.InMenu(MenuEnum::rateUs)) RateAndGoOn();
         // An interstitial between levels (TILEFALL_ADS=fill) is closed once it lets itself be.
         if (!AdvertShots::CloseShown(game_))
             return LevelFailed("the advert after level " + std::to_string(level) + " did not close");
         line["ads"] = world.adverts.fullScreenShown - adsBefore;
         std::cout << line.dump() << std::endl;
         return true;
+    }
+
+    // The rating prompt after a listed level: four stars (recorded, no store page), then on.
+    void RateAndGoOn() {
+        engine::GameObject* prompt = game_.Find("RateUs");
+        RateUs* rate = prompt ? prompt->GetComponent<RateUs>() : nullptr;
+        if (!rate) return;
+        rate->RateStar_Click(StarBtnEnum::Click, 4);
+        rate->Btn_Submit();
+        game_.RunUntil([this] { return game_.InMenu(MenuEnum::gameEnd); }, 2);
+        game_.RunFor(0.3);
+        game_.Tap(game_.Find("NextButton"));
     }
 
     // The word a player finds next: the one the tutorial's hand strokes while it shows one, none

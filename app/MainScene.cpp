@@ -82,11 +82,13 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.dailyReward = DailyRewardArt::Build(s, canvas, world);
     parts.levels = LevelListArt::Build(s, canvas, world);
     parts.language = LanguageMenuArt::Build(s, canvas, world);
+    parts.rateUs = RateUsArt::Build(s, canvas, world);
     parts.bar = MainMenuArt::BuildBarButtons(s, canvas, world);
     BarLayering::LowerMainMenuButtons(s, parts);
     parts.coins = CoinArt::BuildCoinCounter(s, canvas, world);
     parts.toast = ToastArt::BuildMessageToast(s, canvas, world);
     parts.safeArea = SafeAreaArt::BuildPanel(s, canvas);
+    parts.videoPlayer = VideoPlayerArt::Build(s, canvas, world);
     parts.adverts = AdvertArt::Build(s, canvas, world);
     parts.adverts.dailyRewardWatch =
         AdvertArt::BuildWaitMask(s, &parts.dailyReward.advert->gameObject(), 580, 120);

@@ -15,11 +15,13 @@
 #include "app/LanguageMenuArt.h"
 #include "app/LevelListArt.h"
 #include "app/MainMenuArt.h"
+#include "app/RateUsArt.h"
 #include "app/RewardBarArt.h"
 #include "app/SafeAreaArt.h"
 #include "app/ToastArt.h"
 #include "app/TournamentParts.h"
 #include "app/TutorialArt.h"
+#include "app/VideoPlayerArt.h"
 #include "app/WordsPotArt.h"
 
 namespace tilefall {
@@ -63,6 +65,8 @@ struct MainSceneParts {
     DailyParts daily;
     TournamentParts tournament;
     AdvertParts adverts;
+    RateUsParts rateUs;
+    VideoPlayerParts videoPlayer;
 
     // Every bar button of the scene, whichever builder made it.
     std::vector<const BarButtonParts*> BarButtons() const;

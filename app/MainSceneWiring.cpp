@@ -22,6 +22,8 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireTournament(parts, world);
     WireAdverts(parts, world);
     WireAnalytics(parts, world);
+    WireRateUs(parts, world);
+    WireVideoPlayer(parts, world);
     WireBackgrounds(parts, world);
 }
 

@@ -53,6 +53,10 @@ void WireTournament(MainSceneParts& parts, GameWorld& world);
 void WireAdverts(MainSceneParts& parts, GameWorld& world);
 // Analytics: the start-up component's start events.
 void WireAnalytics(MainSceneParts& parts, GameWorld& world);
+// The rating prompt: its screen, the level flow's question and the store link.
+void WireRateUs(MainSceneParts& parts, GameWorld& world);
+// The start video: its group, layer, close button and tap, and the start button's wait for it.
+void WireVideoPlayer(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 

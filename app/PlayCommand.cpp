@@ -23,12 +23,14 @@
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/SystemClock.h"
+#include "engine/VideoSurface.h"
 #include "frontend/CanvasRenderer.h"
 #include "frontend/FrameFigures.h"
 #include "frontend/SdlAudioOutput.h"
 #include "frontend/SdlFontService.h"
 #include "frontend/SdlFrameLoop.h"
 #include "frontend/SdlInput.h"
+#include "frontend/SdlVideoSurface.h"
 #include "frontend/SdlWindow.h"
 #include "frontend/SpriteStore.h"
 #include "frontend/UiRenderer.h"
@@ -75,7 +77,9 @@ int RunPlay(const PlayOptions& options) {
     engine::AudioOutput::Set(audio);
     SpriteStore sprites;
     CanvasRenderer canvas(window.renderer(), *fonts, &sprites);
-    UiRenderer ui(canvas);
+    auto video = std::make_shared<SdlVideoSurface>(window.renderer());
+    engine::VideoSurface::Set(video);
+    UiRenderer ui(canvas, video.get());
     SdlInput input;
     SdlFrameLoop loop(window, canvas, input);
 
@@ -134,6 +138,7 @@ int RunPlay(const PlayOptions& options) {
     if (forced) frameFigures.Report();
     engine::AudioOutput::Set(nullptr);
     engine::FontService::Set(nullptr);
+    engine::VideoSurface::Set(nullptr);  // its texture goes before the window's renderer
     engine::Log::Info("play: " + std::to_string(figures.framesDrawn) + " frames drawn, at most " +
                       std::to_string(figures.maxDrawCalls) + " draw calls a frame");
     return 0;

@@ -12,9 +12,11 @@
 #include "engine/Engine.h"
 #include "engine/FontService.h"
 #include "engine/Log.h"
+#include "engine/VideoSurface.h"
 #include "frontend/CanvasRenderer.h"
 #include "frontend/OffscreenRenderer.h"
 #include "frontend/SdlFontService.h"
+#include "frontend/SdlVideoSurface.h"
 #include "frontend/SpriteStore.h"
 #include "frontend/UiRenderer.h"
 #endif
@@ -49,10 +51,14 @@ ScreenCapture::ScreenCapture(int width, int height) {
     target_ = std::make_unique<OffscreenRenderer>(width, height);
     sprites_ = std::make_unique<SpriteStore>();
     canvas_ = std::make_unique<CanvasRenderer>(target_->renderer(), *fonts, sprites_.get());
-    ui_ = std::make_unique<UiRenderer>(*canvas_);
+    video_ = std::make_shared<SdlVideoSurface>(target_->renderer());
+    engine::VideoSurface::Set(video_);
+    ui_ = std::make_unique<UiRenderer>(*canvas_, video_.get());
 }
 
-ScreenCapture::~ScreenCapture() = default;
+ScreenCapture::~ScreenCapture() {
+    if (&engine::VideoSurface::Current() == video_.get()) engine::VideoSurface::Set(nullptr);
+}
 
 bool ScreenCapture::Render(engine::Engine& engine) {
     if (!target_->ok()) return false;
@@ -85,6 +91,7 @@ class CanvasRenderer {};
 class OffscreenRenderer {};
 class SpriteStore {};
 class UiRenderer {};
+class SdlVideoSurface {};
 
 void ScreenCapture::InstallFonts() {}
 ScreenCapture::ScreenCapture(int, int) {}

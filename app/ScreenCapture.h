@@ -1,6 +1,7 @@
 #pragma once
 // Draws the game's UI tree offscreen with the real renderer: PNG screenshots for the tools, and
-// the draw-call figures of each frame.
+// the draw-call figures of each frame. While it lives, a playing video's pictures go to its
+// renderer.
 #include <filesystem>
 #include <memory>
 
@@ -15,6 +16,7 @@ namespace tilefall {
 class CanvasRenderer;
 class OffscreenRenderer;
 class SdlFontService;
+class SdlVideoSurface;
 class SpriteStore;
 class UiRenderer;
 
@@ -42,6 +44,8 @@ class ScreenCapture {
     std::unique_ptr<SpriteStore> sprites_;
     std::unique_ptr<CanvasRenderer> canvas_;
     std::unique_ptr<UiRenderer> ui_;
+    // The video surface on the offscreen renderer, in the engine's slot while the capture lives.
+    std::shared_ptr<SdlVideoSurface> video_;
     engine::DrawList drawList_;
     int lastDrawCalls_ = 0;
     int maxDrawCalls_ = 0;

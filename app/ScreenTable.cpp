@@ -31,6 +31,10 @@ engine::GameObject* LanguageMenuObject(const MainSceneParts& p) {
     return p.language.object;
 }
 
+engine::GameObject* RateUsObject(const MainSceneParts& p) {
+    return p.rateUs.object;
+}
+
 engine::GameObject* LuckyWheelObject(const MainSceneParts& p) {
     return p.daily.wheel.object;
 }
@@ -73,7 +77,7 @@ constexpr auto kRows = std::to_array<ScreenRow>({
     {M::dailyReward, DailyRewardObject, {B::back, B::coin}, kMain},
     {M::pushReward, nullptr, {}, kLast},
     {M::language, LanguageMenuObject, {B::back}, kLast},
-    {M::rateUs, nullptr, {}, kLast},
+    {M::rateUs, RateUsObject, {B::back}, kLast, true},
     {M::specialPackage, nullptr, {}, kLast},
     {M::themeOffer, nullptr, {}, kLast},
     {M::luckyWheel, LuckyWheelObject, {B::coin}, kMain},

@@ -41,6 +41,8 @@ struct ScreenRow {
     Object object = nullptr;
     Bar bar;
     MenuBack back;
+    // Drawn over the screen it opens from, which stays active (the rating prompt over the level's end).
+    bool overlay = false;
 };
 
 class ScreenTable {

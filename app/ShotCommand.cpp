@@ -15,6 +15,7 @@
 #include "app/DailyGiftDriver.h"
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
+#include "app/PromptShots.h"
 #include "app/ScreenCapture.h"
 #include "app/ShotDaily.h"
 #include "app/TournamentShots.h"
@@ -183,7 +184,7 @@ bool FindWords(HeadlessGame& game, int count) {
 constexpr auto kMenus = std::to_array<std::string_view>(
     {"loading", "main", "game", "gameEnd", "setting", "background", "dailyReward", "levelList", "language",
      "wordsPot", "luckyWheel", "dailyUnlockWithCoin", "tournament", "tournamentStart", "newTournamentAlert",
-     "tournamentReward"});
+     "tournamentReward", "rateUs", "videoPlayer"});
 
 std::string MenuList() {
     std::string list;
@@ -270,7 +271,8 @@ int RunShot(const ShotOptions& o) {
     }
     if (ok && !o.daily.empty() && o.menu == "game") {
         ok = ShotDaily::ToScreen(game, o.menu, o.daily);
-    } else if (ok && (o.menu == "game" || o.menu == "gameEnd" || o.menu == "wordsPot")) {
+    } else if (ok &&
+               (o.menu == "game" || o.menu == "gameEnd" || o.menu == "wordsPot" || o.menu == "rateUs")) {
         ok = ToGame(game);
     }
     if (ok && o.menu == "wordsPot" && !WordsPotShot::Open(game, 2))
@@ -278,7 +280,9 @@ int RunShot(const ShotOptions& o) {
     if (ok && (ShotDaily::IsDailyMenu(o.menu) || o.menu == "main"))
         ok = ShotDaily::ToScreen(game, o.menu, o.daily);
     if (ok && TournamentShots::IsTournamentMenu(o.menu)) ok = TournamentShots::Show(game, o.menu, o.dialog);
-    if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
+    if (ok && (o.menu == "gameEnd" || o.menu == "rateUs")) ok = ToGameEnd(game);
+    if (ok && o.menu == "rateUs") ok = PromptShots::ShowRateUs(game);
+    if (ok && o.menu == "videoPlayer") ok = PromptShots::ShowVideo(game);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
     if (o.words > 0 && !FindWords(game, o.words)) return Fail("no word to find on this level");
     if (o.praise && !ShowPraise(game)) return Fail("no word to find on this level");

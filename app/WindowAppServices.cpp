@@ -5,18 +5,19 @@
 #endif
 
 #include "engine/Log.h"
+#include "platform/WebLink.h"
+#include "platform/XdgOpen.h"
 
 namespace tilefall {
 
 void WindowAppServices::OpenURL(const std::string& url) {
-    // Only web addresses: the address comes from configuration and goes to the system's opener.
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    // Only web addresses: the address comes from configuration and goes to the system's opener,
+    // as xdg-open's one argument (no shell).
+    if (!platform::WebLink::IsWebAddress(url)) {
         engine::Log::Warning("not opening a link that is no web address");
         return;
     }
-#ifdef TILEFALL_WITH_SDL
-    SDL_OpenURL(url.c_str());
-#endif
+    platform::XdgOpen::Open(url);
 }
 
 void WindowAppServices::Quit() {

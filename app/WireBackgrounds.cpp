@@ -47,7 +47,8 @@ void WireBackgrounds(MainSceneParts& p, GameWorld& world) {
 
     for (const std::vector<ThemeTint*>* tints :
          {&p.game.tints, &p.afterGame.tints, &p.rewards.tints, &p.hints.tints, &p.mainMenu.tints,
-          &p.setting.tints, &p.dailyReward.tints, &p.backgrounds.tints, &p.bar.tints, &p.coins.tints})
+          &p.setting.tints, &p.dailyReward.tints, &p.backgrounds.tints, &p.bar.tints, &p.coins.tints,
+          &p.rateUs.tints})
         for (ThemeTint* tint : *tints) tint->Follow(world.uiColor, world.events.colorThemeChanged);
     // The built-in theme colours the buttons, images and the name tiles, as a background change
     // does; the menu buttons start in the menu colour.

@@ -24,7 +24,8 @@ void WireMenus(MainSceneParts& p, GameWorld& world) {
         if (!row.object) continue;
         const std::span<const buttonEnum> bar = row.bar.list();
         b.menuList.push_back(MenuClass{std::string(MenuName(row.menu)), row.menu, row.object(p),
-                                       std::vector<buttonEnum>(bar.begin(), bar.end()), row.back});
+                                       std::vector<buttonEnum>(bar.begin(), bar.end()), row.back,
+                                       row.overlay});
     }
     for (const BarButtonParts* bar : p.BarButtons())
         b.buttonList.push_back(ButtonClass{bar->name, bar->which, bar->controller, bar->color});

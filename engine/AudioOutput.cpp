@@ -19,6 +19,13 @@ void AudioOutput::Set(std::shared_ptr<AudioOutput> output) {
     Slot() = output ? std::move(output) : std::make_shared<NullAudioOutput>();
 }
 
+bool NullAudioOutput::PlayStream(std::shared_ptr<AudioStream> stream) {
+    if (!stream) return false;
+    stream_ = std::move(stream);
+    ++streamsStarted_;
+    return true;
+}
+
 NullAudioOutput::Voice* NullAudioOutput::Find(int id) {
     for (Voice& v : voices_)
         if (v.id == id) return &v;

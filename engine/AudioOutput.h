@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/AudioClip.h"
+#include "engine/AudioStream.h"
 
 namespace engine {
 
@@ -16,6 +17,14 @@ class AudioOutput {
     virtual void SetVolume(int voice, float volume) = 0;
     virtual void SetPitch(int voice, float pitch) = 0;
     virtual bool IsPlaying(int voice) const = 0;
+    // One streamed sound at a time (a video's track), in the output's format; false when the
+    // output cannot take it. StopStream returns once the stream is no longer read.
+    virtual AudioStreamFormat streamFormat() const { return {}; }
+    virtual bool PlayStream(std::shared_ptr<AudioStream> stream) {
+        (void)stream;
+        return false;
+    }
+    virtual void StopStream() {}
 
     static AudioOutput& Current();
     static void Set(std::shared_ptr<AudioOutput> output);

@@ -266,6 +266,12 @@ void CanvasRenderer::PictureQuad(const Picture& pic, const Placement& p, float x
          float(r.y + r.h), c, fill);
 }
 
+void CanvasRenderer::Texture(const Placement& p, SDL_Texture* texture, int width, int height,
+                             SDL_Color tint) {
+    if (!texture || tint.a == 0 || width <= 0 || height <= 0) return;
+    Quad(texture, width, height, p, 0, 0, p.width, p.height, 0, 0, float(width), float(height), tint, Fill{});
+}
+
 void CanvasRenderer::Sprite(const Placement& p, std::string_view name, SDL_Color tint, const Fill& fill) {
     if (tint.a == 0 || p.width <= 0.f || p.height <= 0.f) return;
     const int pw = std::max(1, int(std::lround(p.width * viewport_.scale() * Length(p.axisX))));

@@ -42,6 +42,8 @@ class CanvasRenderer {
     // Falls back to a plain rectangle of the tint when the sprite is missing.
     void Sprite(const Placement& p, std::string_view name, SDL_Color tint, const Fill& fill = {});
     void Text(const Placement& p, std::string_view text, const TextStyle& style, SDL_Color color);
+    // The whole of a texture of its own (a video picture), tinted.
+    void Texture(const Placement& p, SDL_Texture* texture, int width, int height, SDL_Color tint);
     // Limits drawing to a canvas rectangle (y down) until the next call; off draws everywhere.
     void SetClip(bool on, float x = 0, float y = 0, float w = 0, float h = 0);
     // Submits what is left; the figures of the frame are then in stats().

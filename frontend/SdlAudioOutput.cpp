@@ -69,6 +69,7 @@ SdlAudioOutput::SdlAudioOutput(fs::path soundsFolder) : folder_(std::move(sounds
 
 SdlAudioOutput::~SdlAudioOutput() {
     if (open_) {
+        StopStream();
         Mix_HaltChannel(-1);
         for (auto& [name, clip] : clips_) {
             for (auto& [pitch, chunk] : clip.pitched) {
@@ -80,6 +81,31 @@ SdlAudioOutput::~SdlAudioOutput() {
         Mix_CloseAudio();
     }
     if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+engine::AudioStreamFormat SdlAudioOutput::streamFormat() const {
+    if (!open_) return {};
+    return {frequency_, channels_};
+}
+
+bool SdlAudioOutput::PlayStream(std::shared_ptr<engine::AudioStream> stream) {
+    if (!open_ || !stream || format_ != AUDIO_S16SYS || channels_ <= 0) return false;
+    StopStream();
+    stream_ = std::move(stream);
+    Mix_HookMusic(&SdlAudioOutput::StreamHook, this);
+    return true;
+}
+
+void SdlAudioOutput::StopStream() {
+    if (!stream_) return;
+    Mix_HookMusic(nullptr, nullptr);  // under the device's lock: no read runs after it returns
+    stream_.reset();
+}
+
+void SdlAudioOutput::StreamHook(void* output, Uint8* bytes, int length) {
+    auto* self = static_cast<SdlAudioOutput*>(output);
+    const int frames = length / (static_cast<int>(sizeof(std::int16_t)) * self->channels_);
+    self->stream_->Read(reinterpret_cast<std::int16_t*>(bytes), frames);
 }
 
 SdlAudioOutput::Clip* SdlAudioOutput::Load(std::string_view name) {

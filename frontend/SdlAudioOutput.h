@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,11 @@ class SdlAudioOutput final : public engine::AudioOutput {
     void SetPitch(int voice, float pitch) override;
     bool IsPlaying(int voice) const override;
     void StopAll();
+    // A streamed sound (a video's track) plays through the mixer's music hook, read on the
+    // sound device's thread; the game's own music is a channel clip, so it does not compete.
+    engine::AudioStreamFormat streamFormat() const override;
+    bool PlayStream(std::shared_ptr<engine::AudioStream> stream) override;
+    void StopStream() override;
 
     // Whether the clip's file exists and loads (loads it).
     bool HasClip(std::string_view clip);
@@ -52,6 +58,7 @@ class SdlAudioOutput final : public engine::AudioOutput {
     // The mixer channel of a voice that is still the latest on its channel, or -1.
     int Channel(int voice) const;
     Mix_Chunk* Pitched(Clip& clip, float pitch);
+    static void StreamHook(void* output, Uint8* bytes, int length);
 
     std::filesystem::path folder_;
     bool sdlAudio_ = false;
@@ -61,6 +68,7 @@ class SdlAudioOutput final : public engine::AudioOutput {
     int channels_ = 0;
     std::map<std::string, Clip, std::less<>> clips_;
     int serial_[kChannels] = {};
+    std::shared_ptr<engine::AudioStream> stream_;
 };
 
 }  // namespace tilefall

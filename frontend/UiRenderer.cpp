@@ -7,8 +7,10 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/TextAnchor.h"
+#include "engine/VideoSurface.h"
 #include "frontend/CanvasRenderer.h"
 #include "frontend/SdlFontService.h"
+#include "frontend/SdlVideoSurface.h"
 #include "frontend/ShapeSprite.h"
 
 namespace tilefall {
@@ -74,6 +76,13 @@ void UiRenderer::DrawImage(const engine::DrawItem& item, const Placement& p) {
     const std::string& sprite = image.sprite();
     if (sprite.empty()) {
         canvas_.Rect(p, color, 0.f, fill);
+        return;
+    }
+    if (sprite == engine::VideoSurface::kSprite) {
+        if (video_ && video_->texture())
+            canvas_.Texture(p, video_->texture(), video_->width(), video_->height(), color);
+        else
+            canvas_.Rect(p, SDL_Color{0, 0, 0, color.a}, 0.f);
         return;
     }
     if (const auto shape = ShapeSprite::Parse(sprite)) {

@@ -8,10 +8,12 @@
 namespace tilefall {
 
 class CanvasRenderer;
+class SdlVideoSurface;
 
 class UiRenderer final : public engine::Renderer {
   public:
-    explicit UiRenderer(CanvasRenderer& canvas) : canvas_(canvas) {}
+    explicit UiRenderer(CanvasRenderer& canvas, const SdlVideoSurface* video = nullptr)
+        : canvas_(canvas), video_(video) {}
 
     void Render(const engine::DrawList& list) override;
 
@@ -23,6 +25,7 @@ class UiRenderer final : public engine::Renderer {
     void DrawText(const engine::DrawItem& item, const Placement& p);
 
     CanvasRenderer& canvas_;
+    const SdlVideoSurface* video_;
 };
 
 }  // namespace tilefall

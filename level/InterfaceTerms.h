@@ -38,6 +38,11 @@ inline constexpr auto kAll = std::to_array<std::string_view>({
     "MenuSheet/WheelCollect",
     "MenuSheet/WheelEnd",
     "MenuSheet/WheelAdSpin",
+    // the rating prompt
+    "MenuSheet/RateTitle",
+    "MenuSheet/RateBody",
+    "MenuSheet/RateSubmit",
+    "MenuSheet/RateLater",
     // the daily gift
     "MenuSheet/DailyGift",
     "MenuSheet/DailyGiftPick",

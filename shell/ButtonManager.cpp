@@ -95,6 +95,17 @@ void ButtonManager::SwitchObjects() {
     const MenuClass* current = FindMenu(currentMenu);
     engine::GameObject* lastObject = last ? last->menu_object.get() : nullptr;
     engine::GameObject* currentObject = current ? current->menu_object.get() : nullptr;
+    if (current && current->overlay) {
+        if (!(last && last->overlay)) overlayBase_ = lastObject;
+        if (currentObject) currentObject->SetActive(true);
+        return;
+    }
+    if (last && last->overlay) {
+        if (lastObject) lastObject->SetActive(false);
+        lastObject = overlayBase_.get();
+        overlayBase_ = {};
+        if (lastObject == currentObject) return;  // back to the screen under the overlay, awake all along
+    }
     if (lastObject && currentObject && lastObject->name == currentObject->name) {
         engine::Log::Info("<< menu are the SAME >>");
         return;

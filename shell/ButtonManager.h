@@ -55,6 +55,9 @@ class ButtonManager : public engine::Component {
     void SwitchButtons(const MenuClass* from, const MenuClass* to);
     void SwitchMusic(MenuEnum next);
     void SwitchObjects();
+
+    // The screen under an open overlay menu, which stays active.
+    engine::Ref<engine::GameObject> overlayBase_;
 };
 
 }  // namespace tilefall

@@ -21,6 +21,9 @@ struct MenuClass {
     engine::Ref<engine::GameObject> menu_object;
     std::vector<buttonEnum> buttonConditions;
     MenuBack back;
+    // Shown over the menu it was opened from, which stays active underneath (and is not woken
+    // again when the overlay closes).
+    bool overlay = false;
 };
 
 }  // namespace tilefall

@@ -9,6 +9,7 @@ namespace {
 template <class R, class V>
 void Fields(R& r, const V& visit) {
     visit("rateLevels", r.rateLevels);
+    visit("rateStoreLink", r.rateStoreLink);
 }
 }  // namespace
 

@@ -11,6 +11,7 @@ class RateUs_RemoteConfigData : public RemoteConfigData<RateUs_Remote> {
 
     // Plain reads of the current values.
     const std::vector<int>& rateLevels() const { return data().rateLevels; }
+    const std::string& rateStoreLink() const { return data().rateStoreLink; }
 };
 
 }  // namespace tilefall

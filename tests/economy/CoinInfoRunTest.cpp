@@ -59,6 +59,12 @@ TEST(CoinInfoRunTest, TwelveLevelsEndAtStartPlusTheGiftMinusThePaidHints) {
         backgrounds.push_back(economy.background());
         game.RunFor(0.5);
         game.Tap(game.Find("NextButton"));
+        game.RunFor(0.6);
+        if (game.InMenu(MenuEnum::rateUs)) {  // the rating prompt after a listed level: not now
+            game.Tap(game.Find("RateLater"));
+            game.RunFor(0.6);
+            game.Tap(game.Find("NextButton"));
+        }
     }
     EXPECT_EQ(paid, prices.shuffle_Coin + prices.topHelp_Coin + prices.bottomHelp_Coin);
     for (int h = 0; h < 3; h++) EXPECT_GE(economy.uses()[h], 2) << "hint " << h << " used free and paid";

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "tests/shell/MenuFixture.h"
 
 namespace tilefall::test {
@@ -171,6 +175,46 @@ TEST_F(ButtonManagerTest, BackKeyGoesBackAndQuitsOnTheMainMenu) {
     engine.input().SetBackKey(true);
     engine.Step(1.0 / 60);
     EXPECT_TRUE(app->quitRequested);
+}
+
+}  // namespace
+}  // namespace tilefall::test
+
+namespace tilefall::test {
+namespace {
+
+struct EnableCounter : engine::Component {
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+};
+
+TEST_F(ButtonManagerTest, AnOverlayMenuShowsOverItsScreenWhichStaysAwake) {
+    engine::GameObject* prompt = engine.scenes().GetActiveScene().CreateObject("Prompt");
+    prompt->SetActive(false);
+    for (MenuClass& m : buttons->menuList)
+        if (m.menuCondition == MenuEnum::rateUs) {
+            m.menu_object = prompt;
+            m.overlay = true;
+        }
+    Go(MenuEnum::gameStart);
+    Go(MenuEnum::gameEnd);
+    auto* counter = gameObject->AddComponent<EnableCounter>();
+    const int enables = counter->enables;
+
+    Go(MenuEnum::rateUs);
+    EXPECT_TRUE(prompt->activeSelf());
+    EXPECT_TRUE(gameObject->activeSelf()) << "the level's end stays under the prompt";
+    buttons->BackMenu();
+    EXPECT_EQ(buttons->currentMenu, MenuEnum::gameEnd);
+    EXPECT_FALSE(prompt->activeSelf());
+    EXPECT_TRUE(gameObject->activeSelf());
+    EXPECT_EQ(counter->enables, enables) << "the screen is not woken again";
+
+    Go(MenuEnum::rateUs);
+    Go(MenuEnum::main);
+    EXPECT_FALSE(prompt->activeSelf());
+    EXPECT_FALSE(gameObject->activeSelf()) << "leaving elsewhere hides the screen under it too";
+    EXPECT_TRUE(mainObject->activeSelf());
 }
 
 }  // namespace

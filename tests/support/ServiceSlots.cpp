@@ -4,6 +4,7 @@
 #include "engine/AudioOutput.h"
 #include "engine/FontService.h"
 #include "engine/Preferences.h"
+#include "engine/VideoSurface.h"
 #include "engine/WallClock.h"
 #include "platform/LocalizationManager.h"
 
@@ -16,6 +17,7 @@ void ServiceSlots::ResetAll() {
     engine::AppServices::Set(nullptr);
     platform::LocalizationManager::SetCurrent(nullptr);
     engine::WallClock::Set(nullptr);
+    engine::VideoSurface::Set(nullptr);
 }
 
 }  // namespace tilefall::test
