@@ -25,6 +25,7 @@
 #include "level/LevelHolder.h"
 #include "level/LevelNumbers.h"
 #include "platform/Reachability.h"
+#include "platform/Store.h"
 #include "play/AdvertStandIn.h"
 #include "play/WordsPotHolder.h"
 #include "play/WordsPotLetters.h"
@@ -73,6 +74,10 @@ struct GameWorld {
     DailyGameInfo dailyGame;
     // The advertising the level flow asks: the Ad group's values, no advert shown.
     AdvertStandIn adverts;
+    // The app store: none on a desktop, or the sandbox store TILEFALL_TEST_STORE asks for.
+    std::unique_ptr<platform::Store> store;
+    // The shop badge of type 1 shows until the shop is opened in this run of the game.
+    bool shopBadgeThisRun = true;
     // The localization's spreadsheet address, kept equal to the Gameplay group's googleSheetURL.
     LanguageSourceSheet sheetSource;
     platform::Analytics& analytics;

@@ -20,6 +20,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireLevelList(parts, world);
     WireLanguageMenu(parts, world);
     WireTournament(parts, world);
+    WireShop(parts, world);
     WireBackgrounds(parts, world);
 }
 

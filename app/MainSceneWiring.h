@@ -50,6 +50,8 @@ void WireLanguageMenu(MainSceneParts& parts, GameWorld& world);
 // its entries in the main menu's pop-up queue.
 void WireTournament(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
+// The shop, its offers, the store's card and the shop badge.
+void WireShop(MainSceneParts& parts, GameWorld& world);
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 
 }  // namespace tilefall

@@ -79,3 +79,6 @@ set_tests_properties(app.autoplay_two_languages PROPERTIES LABELS integration)
 add_test(NAME app.autoplay_tournament
          COMMAND ${CMAKE_SOURCE_DIR}/tests/app/TournamentAutoplay.sh $<TARGET_FILE:tilefall> 2)
 set_tests_properties(app.autoplay_tournament PROPERTIES LABELS integration)
+add_test(NAME app.autoplay_shop
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/app/ShopAutoplay.sh $<TARGET_FILE:tilefall>)
+set_tests_properties(app.autoplay_shop PROPERTIES LABELS integration)
