@@ -20,11 +20,11 @@ void ShopBtn::SetData(ShopManager* manager, const ShopClass& pack, int listIndex
     if (engine::Text* t = coin_text.get()) t->SetText(std::to_string(pack.coin));
     if (engine::Text* t = price_text.get())
         t->SetText(manager ? manager->PriceText(pack.packName) : std::string());
+    if (engine::Image* image = pack_image.get(); image && !sprite.empty()) image->SetSprite(sprite);
     if (!pack.isBigPack) return;
     if (engine::Text* t = shuffle_text.get()) t->SetText(std::to_string(pack.shuffle));
     if (engine::Text* t = topHelp_text.get()) t->SetText(std::to_string(pack.topHelp));
     if (engine::Text* t = bottomHelp_text.get()) t->SetText(std::to_string(pack.bottomHelp));
-    if (engine::Image* image = pack_image.get(); image && !sprite.empty()) image->SetSprite(sprite);
 }
 
 void ShopBtn::Button_ShopPack() {
