@@ -78,7 +78,7 @@ void SandboxStore::Purchase(const std::string& productId, Done done) {
         if (done) done({PurchaseState::failed, productId, {}, {}, "another purchase is waiting"});
         return;
     }
-    if (!products_.contains(productId)) {
+    if (!products_.contains(productId) || productId.find('|') != std::string::npos) {
         engine::Log::Warning("store: unknown product " + productId);
         if (done) done({PurchaseState::failed, productId, {}, {}, "unknown product"});
         return;
