@@ -25,6 +25,7 @@
 #include "app/HeadlessGame.h"
 #include "app/PotWordFinder.h"
 #include "app/ScreenCapture.h"
+#include "app/ShopDriver.h"
 #include "board/BoardTutorial.h"
 #include "board/BoardWordsPot.h"
 #include "board/StackBoardController.h"
@@ -49,8 +50,9 @@ struct AutoplayOptions {
     std::string data;
     bool noHints = false;
     bool pot = false;
-    int daily = 0;  // daily cycles to play (AutoplayDaily)
-    int days = 0;   // days to pass between main-menu starts, taking the daily gift
+    int daily = 0;    // daily cycles to play (AutoplayDaily)
+    int days = 0;     // days to pass between main-menu starts, taking the daily gift
+    std::string buy;  // a pack bought through the store before the levels
 };
 
 constexpr int kPotWordsPerLevel = 3;
@@ -98,6 +100,12 @@ class Autoplay {
             if (!DailyGiftDriver(game_).RunDays(options_.days, std::cout, error)) return Fail(error);
         }
         game_.RunFor(1.0);
+        // An offer the main menu showed at the start (a special package, a theme) is closed.
+        if (!ShopDriver(game_).ClosePopUps()) return Fail("the start-up offer did not close");
+        if (!options_.buy.empty()) {
+            std::string error;
+            if (!ShopDriver(game_).Buy(options_.buy, std::cout, error)) return Fail(error);
+        }
         coinsStart_ = economy_.coins();
         if (options_.daily > 0) {
             AutoplayDaily daily(
@@ -199,7 +207,8 @@ class Autoplay {
                             {"gameSeconds", frames * HeadlessGame::kFrame},
                             {"coins", economy_.coins()},
                             {"hintsPaid", economy_.hintsPaid()},
-                            {"background", economy_.background()}};
+                            {"background", economy_.background()},
+                            {"purchases", ShopDriver(game_).Purchases()}};
         if (options_.pot) {
             line["potWords"] = potWords;
             line["potCoins"] = potCoins;
@@ -392,6 +401,9 @@ void AddAutoplayCommand(CLI::App& app, int& exitCode) {
         app.add_subcommand("autoplay", "Play levels headless through the real game and report figures");
     cmd->add_option("--lang", options->lang, "Interface language (name or code)");
     cmd->add_option("--levels", options->levels, "Number of levels to play");
+    cmd->add_option("--buy", options->buy,
+                    "Buy this pack (its packName) in the shop before the levels: through the sandbox store "
+                    "of TILEFALL_TEST_STORE, nothing arrives without an approved purchase");
     cmd->add_option("--shots", options->shots, "Folder for a PNG of every menu passed");
     cmd->add_option("--data", options->data, "Data folder (default: none, nothing is kept)");
     cmd->add_flag("--no-hints", options->noHints, "Use no hints (coins then only rise)");

@@ -8,7 +8,8 @@
 #include "app/Ui.h"
 #include "economy/CoinInfo.h"
 #include "economy/CoinSplash.h"
-#include "economy/ShopManager.h"
+#include "economy/PurchaseLedger.h"
+#include "economy/ShopBadgeManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -50,6 +51,17 @@ CoinParts CoinArt::BuildCoinCounter(engine::Scene& s, engine::GameObject* canvas
     parts.splash = fly->AddComponent<CoinSplash>();
     fly->SetActive(false);
 
+    // The shop badges: a dot at the right or the left corner, or a tag at the left.
+    const engine::Color badgeRed = engine::Color::Hex(0xE5484D);
+    engine::GameObject* badges[3] = {Ui::Centered(s, face, "BadgeRight", 250, 12, 44, 44),
+                                     Ui::Centered(s, face, "BadgeLeft", 10, 12, 44, 44),
+                                     Ui::Centered(s, face, "BadgeText", 20, 8, 90, 50)};
+    Ui::Paint(badges[0], badgeRed, 22);
+    Ui::Paint(badges[1], badgeRed, 22);
+    Ui::Paint(badges[2], badgeRed, 25);
+    Ui::Label(s, badges[2], "Text", "%", 36, engine::Color::White(), Ui::kBold);
+    for (engine::GameObject* b : badges) b->SetActive(false);
+
     // Right to left, the counter stands at the top left with the coin after the number.
     RightToLeftLayout::MirrorIfRightToLeft(*parts.layer);
 
@@ -58,7 +70,9 @@ CoinParts CoinArt::BuildCoinCounter(engine::Scene& s, engine::GameObject* canvas
     parts.coins->coinImgae_transform = parts.icon;
     parts.coins->coinBackground_rect = parts.box;
     parts.coins->coinAnimator = parts.animator;
-    parts.shop = parts.root->AddComponent<ShopManager>();
+    parts.ledger = parts.root->AddComponent<PurchaseLedger>();
+    parts.badge = face->AddComponent<ShopBadgeManager>();
+    for (std::size_t i = 0; i < 3; ++i) parts.badge->badges[i] = badges[i];
     return parts;
 }
 

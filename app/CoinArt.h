@@ -17,7 +17,8 @@ namespace tilefall {
 
 class CoinInfo;
 class CoinSplash;
-class ShopManager;
+class PurchaseLedger;
+class ShopBadgeManager;
 class ThemeTint;
 struct GameWorld;
 
@@ -32,7 +33,10 @@ struct CoinParts {
     engine::Animator* animator = nullptr;  // state "CoinUI_bounce"
     CoinInfo* coins = nullptr;
     CoinSplash* splash = nullptr;
-    ShopManager* shop = nullptr;
+    // The store's side of the shop (on the always-active holder, so it delivers at start) and the
+    // shop badge on the counter's face.
+    PurchaseLedger* ledger = nullptr;
+    ShopBadgeManager* badge = nullptr;
     std::vector<ThemeTint*> tints;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
+#include "app/ShopDriver.h"
 #include "core/DateTime.h"
 #include "core/StoredDate.h"
 #include "economy/CoinInfo.h"
@@ -45,14 +46,24 @@ bool DailyGiftDriver::Pick(int box) {
 }
 
 bool DailyGiftDriver::BackOnMainMenu(double maxSeconds) {
-    return game_.RunUntil(
-        [this] {
-            engine::GameObject* counter = game_.Find("CoinCounter");
-            CoinInfo* coins = counter ? counter->GetComponent<CoinInfo>() : nullptr;
-            CoinSplash* splash = coins ? coins->coinSplash_script.get() : nullptr;
-            return game_.InMenu(MenuEnum::main) && !(splash && splash->isFlying());
-        },
-        maxSeconds);
+    // An offer the main menu brings up after the gift (a special package, a theme) is closed.
+    const auto offer = [this] {
+        return game_.InMenu(MenuEnum::specialPackage) || game_.InMenu(MenuEnum::themeOffer);
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        const bool shown = game_.RunUntil(
+            [this, &offer] {
+                engine::GameObject* counter = game_.Find("CoinCounter");
+                CoinInfo* coins = counter ? counter->GetComponent<CoinInfo>() : nullptr;
+                CoinSplash* splash = coins ? coins->coinSplash_script.get() : nullptr;
+                return (game_.InMenu(MenuEnum::main) && !(splash && splash->isFlying())) || offer();
+            },
+            maxSeconds);
+        if (!shown) return false;
+        if (!offer()) return true;
+        if (!ShopDriver(game_).ClosePopUps()) return false;
+    }
+    return false;
 }
 
 bool DailyGiftDriver::Take(int box, Taken& taken) {

@@ -1,12 +1,16 @@
 #include "app/GameWorld.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "app/TileArt.h"
 #include "board/StackCell.h"
 #include "board/TopBoardPrefabs.h"
 #include "core/PoolTemplate.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "platform/NoStore.h"
+#include "platform/SandboxStore.h"
 #include "shell/BackgroundCatalog.h"
 #include "shell/BackgroundManager.h"
 
@@ -15,6 +19,19 @@ namespace tilefall {
 namespace {
 std::shared_ptr<const engine::AudioClip> Clip(std::string_view name) {
     return std::make_shared<engine::AudioClip>(engine::AudioClip{std::string(name)});
+}
+// TILEFALL_TEST_STORE=approve|decline|cancel|pending: the sandbox store; otherwise no store.
+std::unique_ptr<platform::Store> MakeStore() {
+    const char* asked = std::getenv("TILEFALL_TEST_STORE");
+    if (!asked || !*asked) return std::make_unique<platform::NoStore>();
+    if (const auto mode = platform::SandboxStore::ParseMode(asked)) {
+        engine::Log::Info(std::string("store: the sandbox store (") + asked + ")");
+        return std::make_unique<platform::SandboxStore>(*mode);
+    }
+    engine::Log::Warning(
+        std::string("TILEFALL_TEST_STORE wants approve, decline, cancel or pending, not \"") + asked +
+        "\"; there is no store");
+    return std::make_unique<platform::NoStore>();
 }
 }  // namespace
 
@@ -31,6 +48,7 @@ GameWorld::GameWorld(platform::Analytics& sessionAnalytics) : analytics(sessionA
     adverts.analytics = &analytics;
     adverts.rewardAd_script.adWatched_event = &events.adWatched;
     adverts.Attach();
+    store = MakeStore();
     UseStoredTheme();
     music_main = Clip("music_main");
     music_game = Clip("music_game");

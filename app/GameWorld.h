@@ -26,6 +26,7 @@
 #include "level/LevelNumbers.h"
 #include "platform/Reachability.h"
 #include "platform/TestAdNetwork.h"
+#include "platform/Store.h"
 #include "play/WordsPotHolder.h"
 #include "play/WordsPotLetters.h"
 #include "services/AdManager.h"
@@ -82,6 +83,10 @@ struct GameWorld {
     platform::TestAdNetwork vessaAdNetwork{"VessaAd", adMode, true};
     // The game's advertising (banner, interstitials, rewarded adverts and their rules).
     AdManager adverts{adMobNetwork, vessaAdNetwork};
+    // The app store: none on a desktop, or the sandbox store TILEFALL_TEST_STORE asks for.
+    std::unique_ptr<platform::Store> store;
+    // The shop badge of type 1 shows until the shop is opened in this run of the game.
+    bool shopBadgeThisRun = true;
     // The localization's spreadsheet address, kept equal to the Gameplay group's googleSheetURL.
     LanguageSourceSheet sheetSource;
     platform::Analytics& analytics;

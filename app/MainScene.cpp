@@ -83,9 +83,11 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.levels = LevelListArt::Build(s, canvas, world);
     parts.language = LanguageMenuArt::Build(s, canvas, world);
     parts.rateUs = RateUsArt::Build(s, canvas, world);
+    parts.shop = ShopArt::Build(s, canvas, world);
     parts.bar = MainMenuArt::BuildBarButtons(s, canvas, world);
     BarLayering::LowerMainMenuButtons(s, parts);
     parts.coins = CoinArt::BuildCoinCounter(s, canvas, world);
+    ShopArt::BuildConfirmCard(s, canvas, world, parts.shop);
     parts.toast = ToastArt::BuildMessageToast(s, canvas, world);
     parts.safeArea = SafeAreaArt::BuildPanel(s, canvas);
     parts.videoPlayer = VideoPlayerArt::Build(s, canvas, world);

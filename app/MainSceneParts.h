@@ -18,6 +18,7 @@
 #include "app/RateUsArt.h"
 #include "app/RewardBarArt.h"
 #include "app/SafeAreaArt.h"
+#include "app/ShopArt.h"
 #include "app/ToastArt.h"
 #include "app/TournamentParts.h"
 #include "app/TutorialArt.h"
@@ -67,6 +68,7 @@ struct MainSceneParts {
     AdvertParts adverts;
     RateUsParts rateUs;
     VideoPlayerParts videoPlayer;
+    ShopParts shop;
 
     // Every bar button of the scene, whichever builder made it.
     std::vector<const BarButtonParts*> BarButtons() const;

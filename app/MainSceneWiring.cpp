@@ -24,6 +24,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireAnalytics(parts, world);
     WireRateUs(parts, world);
     WireVideoPlayer(parts, world);
+    WireShop(parts, world);
     WireBackgrounds(parts, world);
 }
 

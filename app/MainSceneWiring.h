@@ -58,6 +58,8 @@ void WireRateUs(MainSceneParts& parts, GameWorld& world);
 // The start video: its group, layer, close button and tap, and the start button's wait for it.
 void WireVideoPlayer(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
+// The shop, its offers, the store's card and the shop badge.
+void WireShop(MainSceneParts& parts, GameWorld& world);
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 
 }  // namespace tilefall

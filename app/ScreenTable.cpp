@@ -54,6 +54,19 @@ engine::GameObject* TournamentStartObject(const MainSceneParts& p) {
     return p.tournament.start;
 }
 
+engine::GameObject* ShopObject(const MainSceneParts& p) {
+    return p.shop.object;
+}
+engine::GameObject* AfterShopObject(const MainSceneParts& p) {
+    return p.shop.afterShop;
+}
+engine::GameObject* SpecialPackageObject(const MainSceneParts& p) {
+    return p.shop.special;
+}
+engine::GameObject* ThemeOfferObject(const MainSceneParts& p) {
+    return p.shop.themeOffer;
+}
+
 constexpr MenuBack kLast = MenuBack::Last();
 constexpr MenuBack kMain = MenuBack::To(M::main);
 
@@ -62,8 +75,8 @@ constexpr auto kRows = std::to_array<ScreenRow>({
      MainMenuObject,
      {B::start, B::coin, B::setting, B::gameName, B::background, B::levels, B::language},
      kLast},
-    {M::shop, nullptr, {}, MenuBack::To(M::afterShop)},
-    {M::afterShop, nullptr, {}, kLast},
+    {M::shop, ShopObject, {B::back, B::coin}, MenuBack::To(M::afterShop)},
+    {M::afterShop, AfterShopObject, {B::back, B::coin}, kLast},
     {M::background, BackgroundMenuObject, {B::back, B::coin}, kMain},
     {M::invite, nullptr, {}, kMain},
     {M::levels, LevelListObject, {B::back, B::coin}, kLast},
@@ -78,8 +91,8 @@ constexpr auto kRows = std::to_array<ScreenRow>({
     {M::pushReward, nullptr, {}, kLast},
     {M::language, LanguageMenuObject, {B::back}, kLast},
     {M::rateUs, RateUsObject, {B::back}, kLast, true},
-    {M::specialPackage, nullptr, {}, kLast},
-    {M::themeOffer, nullptr, {}, kLast},
+    {M::specialPackage, SpecialPackageObject, {B::back, B::coin}, kLast},
+    {M::themeOffer, ThemeOfferObject, {B::back, B::coin}, kLast},
     {M::luckyWheel, LuckyWheelObject, {B::coin}, kMain},
     {M::gameEndDaily, nullptr, {}, kLast},
     {M::tournament, TournamentPageObject, {B::back, B::coin}, kMain},

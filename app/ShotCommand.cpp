@@ -17,6 +17,7 @@
 #include "app/HeadlessGame.h"
 #include "app/PromptShots.h"
 #include "app/ScreenCapture.h"
+#include "app/ShopDriver.h"
 #include "app/ShotDaily.h"
 #include "app/TournamentShots.h"
 #include "app/WordsPotShot.h"
@@ -184,7 +185,7 @@ bool FindWords(HeadlessGame& game, int count) {
 constexpr auto kMenus = std::to_array<std::string_view>(
     {"loading", "main", "game", "gameEnd", "setting", "background", "dailyReward", "levelList", "language",
      "wordsPot", "luckyWheel", "dailyUnlockWithCoin", "tournament", "tournamentStart", "newTournamentAlert",
-     "tournamentReward", "rateUs", "videoPlayer"});
+     "tournamentReward", "rateUs", "videoPlayer", "shop", "specialPackage", "themeOffer", "afterShop"});
 
 std::string MenuList() {
     std::string list;
@@ -206,7 +207,8 @@ int RunShot(const ShotOptions& o) {
     if (!o.toast.empty() && !ParseToast(o.toast, toastKind, toastText))
         return Fail(
             "--toast wants a toast kind (shopDone, rewardRecieved, rateDone, adMaxReached, "
-            "dailyGameLock, autoShuffled, noShuffle, notEnoughCoins), got \"" +
+            "dailyGameLock, autoShuffled, noShuffle, notEnoughCoins, saveFailing, storeUnavailable, "
+            "purchasePending), got \"" +
             o.toast + "\"");
     if (o.praise && o.menu != "game") return Fail("--praise goes with --menu game");
     if (!o.dialog.empty() && (o.menu != "tournament" || (o.dialog != "info" && o.dialog != "name")))
@@ -268,6 +270,14 @@ int RunShot(const ShotOptions& o) {
         game.Tap(game.Find("LanguageButton"));
         game.RunFor(0.8);
         ok = game.InMenu(MenuEnum::language);
+    }
+    if (ok &&
+        (o.menu == "shop" || o.menu == "afterShop" || o.menu == "specialPackage" || o.menu == "themeOffer")) {
+        ShopDriver shop(game);
+        ok = o.menu == "shop"             ? shop.OpenShop()
+             : o.menu == "afterShop"      ? shop.ToAfterShop()
+             : o.menu == "specialPackage" ? shop.ShowSpecialPackage()
+                                          : shop.ShowThemeOffer();
     }
     if (ok && !o.daily.empty() && o.menu == "game") {
         ok = ShotDaily::ToScreen(game, o.menu, o.daily);

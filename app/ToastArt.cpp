@@ -101,7 +101,9 @@ MessageToastParts ToastArt::BuildMessageToast(engine::Scene& s, engine::GameObje
         {ToastEnum::autoShuffled, std::string(InterfaceTerms::Name("ToastSheet/AutoShuffled"))},
         {ToastEnum::noShuffle, std::string(InterfaceTerms::Name("ToastSheet/NoShuffle"))},
         {ToastEnum::notEnoughCoins, std::string(InterfaceTerms::Name("ToastSheet/NotEnoughCoins"))},
-        {ToastEnum::saveFailing, std::string(InterfaceTerms::Name("ToastSheet/SaveFailing"))}};
+        {ToastEnum::saveFailing, std::string(InterfaceTerms::Name("ToastSheet/SaveFailing"))},
+        {ToastEnum::storeUnavailable, std::string(InterfaceTerms::Name("ToastSheet/StoreUnavailable"))},
+        {ToastEnum::purchasePending, std::string(InterfaceTerms::Name("ToastSheet/PurchasePending"))}};
     parts.autoShuffled = parts.object->AddComponent<EventToast>();
     parts.autoShuffled->toast = parts.toast;
     parts.autoShuffled->kind = ToastEnum::autoShuffled;

@@ -9,7 +9,7 @@
 #include "core/config/RemoteConfigRegistry.h"
 #include "economy/CoinInfo.h"
 #include "economy/CoinSplash.h"
-#include "economy/ShopManager.h"
+#include "economy/ShopBadgeManager.h"
 #include "engine/Image.h"
 #include "play/HelpButtonManager.h"
 #include "shell/ButtonManager.h"
@@ -22,15 +22,15 @@ void WireCoins(MainSceneParts& p, GameWorld& world) {
     c.coins->coinSplash_script = c.splash;
     c.coins->analytics = &world.analytics;
     c.splash->coinInfo_script = c.coins;
-    c.shop->coinInfo_script = c.coins;
-    c.shop->helpButtonManager_script = p.hints.manager;
     CoinInfo* coins = c.coins;
     ButtonManager* buttons = p.managers.buttons;
     // Until the shop's row has a screen, a press only logs the shop opening: a menu without a
     // screen would leave the player on an empty one.
     const bool shopHasScreen = ScreenTable::Row(MenuEnum::shop).object != nullptr;
-    Presses::Click(world.audioService, c.button.button, [coins, buttons, shopHasScreen] {
+    ShopBadgeManager* badge = c.badge;
+    Presses::Click(world.audioService, c.button.button, [coins, buttons, shopHasScreen, badge] {
         coins->AnalyticEvent_ShopOpen();
+        badge->OnShopOpen();
         if (shopHasScreen) buttons->SetNextMenu(MenuEnum::shop);
     });
 }

@@ -65,7 +65,7 @@ void WireUnlock(MainSceneParts& p, GameWorld& world) {
 void WireWheel(MainSceneParts& p, GameWorld& world) {
     LuckyWheel* wheel = p.daily.wheel.wheel;
     wheel->luckyWheel_data = &world.config.luckyWheel;
-    wheel->shopManager_script = p.coins.shop;
+    wheel->shopManager_script = p.shop.manager;
     wheel->buttonManager_script = p.managers.buttons;
     wheel->dailyGameInfo_object = &world.dailyGame;
     wheel->adManager_script = &world.adverts;

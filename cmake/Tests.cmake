@@ -93,3 +93,6 @@ set_tests_properties(server.command_line PROPERTIES LABELS integration)
 add_test(NAME app.autoplay_analytics
          COMMAND ${CMAKE_SOURCE_DIR}/tests/app/AnalyticsAutoplay.sh $<TARGET_FILE:tilefall> 3)
 set_tests_properties(app.autoplay_analytics PROPERTIES LABELS integration)
+add_test(NAME app.autoplay_shop
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/app/ShopAutoplay.sh $<TARGET_FILE:tilefall>)
+set_tests_properties(app.autoplay_shop PROPERTIES LABELS integration)

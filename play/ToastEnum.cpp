@@ -22,6 +22,10 @@ std::string_view ToString(ToastEnum kind) {
             return "notEnoughCoins";
         case ToastEnum::saveFailing:
             return "saveFailing";
+        case ToastEnum::storeUnavailable:
+            return "storeUnavailable";
+        case ToastEnum::purchasePending:
+            return "purchasePending";
     }
     return "unknown";
 }

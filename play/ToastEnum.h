@@ -18,10 +18,14 @@ enum class ToastEnum {
     notEnoughCoins = 7,
     // The player's progress cannot be saved (a full or read-only disk).
     saveFailing = 8,
+    // A purchase was asked for where the device has no store.
+    storeUnavailable = 9,
+    // The store holds a purchase until it is approved.
+    purchasePending = 10,
 };
 
 // The last kind, for loops over all of them.
-inline constexpr ToastEnum kLastToastKind = ToastEnum::saveFailing;
+inline constexpr ToastEnum kLastToastKind = ToastEnum::purchasePending;
 
 std::string_view ToString(ToastEnum kind);
 

@@ -15,6 +15,7 @@ void Fields(R& r, const V& visit) {
     visit("topHelp", r.topHelp);
     visit("bottomHelp", r.bottomHelp);
     visit("spriteIndex", r.spriteIndex);
+    visit("price", r.price);
 }
 }  // namespace
 

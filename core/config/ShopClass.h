@@ -14,6 +14,8 @@ struct ShopClass {
     int topHelp = 0;
     int bottomHelp = 0;
     int spriteIndex = 0;
+    // The price in US dollars the store is told (a real store shows its own, localized).
+    float price = 0;
 };
 
 void to_json(nlohmann::ordered_json& j, const ShopClass& value);

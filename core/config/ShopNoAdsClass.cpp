@@ -9,6 +9,7 @@ template <class R, class V>
 void Fields(R& r, const V& visit) {
     visit("packName", r.packName);
     visit("label", r.label);
+    visit("price", r.price);
 }
 }  // namespace
 

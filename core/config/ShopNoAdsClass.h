@@ -8,6 +8,8 @@ namespace tilefall {
 struct ShopNoAdsClass {
     std::string packName;
     std::string label;
+    // The price in US dollars the store is told (a real store shows its own, localized).
+    float price = 0;
 };
 
 void to_json(nlohmann::ordered_json& j, const ShopNoAdsClass& value);

@@ -188,8 +188,17 @@ TEST_F(MainSceneFeaturesTest, TheCoinCounterIsTheCoinBarButtonOfTheMenusThatShow
     EXPECT_FALSE(Find("StartButton")->activeSelf());
     Tap(Find("Close"));
     Run(0.6);
-    // The shop has no screen yet: the press logs the opening and the player stays where they are.
+    // The press opens the shop, which shows the coin button too; leaving it leads to the
+    // after-shop screen and from there back to the menu the shop was opened from.
     Tap(coinButton);
+    Run(0.6);
+    EXPECT_EQ(FindComponent<ButtonManager>("Managers")->currentMenu, MenuEnum::shop);
+    EXPECT_TRUE(Find("Shop")->activeSelf());
+    EXPECT_TRUE(coinButton->activeSelf());
+    Tap(Find("BackButton"));
+    Run(0.6);
+    EXPECT_EQ(FindComponent<ButtonManager>("Managers")->currentMenu, MenuEnum::afterShop);
+    Tap(Find("AfterShop")->FindChild("Card")->FindChild("Close"));
     Run(0.6);
     EXPECT_EQ(FindComponent<ButtonManager>("Managers")->currentMenu, MenuEnum::main);
     EXPECT_TRUE(Find("MainMenu")->activeSelf());
@@ -264,7 +273,7 @@ TEST_F(MainSceneFeaturesTest, EveryMenuOpensAScreenWithAWayBackOrIsRefusedWithou
     }
 }
 
-TEST_F(MainSceneFeaturesTest, AHintThePlayerCannotAffordShowsAToastAndStaysOnTheLevel) {
+TEST_F(MainSceneFeaturesTest, AHintThePlayerCannotAffordOpensTheShop) {
     ToGame(12);
     engine::Preferences::Current().SetInt(CoinInfo::kCoinKey, 0);
     auto* hints = FindComponent<HelpButtonManager>("HintBar");
@@ -275,9 +284,9 @@ TEST_F(MainSceneFeaturesTest, AHintThePlayerCannotAffordShowsAToastAndStaysOnThe
     auto* toast = FindComponent<Toast>("MessageToast");
     Tap(Find("HintMix"));
     Run(0.3);
-    EXPECT_EQ(FindComponent<ButtonManager>("Managers")->currentMenu, MenuEnum::game);
-    EXPECT_TRUE(toast->toastObject->activeInHierarchy());
-    EXPECT_EQ(toast->contentText->text(), "Not enough coins");
+    EXPECT_EQ(FindComponent<ButtonManager>("Managers")->currentMenu, MenuEnum::shop);
+    EXPECT_FALSE(toast->toastObject->activeInHierarchy()) << "the shop answers, not the toast";
+    EXPECT_EQ(coins->coin_value, 0) << "nothing was paid";
     EXPECT_TRUE(Find("BackButton")->activeSelf());
 }
 

@@ -1,8 +1,8 @@
 // Every component type of the game folders is in the game: both scenes, built headless as the
 // game builds them (pools filled as the main scene fills them at its start, the background menu's
-// rows built as it first opens), carry at least one component of each type, or of a type derived
-// from it. The types are found by reading the game
-// folders' headers, so a new component that no scene creates fails here.
+// rows and the shop's buttons built as they first open), carry at least one component of each
+// type, or of a type derived from it. The types are found by reading the game folders' headers,
+// so a new component that no scene creates fails here.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -146,6 +146,11 @@ TEST_F(SceneComponentsTest, EveryComponentTypeOfTheGameFoldersIsInTheScenes) {
     Run(0.6);
     Tap(Find("LevelsButton"));
     ASSERT_TRUE(WaitForMenu(MenuEnum::levels));
+    Run(0.1);
+    Collect(engine.scenes().GetActiveScene(), found);
+    // And the shop builds its offers' buttons the first time it opens (from the coin counter).
+    Tap(Find("CoinButton"));
+    ASSERT_TRUE(WaitForMenu(MenuEnum::shop));
     Run(0.1);
     Collect(engine.scenes().GetActiveScene(), found);
     Collect(engine.scenes().persistentScene(), found);
