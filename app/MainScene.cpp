@@ -81,6 +81,7 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.dailyReward = DailyRewardArt::Build(s, canvas, world);
     parts.levels = LevelListArt::Build(s, canvas, world);
     parts.language = LanguageMenuArt::Build(s, canvas, world);
+    parts.invite = InviteArt::Build(s, canvas, world);
     parts.bar = MainMenuArt::BuildBarButtons(s, canvas, world);
     BarLayering::LowerMainMenuButtons(s, parts);
     parts.coins = CoinArt::BuildCoinCounter(s, canvas, world);

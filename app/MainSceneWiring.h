@@ -49,6 +49,9 @@ void WireLanguageMenu(MainSceneParts& parts, GameWorld& world);
 // The tournament: its data source's settings, button, dialogs, ranking page, in-game counter and
 // its entries in the main menu's pop-up queue.
 void WireTournament(MainSceneParts& parts, GameWorld& world);
+// The cloud profile: the invite screen, its button on the main menu, the message dialog with its
+// pop-up queue entries, the backend calls of the main scene and the start-up restore.
+void WireInvite(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 

@@ -31,6 +31,13 @@ engine::GameObject* LanguageMenuObject(const MainSceneParts& p) {
     return p.language.object;
 }
 
+engine::GameObject* InviteObject(const MainSceneParts& p) {
+    return p.invite.object;
+}
+engine::GameObject* MessageDialogObject(const MainSceneParts& p) {
+    return p.invite.dialog;
+}
+
 engine::GameObject* LuckyWheelObject(const MainSceneParts& p) {
     return p.daily.wheel.object;
 }
@@ -56,12 +63,12 @@ constexpr MenuBack kMain = MenuBack::To(M::main);
 constexpr auto kRows = std::to_array<ScreenRow>({
     {M::main,
      MainMenuObject,
-     {B::start, B::coin, B::setting, B::gameName, B::background, B::levels, B::language},
+     {B::start, B::coin, B::setting, B::gameName, B::background, B::levels, B::language, B::invite},
      kLast},
     {M::shop, nullptr, {}, MenuBack::To(M::afterShop)},
     {M::afterShop, nullptr, {}, kLast},
     {M::background, BackgroundMenuObject, {B::back, B::coin}, kMain},
-    {M::invite, nullptr, {}, kMain},
+    {M::invite, InviteObject, {B::back, B::coin}, kMain},
     {M::levels, LevelListObject, {B::back, B::coin}, kLast},
     {M::gameStart, GameScreenObject, {B::coin}, kMain},
     {M::game,
@@ -71,7 +78,7 @@ constexpr auto kRows = std::to_array<ScreenRow>({
     {M::gameEnd, GameScreenObject, {B::coin}, MenuBack::Stay()},
     {M::setting, SettingObject, {B::coin}, kMain},
     {M::dailyReward, DailyRewardObject, {B::back, B::coin}, kMain},
-    {M::pushReward, nullptr, {}, kLast},
+    {M::pushReward, MessageDialogObject, {B::back, B::coin}, kLast},
     {M::language, LanguageMenuObject, {B::back}, kLast},
     {M::rateUs, nullptr, {}, kLast},
     {M::specialPackage, nullptr, {}, kLast},

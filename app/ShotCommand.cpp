@@ -16,6 +16,7 @@
 #include "app/HeadlessGame.h"
 #include "app/ScreenCapture.h"
 #include "app/ShotDaily.h"
+#include "app/ShotInvite.h"
 #include "app/TournamentShots.h"
 #include "app/WordsPotShot.h"
 #include "board/StackBoardController.h"
@@ -53,6 +54,7 @@ struct ShotOptions {
     bool pick = false;     // on the daily gift: pick a box and let it open
     double wait = 0;       // seconds of play to let pass before the shot
     std::string dialog;    // on the tournament page: "info" or "name"
+    std::string msg;       // on the message dialog: its key (ShotInvite)
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -181,7 +183,7 @@ bool FindWords(HeadlessGame& game, int count) {
 constexpr auto kMenus = std::to_array<std::string_view>(
     {"loading", "main", "game", "gameEnd", "setting", "background", "dailyReward", "levelList", "language",
      "wordsPot", "luckyWheel", "dailyUnlockWithCoin", "tournament", "tournamentStart", "newTournamentAlert",
-     "tournamentReward"});
+     "tournamentReward", "invite", "pushReward"});
 
 std::string MenuList() {
     std::string list;
@@ -211,6 +213,7 @@ int RunShot(const ShotOptions& o) {
     if (o.wrong && o.menu != "game") return Fail("--wrong goes with --menu game");
     if (o.words < 0 || (o.words > 0 && o.menu != "game")) return Fail("--words N goes with --menu game");
     if (o.pick && o.menu != "dailyReward") return Fail("--pick goes with --menu dailyReward");
+    if (std::string msgMessage; !ShotInvite::Accepts(o.menu, o.msg, msgMessage)) return Fail(msgMessage);
 
     HeadlessGame game;
     GameSession::Options session;
@@ -277,6 +280,7 @@ int RunShot(const ShotOptions& o) {
         ok = ShotDaily::ToScreen(game, o.menu, o.daily);
     if (ok && TournamentShots::IsTournamentMenu(o.menu)) ok = TournamentShots::Show(game, o.menu, o.dialog);
     if (ok && o.menu == "gameEnd") ok = ToGameEnd(game);
+    if (ok && ShotInvite::IsInviteMenu(o.menu)) ok = ShotInvite::Show(game, o.menu, o.msg);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
     if (o.words > 0 && !FindWords(game, o.words)) return Fail("no word to find on this level");
     if (o.praise && !ShowPraise(game)) return Fail("no word to find on this level");
@@ -328,6 +332,9 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--daily", options->daily,
                     "The daily game: start, reward, done or update (main); ready, spinning or reward "
                     "(luckyWheel); plain or picture (game: that daily level)");
+    cmd->add_option(
+        "--msg", options->msg,
+        "With --menu pushReward: the dialog's key, pushNotif (default), inviteReward or inviteCode");
     cmd->add_option("--dialog", options->dialog, "With --menu tournament: open the info or name dialog");
     cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }

@@ -101,7 +101,8 @@ MessageToastParts ToastArt::BuildMessageToast(engine::Scene& s, engine::GameObje
         {ToastEnum::autoShuffled, std::string(InterfaceTerms::Name("ToastSheet/AutoShuffled"))},
         {ToastEnum::noShuffle, std::string(InterfaceTerms::Name("ToastSheet/NoShuffle"))},
         {ToastEnum::notEnoughCoins, std::string(InterfaceTerms::Name("ToastSheet/NotEnoughCoins"))},
-        {ToastEnum::saveFailing, std::string(InterfaceTerms::Name("ToastSheet/SaveFailing"))}};
+        {ToastEnum::saveFailing, std::string(InterfaceTerms::Name("ToastSheet/SaveFailing"))},
+        {ToastEnum::inviteShared, std::string(InterfaceTerms::Name("ToastSheet/InviteShared"))}};
     parts.autoShuffled = parts.object->AddComponent<EventToast>();
     parts.autoShuffled->toast = parts.toast;
     parts.autoShuffled->kind = ToastEnum::autoShuffled;

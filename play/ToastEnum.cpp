@@ -22,6 +22,8 @@ std::string_view ToString(ToastEnum kind) {
             return "notEnoughCoins";
         case ToastEnum::saveFailing:
             return "saveFailing";
+        case ToastEnum::inviteShared:
+            return "inviteShared";
     }
     return "unknown";
 }

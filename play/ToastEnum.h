@@ -18,10 +18,12 @@ enum class ToastEnum {
     notEnoughCoins = 7,
     // The player's progress cannot be saved (a full or read-only disk).
     saveFailing = 8,
+    // An invitation was put on the clipboard and its picture saved ("010": the picture's file).
+    inviteShared = 9,
 };
 
 // The last kind, for loops over all of them.
-inline constexpr ToastEnum kLastToastKind = ToastEnum::saveFailing;
+inline constexpr ToastEnum kLastToastKind = ToastEnum::inviteShared;
 
 std::string_view ToString(ToastEnum kind);
 
