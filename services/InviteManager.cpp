@@ -64,7 +64,8 @@ bool InviteManager::SavePicture(std::filesystem::path& written) const {
     if (dataFolder.empty() || shareTexture.empty()) return false;
     written = dataFolder / kShareFile;
     std::error_code error;
-    std::filesystem::copy_file(shareTexture, written, std::filesystem::copy_options::overwrite_existing, error);
+    std::filesystem::copy_file(shareTexture, written, std::filesystem::copy_options::overwrite_existing,
+                               error);
     if (error) {
         engine::Log::Warning("invite: the picture could not be saved: " + error.message());
         return false;
@@ -78,13 +79,15 @@ void InviteManager::Button_SendInvite() {
         invite_data ? (native ? invite_data->inviteLink_native() : invite_data->inviteLink_world()) : "";
     // The translation in reading order, without the display fixing of right-to-left texts: the
     // message goes to other apps as text, which lay it out themselves.
-    const std::string message = Message(I2Helper::FromTerm(inviteMsg_String, true), PlayfabManager::uuid(), link);
+    const std::string message =
+        Message(I2Helper::FromTerm(inviteMsg_String, true), PlayfabManager::uuid(), link);
     std::filesystem::path picture;
     const bool saved = SavePicture(picture);
     engine::AppServices::Current().SetClipboardText(message);
     engine::Log::Info("invite: the message is on the clipboard" +
                       (saved ? ", the picture in " + picture.string() : std::string()));
-    if (toast) toast->SetData(ToastEnum::inviteShared, saved ? picture.filename().string() : std::string("-"));
+    if (toast)
+        toast->SetData(ToastEnum::inviteShared, saved ? picture.filename().string() : std::string("-"));
     if (invitationSent) invitationSent();
 }
 

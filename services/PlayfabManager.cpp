@@ -90,7 +90,8 @@ void PlayfabManager::Login(Action success, Action failure) {
             auto player = reply.body.find("playerId");
             playerId_ = player != reply.body.end() && player->is_string() ? player->get<std::string>() : "";
         } else {
-            engine::Log::Error("PlayFab login failed: " + (reply.error.empty() ? "no ticket in the answer" : reply.error));
+            engine::Log::Error("PlayFab login failed: " +
+                               (reply.error.empty() ? "no ticket in the answer" : reply.error));
         }
         auto waiting = std::move(waiting_);
         waiting_.clear();
@@ -101,7 +102,8 @@ void PlayfabManager::Login(Action success, Action failure) {
     });
 }
 
-void PlayfabManager::Authorized(Call call, platform::BackendClient::Done done, Action loginFailed, bool again) {
+void PlayfabManager::Authorized(Call call, platform::BackendClient::Done done, Action loginFailed,
+                                bool again) {
     Login(
         [this, call, done, loginFailed, again]() mutable {
             Call sent = call;
@@ -137,27 +139,28 @@ void PlayfabManager::LinkReferralCode(Action done) {
                 if (prefs.GetInt(kUuidSentKey, 0) != 1) engine::Log::Info("uuid uploaded");
                 prefs.SetInt(kUuidSentKey, 1);
             } else {
-                engine::Log::Error("PlayFab referral code: " + (reply.error.empty() ? "no code in the answer" : reply.error));
+                engine::Log::Error("PlayFab referral code: " +
+                                   (reply.error.empty() ? "no code in the answer" : reply.error));
             }
             if (done) done();
         },
         done);
 }
 
-void PlayfabManager::SetLevelNumbers(const std::string& language, int levelNumber, Action success, Action error) {
+void PlayfabManager::SetLevelNumbers(const std::string& language, int levelNumber, Action success,
+                                     Action error) {
     Call call;
     call.path = "/v1/function/SetLevelNumbers";
     call.body = {{"levelNumber", levelNumber}, {"Language", language}};
-    Authorized(
-        std::move(call),
-        [success, error](const BackendReply& reply) {
-            if (reply.ok()) {
-                if (success) success();
-            } else if (error) {
-                error();
-            }
-        },
-        {});
+    Authorized(std::move(call),
+               [success, error](const BackendReply& reply) {
+                   if (reply.ok()) {
+                       if (success) success();
+                   } else if (error) {
+                       error();
+                   }
+               },
+               {});
 }
 
 void PlayfabManager::UploadNow(const std::string& language, int levelNumber) {
@@ -172,16 +175,15 @@ void PlayfabManager::UploadNow(const std::string& language, int levelNumber) {
 void PlayfabManager::GetLevelNumbers(std::function<void(const LevelNumbersClass&)> success, Action error) {
     Call call;
     call.path = "/v1/function/GetLevelNumbers";
-    Authorized(
-        std::move(call),
-        [success, error](const BackendReply& reply) {
-            if (auto numbers = LevelNumbersOf(reply)) {
-                if (success) success(*numbers);
-            } else if (error) {
-                error();
-            }
-        },
-        {});
+    Authorized(std::move(call),
+               [success, error](const BackendReply& reply) {
+                   if (auto numbers = LevelNumbersOf(reply)) {
+                       if (success) success(*numbers);
+                   } else if (error) {
+                       error();
+                   }
+               },
+               {});
 }
 
 void PlayfabManager::sendReferralCode(const std::string& typed, std::function<void(int)> reward,
@@ -237,17 +239,16 @@ void PlayfabManager::checkReferralReward(std::function<void(int)> reward) {
             Call call;
             call.path = "/v1/function/CollectReferralReward";
             call.repeatable = false;
-            Authorized(
-                std::move(call),
-                [reward](const BackendReply& reply) {
-                    const int amount = IntMember(reply.body, "amount", 0);
-                    if (!reply.ok()) {
-                        engine::Log::Error("PlayFab CollectReferralReward: " + reply.error);
-                    } else if (amount >= 1 && reward) {
-                        reward(amount);
-                    }
-                },
-                {});
+            Authorized(std::move(call),
+                       [reward](const BackendReply& reply) {
+                           const int amount = IntMember(reply.body, "amount", 0);
+                           if (!reply.ok()) {
+                               engine::Log::Error("PlayFab CollectReferralReward: " + reply.error);
+                           } else if (amount >= 1 && reward) {
+                               reward(amount);
+                           }
+                       },
+                       {});
         },
         [] { engine::Log::Error("PlayFab currency: the balance could not be read"); });
 }

@@ -62,8 +62,8 @@ class PlayfabManager {
   private:
     // Logs in when needed, then sends the call with the ticket; a stale ticket is dropped and the
     // call made once more after a new login.
-    void Authorized(platform::BackendClient::Call call, platform::BackendClient::Done done, Action loginFailed,
-                    bool again = false);
+    void Authorized(platform::BackendClient::Call call, platform::BackendClient::Done done,
+                    Action loginFailed, bool again = false);
 
     std::string ticket_;
     std::string playerId_;

@@ -47,10 +47,13 @@ std::string PushRewardCheck::Link(const Data& data, const platform::BackendSetti
         return {};
     }
     const std::size_t end = link.find_first_of(":/?#", scheme.size());
-    std::string host = link.substr(scheme.size(), end == std::string::npos ? std::string::npos : end - scheme.size());
-    std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string host =
+        link.substr(scheme.size(), end == std::string::npos ? std::string::npos : end - scheme.size());
+    std::transform(host.begin(), host.end(), host.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (std::find(settings.linkHosts.begin(), settings.linkHosts.end(), host) == settings.linkHosts.end()) {
-        engine::Log::Warning("push message: the link's host " + host + " is not on the list; it is not opened");
+        engine::Log::Warning("push message: the link's host " + host +
+                             " is not on the list; it is not opened");
         return {};
     }
     return link;

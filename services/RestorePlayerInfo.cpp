@@ -55,7 +55,8 @@ void RestorePlayerInfo::FirstTimeCheck() {
                 const int restored = count > 0 ? std::min(*cloud, count) : *cloud;
                 if (restored != *cloud)
                     engine::Log::Warning("PlayFab: the cloud level " + std::to_string(*cloud) +
-                                         " is beyond the level count; restored as " + std::to_string(restored));
+                                         " is beyond the level count; restored as " +
+                                         std::to_string(restored));
                 if (restored > local) self->startManager->LevelNumlast(restored);
                 self->lastUploaded_ = restored;
             }
@@ -64,13 +65,13 @@ void RestorePlayerInfo::FirstTimeCheck() {
 }
 
 void RestorePlayerInfo::OnEnable() {
-    GameEvent::Subscribe(levelCompletedEvent, GameEvent::Listener::Make<&RestorePlayerInfo::OnLevelCompleted>(this),
-                         true);
+    GameEvent::Subscribe(levelCompletedEvent,
+                         GameEvent::Listener::Make<&RestorePlayerInfo::OnLevelCompleted>(this), true);
 }
 
 void RestorePlayerInfo::OnDisable() {
-    GameEvent::Subscribe(levelCompletedEvent, GameEvent::Listener::Make<&RestorePlayerInfo::OnLevelCompleted>(this),
-                         false);
+    GameEvent::Subscribe(levelCompletedEvent,
+                         GameEvent::Listener::Make<&RestorePlayerInfo::OnLevelCompleted>(this), false);
 }
 
 void RestorePlayerInfo::OnLevelCompleted(const EventArgs&) {
