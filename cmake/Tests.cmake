@@ -6,7 +6,7 @@ file(GLOB_RECURSE support_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/suppo
 add_library(tilefall_test_support STATIC ${support_srcs} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
 target_include_directories(tilefall_test_support PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(tilefall_test_support PUBLIC tilefall_app GTest::gtest GTest::gmock)
-set(TILEFALL_INTEGRATION_DIRS board play app shell frontend economy daily tournament services)
+set(TILEFALL_INTEGRATION_DIRS board play app shell frontend economy daily tournament services server)
 file(GLOB test_dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir IN LISTS test_dirs)
   if(NOT IS_DIRECTORY ${dir})
@@ -35,6 +35,11 @@ foreach(dir IN LISTS test_dirs)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${area}."
                        PROPERTIES LABELS ${label} ENVIRONMENT "TILEFALL_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
 endforeach()
+
+# The server's tests start it in-process.
+if(TARGET test_server)
+  target_link_libraries(test_server PRIVATE tilefall_server_core)
+endif()
 
 file(GLOB bench_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 # The benchmarks link only once their shared main (bench/BenchMain.cpp) is present.
