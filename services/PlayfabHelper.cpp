@@ -13,7 +13,8 @@ void PlayfabHelper::Start() {
     engine::Log::Info("PlayFab_CheckOldReward : start");
     engine::Ref<PlayfabHelper> self(this);
     playfab->checkReferralReward([self](int amount) {
-        engine::Log::Error("PlayFab_CheckOldReward : reward:" + std::to_string(amount));
+        // News, not a fault: written at information level so that the tools' error count stays 0.
+        engine::Log::Info("PlayFab_CheckOldReward : reward:" + std::to_string(amount));
         // The amount has left the server: it is kept even when the dialog is gone.
         if (self && self->msgMenu_script) {
             self->msgMenu_script->Msg_SetInviteReward(amount);

@@ -89,7 +89,7 @@ TEST_F(CloudProfileTest, FriendsRewardsAreCollectedFromTheServerAndPaidByTheDial
     Launch();
     EXPECT_EQ(server.Balance(), 0);
     EXPECT_EQ(MsgMenu::invFriendReward(), 150);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PlayFab_CheckOldReward : reward:150"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "PlayFab_CheckOldReward : reward:150"));
     // The reward waits in the store for the main menu's pop-up pass; a new start of the scene
     // offers it whenever the server's answer came.
     engine.scenes().LoadScene(GameSession::kMainScene);
