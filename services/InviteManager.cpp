@@ -42,9 +42,10 @@ void InviteManager::Start() {
     const int reward = msgMenu_data ? msgMenu_data->inviteReward() : 0;
     if (coinText) coinText->SetText("+" + std::to_string(reward));
     if (inviteContent) {
-        std::string content = I2Helper::FromTerm(inviteContentString, false);
+        // The line break goes into the text as written; right-to-left text is then fixed line by line.
+        std::string content = I2Helper::FromTerm(inviteContentString, true);
         Replace(content, "(1)", "\n");
-        inviteContent->SetText(content);
+        inviteContent->SetText(I2Helper::Localize(content));
     }
     ShowCode();
 }

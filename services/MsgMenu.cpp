@@ -94,10 +94,12 @@ void MsgMenu::Msg_setText(KeyEnum targetKey, int amount, const PushData* pushDic
         }
         case KeyEnum::inviteCode: {
             Put(titleText, Term(inviteCode_title_localize));
-            std::string content = Term(inviteCode_content_localize);
+            // The line break and the amount go into the text as written; right-to-left text is then
+            // fixed line by line.
+            std::string content = I2Helper::FromTerm(inviteCode_content_localize, true);
             Replace(content, "(1)", "\n");
             Replace(content, "(0)", std::to_string(group ? group->inviteReward() : 0));
-            Put(contentText, content);
+            Put(contentText, I2Helper::Localize(content));
             Put(buttonText, Term(inviteCode_btn_localize));
             Show(inviteInput_object, true);
             if (inviteInput) inviteInput->SetText("");
