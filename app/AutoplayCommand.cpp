@@ -87,12 +87,22 @@ class Autoplay {
             return Fail("the main menu did not open");
         }
         game_.RunFor(1.5);
-        // A first start offers the language menu; the language is the one given, so close it.
-        if (game_.InMenu(MenuEnum::language)) {
-            game_.Tap(game_.Find("LanguageClose"));
-            if (!game_.RunUntil([this] { return game_.InMenu(MenuEnum::main); }, 10))
-                return Fail("the language pop-up did not close");
-            game_.RunFor(1.0);
+        // A first start offers the language menu (the language is the one given, so it is
+        // closed) and a waiting message (a push message, friends' rewards) is taken; each closed
+        // pop-up may bring the next one a moment later.
+        for (int shown = 0; shown < 4; ++shown) {
+            if (game_.InMenu(MenuEnum::language)) {
+                game_.Tap(game_.Find("LanguageClose"));
+                if (!game_.RunUntil([this] { return game_.InMenu(MenuEnum::main); }, 10))
+                    return Fail("the language pop-up did not close");
+            } else if (game_.InMenu(MenuEnum::pushReward)) {
+                game_.Tap(game_.Find("MainButton"));
+                if (!game_.RunUntil([this] { return !game_.InMenu(MenuEnum::pushReward); }, 10))
+                    return Fail("the message dialog did not close");
+            } else {
+                break;
+            }
+            game_.RunFor(1.5);
         }
         // A gift waiting at the start (a data folder played on an earlier day) is taken as day 0.
         if (options_.days > 0 || game_.InMenu(MenuEnum::dailyReward)) {

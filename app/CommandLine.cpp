@@ -14,6 +14,7 @@ void CommandLine::Register(CLI::App& app, int& exitCode) {
     AddTopBoardCommand(app, exitCode);
     AddLintCommand(app, exitCode);
     AddConfigCommand(app, exitCode);
+    AddCloudCommand(app, exitCode);
     AddBoardCommand(app, exitCode);
     AddPrefsCommand(app, exitCode);
     AddTournamentCommand(app, exitCode);

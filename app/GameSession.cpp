@@ -8,6 +8,7 @@
 #include "app/LoadingScene.h"
 #include "app/MainScene.h"
 #include "app/RemoteConfigStartUp.h"
+#include "engine/AppServices.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
@@ -15,6 +16,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SqlitePreferences.h"
 #include "level/I2Helper.h"
+#include "platform/DeviceId.h"
 #include "platform/LanguageChoice.h"
 #include "platform/LocalizationManager.h"
 #include "shell/AnalyticsChoice.h"
@@ -65,8 +67,23 @@ void GameSession::UseChosenLanguage() {
 }
 
 GameWorld& GameSession::world() {
-    if (!world_) world_ = std::make_unique<GameWorld>(analytics_);
+    if (!world_) {
+        world_ = std::make_unique<GameWorld>(analytics_);
+        world_->dataFolder = dataDir_;
+    }
     return *world_;
+}
+
+void GameSession::UseBackend(const platform::BackendSettings& settings) {
+    GameWorld& w = world();
+    w.playfab.backend = nullptr;
+    w.backendSettings = settings;
+    w.backend = std::make_unique<platform::BackendClient>(settings);
+    w.playfab.backend = w.backend.get();
+    w.playfab.deviceId = platform::DeviceId::ForFolder(dataDir_);
+    const engine::AppServices& app = engine::AppServices::Current();
+    w.playfab.os = app.operatingSystem();
+    w.playfab.model = app.deviceModel();
 }
 
 void GameSession::RegisterScenes(engine::SceneManager& scenes) {

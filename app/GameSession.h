@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Analytics.h"
+#include "platform/BackendSettings.h"
 #include "platform/RemoteConfigService.h"
 
 namespace engine {
@@ -47,6 +48,10 @@ class GameSession {
     // commands pass RemoteConfigSettings::FromEnvironment()), registers the scenes and loads the
     // loading scene: the game starts with the next frame.
     void Launch(engine::Engine& engine, const platform::RemoteConfigSettings& remoteConfig = {});
+
+    // Starts the backend client of the cloud profile (the commands pass
+    // BackendSettings::FromEnvironment()) with the device id kept in the data folder.
+    void UseBackend(const platform::BackendSettings& settings);
 
     // The world of the game; made by the first of RegisterScenes, Launch or this call, after Prepare.
     GameWorld& world();

@@ -6,6 +6,7 @@
 // game owns the world (through its session) and the scene builders hand its members to the
 // components.
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,12 +25,15 @@
 #include "engine/AudioClip.h"
 #include "level/LevelHolder.h"
 #include "level/LevelNumbers.h"
+#include "platform/BackendClient.h"
+#include "platform/BackendSettings.h"
 #include "platform/Reachability.h"
-#include "platform/TestAdNetwork.h"
 #include "platform/Store.h"
+#include "platform/TestAdNetwork.h"
 #include "play/WordsPotHolder.h"
 #include "play/WordsPotLetters.h"
 #include "services/AdManager.h"
+#include "services/PlayfabManager.h"
 #include "services/Segment.h"
 #include "services/ZorvoAnalyticEvents.h"
 #include "services/ZorvoSegment.h"
@@ -99,6 +103,13 @@ struct GameWorld {
     // device's own answer (tests keep the fixed one).
     std::shared_ptr<platform::Reachability> reachability =
         std::make_shared<platform::FixedReachability>(true);
+    // The cloud profile: what the backend is trusted with, its client (none until the session's
+    // command starts it: then the cloud stays off) and the game's side of the profile.
+    platform::BackendSettings backendSettings;
+    // The session's data folder (empty without one): the invitation's picture is saved there.
+    std::filesystem::path dataFolder;
+    std::unique_ptr<platform::BackendClient> backend;
+    PlayfabManager playfab;
     // The tournament of the Tournament group (its texts and pictures are set with the main scene).
     StarTournamentDataSource tournament;
 

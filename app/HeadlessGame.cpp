@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/GameWorld.h"
+#include "platform/BackendSettings.h"
 #include "platform/Reachability.h"
 
 #include <chrono>
@@ -55,6 +56,7 @@ void HeadlessGame::Launch(const platform::RemoteConfigSettings& remoteConfig) {
     const char* offline = std::getenv("TILEFALL_OFFLINE");
     world().reachability =
         std::make_shared<platform::FixedReachability>(!(offline && std::string_view(offline) == "1"));
+    session_.UseBackend(platform::BackendSettings::FromEnvironment());
     session_.Launch(engine_, remoteConfig);
 }
 

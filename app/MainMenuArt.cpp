@@ -204,7 +204,7 @@ BarParts MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canv
     parts.buttons.push_back(start);
 
     BarButtonParts setting = BarButtonArt::Make(s, layer, "SettingButton", buttonEnum::setting,
-                                                colorEnum::basic, {645, 1720, 150, 150, 75, menu}, true);
+                                                colorEnum::basic, {540, 1720, 150, 150, 75, menu}, true);
     Icon(s, setting.object, "icon_settings", 84, world, parts.tints);
     parts.buttons.push_back(setting);
 
@@ -215,21 +215,31 @@ BarParts MainMenuArt::BuildBarButtons(engine::Scene& s, engine::GameObject* canv
     parts.buttons.push_back(back);
 
     // The main menu's button that opens the background menu, beside the settings button (the row
-    // of round buttons is centred: levels, backgrounds, settings, language).
+    // of round buttons is centred: levels, backgrounds, settings, invite, language).
     BarButtonParts background = BarButtonArt::Make(s, layer, "BackgroundButton", buttonEnum::background,
-                                                   colorEnum::basic, {435, 1720, 150, 150, 75, menu}, true);
+                                                   colorEnum::basic, {330, 1720, 150, 150, 75, menu}, true);
     Icon(s, background.object, "icon_backgrounds", 84, world, parts.tints);
     parts.buttons.push_back(background);
 
     // The level list and the language menu, at either end of the row.
     BarButtonParts levels = BarButtonArt::Make(s, layer, "LevelsButton", buttonEnum::levels, colorEnum::basic,
-                                               {225, 1720, 150, 150, 75, menu}, true);
+                                               {120, 1720, 150, 150, 75, menu}, true);
     Icon(s, levels.object, "icon_levels", 84, world, parts.tints);
     parts.buttons.push_back(levels);
     BarButtonParts language = BarButtonArt::Make(s, layer, "LanguageButton", buttonEnum::language,
-                                                 colorEnum::basic, {855, 1720, 150, 150, 75, menu}, true);
+                                                 colorEnum::basic, {960, 1720, 150, 150, 75, menu}, true);
     Icon(s, language.object, "icon_language", 84, world, parts.tints);
     parts.buttons.push_back(language);
+
+    // The invite button: its face (and its presses) show only from the Invite group's level on
+    // (InviteBtn), so the bar button itself is clear.
+    BarButtonParts invite = BarButtonArt::Make(s, layer, "InviteButton", buttonEnum::invite, colorEnum::basic,
+                                               {750, 1720, 150, 150, 75, engine::Color::Clear()}, true);
+    parts.inviteFace = Ui::Fill(s, invite.object, "Face");
+    Ui::Paint(parts.inviteFace, menu, 75);
+    Icon(s, parts.inviteFace, "icon_invite", 84, world, parts.tints);
+    invite.controller->otherBasicImage = parts.inviteFace->GetComponent<engine::Image>();
+    parts.buttons.push_back(invite);
 
     // A right-to-left language reads the bar from the right: the back button stands at the top
     // right and points the way such a reader goes back.

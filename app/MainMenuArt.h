@@ -52,7 +52,8 @@ struct SettingParts {
 struct BarParts {
     engine::GameObject* layer = nullptr;
     engine::Text* startCaption = nullptr;
-    std::vector<BarButtonParts> buttons;  // start, setting, back, background, levels, language
+    engine::GameObject* inviteFace = nullptr;  // what shows the invite button
+    std::vector<BarButtonParts> buttons;       // start, setting, back, background, levels, language, invite
     std::vector<ThemeTint*> tints;
 };
 

@@ -84,6 +84,7 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.language = LanguageMenuArt::Build(s, canvas, world);
     parts.rateUs = RateUsArt::Build(s, canvas, world);
     parts.shop = ShopArt::Build(s, canvas, world);
+    parts.invite = InviteArt::Build(s, canvas, world);
     parts.bar = MainMenuArt::BuildBarButtons(s, canvas, world);
     BarLayering::LowerMainMenuButtons(s, parts);
     parts.coins = CoinArt::BuildCoinCounter(s, canvas, world);

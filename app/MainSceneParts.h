@@ -12,6 +12,7 @@
 #include "app/DailyRewardArt.h"
 #include "app/GameScreenArt.h"
 #include "app/HintBarArt.h"
+#include "app/InviteArt.h"
 #include "app/LanguageMenuArt.h"
 #include "app/LevelListArt.h"
 #include "app/MainMenuArt.h"
@@ -59,6 +60,7 @@ struct MainSceneParts {
     DailyRewardParts dailyReward;
     LevelListParts levels;
     LanguageMenuParts language;
+    InviteParts invite;
     BarParts bar;
     CoinParts coins;
     MessageToastParts toast;

@@ -12,6 +12,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireWordsPot(parts, world);
     WireCoins(parts, world);
     WireDailyReward(parts, world);
+    WireInvite(parts, world);
     WireRewards(parts, world);
     WireToasts(parts, world);
     WireTutorials(parts, world);

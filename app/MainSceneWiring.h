@@ -57,6 +57,9 @@ void WireAnalytics(MainSceneParts& parts, GameWorld& world);
 void WireRateUs(MainSceneParts& parts, GameWorld& world);
 // The start video: its group, layer, close button and tap, and the start button's wait for it.
 void WireVideoPlayer(MainSceneParts& parts, GameWorld& world);
+// The cloud profile: the invite screen, its button on the main menu, the message dialog with its
+// pop-up queue entries, the backend calls of the main scene and the start-up restore.
+void WireInvite(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 // The shop, its offers, the store's card and the shop badge.
 void WireShop(MainSceneParts& parts, GameWorld& world);

@@ -93,6 +93,7 @@ int RunPlay(const PlayOptions& options) {
     }
     engine::AppServices::Set(std::make_shared<WindowAppServices>());
     session.world().reachability = platform::DesktopReachability::FromEnvironment();
+    session.UseBackend(platform::BackendSettings::FromEnvironment());
     session.Launch(engine, platform::RemoteConfigSettings::FromEnvironment());
 
     engine::DrawList drawList;

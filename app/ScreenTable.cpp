@@ -34,6 +34,12 @@ engine::GameObject* LanguageMenuObject(const MainSceneParts& p) {
 engine::GameObject* RateUsObject(const MainSceneParts& p) {
     return p.rateUs.object;
 }
+engine::GameObject* InviteObject(const MainSceneParts& p) {
+    return p.invite.object;
+}
+engine::GameObject* MessageDialogObject(const MainSceneParts& p) {
+    return p.invite.dialog;
+}
 
 engine::GameObject* LuckyWheelObject(const MainSceneParts& p) {
     return p.daily.wheel.object;
@@ -73,12 +79,12 @@ constexpr MenuBack kMain = MenuBack::To(M::main);
 constexpr auto kRows = std::to_array<ScreenRow>({
     {M::main,
      MainMenuObject,
-     {B::start, B::coin, B::setting, B::gameName, B::background, B::levels, B::language},
+     {B::start, B::coin, B::setting, B::gameName, B::background, B::levels, B::language, B::invite},
      kLast},
     {M::shop, ShopObject, {B::back, B::coin}, MenuBack::To(M::afterShop)},
     {M::afterShop, AfterShopObject, {B::back, B::coin}, kLast},
     {M::background, BackgroundMenuObject, {B::back, B::coin}, kMain},
-    {M::invite, nullptr, {}, kMain},
+    {M::invite, InviteObject, {B::back, B::coin}, kMain},
     {M::levels, LevelListObject, {B::back, B::coin}, kLast},
     {M::gameStart, GameScreenObject, {B::coin}, kMain},
     {M::game,
@@ -88,7 +94,7 @@ constexpr auto kRows = std::to_array<ScreenRow>({
     {M::gameEnd, GameScreenObject, {B::coin}, MenuBack::Stay()},
     {M::setting, SettingObject, {B::coin}, kMain},
     {M::dailyReward, DailyRewardObject, {B::back, B::coin}, kMain},
-    {M::pushReward, nullptr, {}, kLast},
+    {M::pushReward, MessageDialogObject, {B::back, B::coin}, kLast},
     {M::language, LanguageMenuObject, {B::back}, kLast},
     {M::rateUs, RateUsObject, {B::back}, kLast, true},
     {M::specialPackage, SpecialPackageObject, {B::back, B::coin}, kLast},

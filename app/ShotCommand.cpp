@@ -19,6 +19,7 @@
 #include "app/ScreenCapture.h"
 #include "app/ShopDriver.h"
 #include "app/ShotDaily.h"
+#include "app/ShotInvite.h"
 #include "app/TournamentShots.h"
 #include "app/WordsPotShot.h"
 #include "board/StackBoardController.h"
@@ -57,6 +58,7 @@ struct ShotOptions {
     double wait = 0;       // seconds of play to let pass before the shot
     std::string dialog;    // on the tournament page: "info" or "name"
     std::string advert;    // a test advert over the screen: banner, interstitial or rewarded
+    std::string msg;       // on the message dialog: its key (ShotInvite)
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -182,10 +184,30 @@ bool FindWords(HeadlessGame& game, int count) {
 }
 
 // The screens a shot can show.
-constexpr auto kMenus = std::to_array<std::string_view>(
-    {"loading", "main", "game", "gameEnd", "setting", "background", "dailyReward", "levelList", "language",
-     "wordsPot", "luckyWheel", "dailyUnlockWithCoin", "tournament", "tournamentStart", "newTournamentAlert",
-     "tournamentReward", "rateUs", "videoPlayer", "shop", "specialPackage", "themeOffer", "afterShop"});
+constexpr auto kMenus = std::to_array<std::string_view>({"loading",
+                                                         "main",
+                                                         "game",
+                                                         "gameEnd",
+                                                         "setting",
+                                                         "background",
+                                                         "dailyReward",
+                                                         "levelList",
+                                                         "language",
+                                                         "wordsPot",
+                                                         "luckyWheel",
+                                                         "dailyUnlockWithCoin",
+                                                         "tournament",
+                                                         "tournamentStart",
+                                                         "newTournamentAlert",
+                                                         "tournamentReward",
+                                                         "rateUs",
+                                                         "videoPlayer",
+                                                         "shop",
+                                                         "specialPackage",
+                                                         "themeOffer",
+                                                         "afterShop",
+                                                         "invite",
+                                                         "pushReward"});
 
 std::string MenuList() {
     std::string list;
@@ -216,6 +238,7 @@ int RunShot(const ShotOptions& o) {
     if (o.wrong && o.menu != "game") return Fail("--wrong goes with --menu game");
     if (o.words < 0 || (o.words > 0 && o.menu != "game")) return Fail("--words N goes with --menu game");
     if (o.pick && o.menu != "dailyReward") return Fail("--pick goes with --menu dailyReward");
+    if (std::string msgMessage; !ShotInvite::Accepts(o.menu, o.msg, msgMessage)) return Fail(msgMessage);
 
     HeadlessGame game;
     GameSession::Options session;
@@ -293,6 +316,7 @@ int RunShot(const ShotOptions& o) {
     if (ok && (o.menu == "gameEnd" || o.menu == "rateUs")) ok = ToGameEnd(game);
     if (ok && o.menu == "rateUs") ok = PromptShots::ShowRateUs(game);
     if (ok && o.menu == "videoPlayer") ok = PromptShots::ShowVideo(game);
+    if (ok && ShotInvite::IsInviteMenu(o.menu)) ok = ShotInvite::Show(game, o.menu, o.msg);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
     if (o.words > 0 && !FindWords(game, o.words)) return Fail("no word to find on this level");
     if (o.praise && !ShowPraise(game)) return Fail("no word to find on this level");
@@ -345,6 +369,9 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--daily", options->daily,
                     "The daily game: start, reward, done or update (main); ready, spinning or reward "
                     "(luckyWheel); plain or picture (game: that daily level)");
+    cmd->add_option(
+        "--msg", options->msg,
+        "With --menu pushReward: the dialog's key, pushNotif (default), inviteReward or inviteCode");
     cmd->add_option("--dialog", options->dialog, "With --menu tournament: open the info or name dialog");
     cmd->add_option("--advert", options->advert,
                     "Show a test advert over the screen: banner, interstitial or rewarded")

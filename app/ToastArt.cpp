@@ -103,7 +103,8 @@ MessageToastParts ToastArt::BuildMessageToast(engine::Scene& s, engine::GameObje
         {ToastEnum::notEnoughCoins, std::string(InterfaceTerms::Name("ToastSheet/NotEnoughCoins"))},
         {ToastEnum::saveFailing, std::string(InterfaceTerms::Name("ToastSheet/SaveFailing"))},
         {ToastEnum::storeUnavailable, std::string(InterfaceTerms::Name("ToastSheet/StoreUnavailable"))},
-        {ToastEnum::purchasePending, std::string(InterfaceTerms::Name("ToastSheet/PurchasePending"))}};
+        {ToastEnum::purchasePending, std::string(InterfaceTerms::Name("ToastSheet/PurchasePending"))},
+        {ToastEnum::inviteShared, std::string(InterfaceTerms::Name("ToastSheet/InviteShared"))}};
     parts.autoShuffled = parts.object->AddComponent<EventToast>();
     parts.autoShuffled->toast = parts.toast;
     parts.autoShuffled->kind = ToastEnum::autoShuffled;

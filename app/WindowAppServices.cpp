@@ -20,6 +20,15 @@ void WindowAppServices::OpenURL(const std::string& url) {
     platform::XdgOpen::Open(url);
 }
 
+void WindowAppServices::SetClipboardText(const std::string& text) {
+#ifdef TILEFALL_WITH_SDL
+    if (SDL_SetClipboardText(text.c_str()) != 0)
+        engine::Log::Warning(std::string("the clipboard cannot be set: ") + SDL_GetError());
+#else
+    (void)text;
+#endif
+}
+
 void WindowAppServices::Quit() {
 #ifdef TILEFALL_WITH_SDL
     SDL_Event quit{};

@@ -21,6 +21,7 @@ class WindowAppServices final : public engine::AppServices {
     void SetSleepTimeout(int timeout) override;
     // A desktop window has no notch.
     engine::Rect safeArea() const override { return {0.f, 0.f, 1.f, 1.f}; }
+    void SetClipboardText(const std::string& text) override;
 
   private:
     int frameRate_ = 60;

@@ -38,6 +38,8 @@ class AppServices {
     // The part of the screen clear of notches and rounded corners, in fractions of the screen
     // (origin lower-left): {0, 0, 1, 1} when the whole screen is safe.
     virtual Rect safeArea() const = 0;
+    // Puts a text on the system clipboard (the desktop's share sheet).
+    virtual void SetClipboardText(const std::string& text) = 0;
     // The back key (Escape on desktop) went down this frame; read from the engine's input.
     bool BackKeyDown() const;
 

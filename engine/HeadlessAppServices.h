@@ -21,8 +21,10 @@ class HeadlessAppServices final : public AppServices {
     int sleepTimeout() const override { return sleep; }
     void SetSleepTimeout(int timeout) override { sleep = timeout; }
     Rect safeArea() const override { return safe; }
+    void SetClipboardText(const std::string& text) override { clipboard = text; }
 
     std::vector<std::string> openedUrls;
+    std::string clipboard;
     bool quitRequested = false;
     std::string deviceId = "headless-device";
     std::string model = "Headless";

@@ -26,6 +26,8 @@ std::string_view ToString(ToastEnum kind) {
             return "storeUnavailable";
         case ToastEnum::purchasePending:
             return "purchasePending";
+        case ToastEnum::inviteShared:
+            return "inviteShared";
     }
     return "unknown";
 }

@@ -22,10 +22,12 @@ enum class ToastEnum {
     storeUnavailable = 9,
     // The store holds a purchase until it is approved.
     purchasePending = 10,
+    // An invitation was put on the clipboard and its picture saved ("010": the picture's file).
+    inviteShared = 11,
 };
 
 // The last kind, for loops over all of them.
-inline constexpr ToastEnum kLastToastKind = ToastEnum::purchasePending;
+inline constexpr ToastEnum kLastToastKind = ToastEnum::inviteShared;
 
 std::string_view ToString(ToastEnum kind);
 

@@ -108,6 +108,7 @@ void StartManager::Start() {
     auto& app = engine::AppServices::Current();
     app.SetTargetFrameRate(60);
     LevelNumCurrent(LevelNumlast());
+    if (cloudFirstTimeCheck) cloudFirstTimeCheck();
     if (hintsFirstTimeCheck) hintsFirstTimeCheck();
     if (buttonManager_script) buttonManager_script->SetNextMenu(MenuEnum::main);
     SetText_StartBtn(numbers().levelNum_current);

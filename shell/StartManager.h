@@ -38,6 +38,8 @@ class StartManager : public engine::Component {
     // The start-up checks of the scene's other managers, in the order Start runs them: the hints'
     // before the main menu opens, the backgrounds' once it is open and the start button named.
     std::function<void()> hintsFirstTimeCheck;
+    // The cloud profile's start-up check (RestorePlayerInfo.FirstTimeCheck), run before the hints'.
+    std::function<void()> cloudFirstTimeCheck;
     BackgroundManager* backgroundMAnager_script = nullptr;
 
     // Reads the stored last normal level (and keeps it in the level numbers).
