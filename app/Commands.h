@@ -15,6 +15,7 @@ void AddConfigCommand(CLI::App& app, int& exitCode);
 void AddBoardCommand(CLI::App& app, int& exitCode);
 void AddPrefsCommand(CLI::App& app, int& exitCode);
 void AddTournamentCommand(CLI::App& app, int& exitCode);
+void AddNotificationsCommand(CLI::App& app, int& exitCode);
 // Runs the game when no subcommand was given.
 int RunDefaultPlay();
 

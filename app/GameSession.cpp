@@ -61,7 +61,12 @@ void GameSession::UseChosenLanguage() {
 }
 
 GameWorld& GameSession::world() {
-    if (!world_) world_ = std::make_unique<GameWorld>(analytics_);
+    if (!world_) {
+        world_ = std::make_unique<GameWorld>(analytics_);
+        world_->dataFolder = dataDir_;
+        if (!dataDir_.empty())
+            world_->notifications = std::make_shared<platform::DesktopNotifications>(dataDir_);
+    }
     return *world_;
 }
 

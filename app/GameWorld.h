@@ -6,6 +6,7 @@
 // game owns the world (through its session) and the scene builders hand its members to the
 // components.
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,7 +25,9 @@
 #include "engine/AudioClip.h"
 #include "level/LevelHolder.h"
 #include "level/LevelNumbers.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/Reachability.h"
+#include "platform/RecordingStorySharing.h"
 #include "play/AdvertStandIn.h"
 #include "play/WordsPotHolder.h"
 #include "play/WordsPotLetters.h"
@@ -80,6 +83,13 @@ struct GameWorld {
     // device's own answer (tests keep the fixed one).
     std::shared_ptr<platform::Reachability> reachability =
         std::make_shared<platform::FixedReachability>(true);
+    // The session's data folder (empty without one: nothing is written there).
+    std::filesystem::path dataFolder;
+    // The local-notification facility (the session keeps its schedule in the data folder) and the
+    // story sharing: recorded only, unless the session's command installs the desktop's own.
+    std::shared_ptr<platform::DesktopNotifications> notifications =
+        std::make_shared<platform::DesktopNotifications>();
+    std::shared_ptr<platform::StorySharing> sharing = std::make_shared<platform::RecordingStorySharing>();
     // The tournament of the Tournament group (its texts and pictures are set with the main scene).
     StarTournamentDataSource tournament;
 

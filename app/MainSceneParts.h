@@ -16,6 +16,7 @@
 #include "app/MainMenuArt.h"
 #include "app/RewardBarArt.h"
 #include "app/SafeAreaArt.h"
+#include "app/ServicesArt.h"
 #include "app/ToastArt.h"
 #include "app/TournamentParts.h"
 #include "app/TutorialArt.h"
@@ -61,6 +62,7 @@ struct MainSceneParts {
     TutorialParts tutorials;
     DailyParts daily;
     TournamentParts tournament;
+    ServicesParts services;
 
     // Every bar button of the scene, whichever builder made it.
     std::vector<const BarButtonParts*> BarButtons() const;

@@ -20,6 +20,8 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireLevelList(parts, world);
     WireLanguageMenu(parts, world);
     WireTournament(parts, world);
+    WireNotifications(parts, world);
+    WireSharing(parts, world);
     WireBackgrounds(parts, world);
 }
 

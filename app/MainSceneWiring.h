@@ -49,6 +49,10 @@ void WireLanguageMenu(MainSceneParts& parts, GameWorld& world);
 // The tournament: its data source's settings, button, dialogs, ranking page, in-game counter and
 // its entries in the main menu's pop-up queue.
 void WireTournament(MainSceneParts& parts, GameWorld& world);
+// The reminders prepared on going to the background or quitting, and their facility.
+void WireNotifications(MainSceneParts& parts, GameWorld& world);
+// Picture sharing: the share button, the capture's bar buttons and the sharing facility.
+void WireSharing(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 

@@ -15,6 +15,7 @@
 #include "app/GameSession.h"
 #include "app/HeadlessGame.h"
 #include "app/ScreenCapture.h"
+#include "app/ShareShot.h"
 #include "app/ShotDaily.h"
 #include "app/TournamentShots.h"
 #include "app/WordsPotShot.h"
@@ -53,6 +54,7 @@ struct ShotOptions {
     bool pick = false;     // on the daily gift: pick a box and let it open
     double wait = 0;       // seconds of play to let pass before the shot
     std::string dialog;    // on the tournament page: "info" or "name"
+    std::string share;     // on the game screen: press the share button, the story's capture to this file
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -211,6 +213,7 @@ int RunShot(const ShotOptions& o) {
     if (o.wrong && o.menu != "game") return Fail("--wrong goes with --menu game");
     if (o.words < 0 || (o.words > 0 && o.menu != "game")) return Fail("--words N goes with --menu game");
     if (o.pick && o.menu != "dailyReward") return Fail("--pick goes with --menu dailyReward");
+    if (!o.share.empty() && o.menu != "game") return Fail("--share FILE goes with --menu game");
 
     HeadlessGame game;
     GameSession::Options session;
@@ -296,6 +299,8 @@ int RunShot(const ShotOptions& o) {
         toast->SetData(toastKind, toastText);
         game.RunFor(0.5);
     }
+    if (!o.share.empty() && !ShareShot::Share(game, scratch, o.share))
+        return Fail("the share button did not capture the screen");
     if (o.wait > 0) game.RunFor(o.wait);
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
@@ -324,6 +329,8 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_flag("--shuffle", options->shuffle, "With --menu game: press the shuffle hint");
     cmd->add_option("--wait", options->wait, "Seconds of play to let pass before the shot");
     cmd->add_option("--words", options->words, "With --menu game: find N words and let them land first");
+    cmd->add_option("--share", options->share,
+                    "With --menu game: press the share button and write the story's captured screen to FILE");
     cmd->add_flag("--pick", options->pick, "With --menu dailyReward: pick the middle box and let it open");
     cmd->add_option("--daily", options->daily,
                     "The daily game: start, reward, done or update (main); ready, spinning or reward "

@@ -9,6 +9,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# sd-bus: the desktop notification service on the session bus.
+pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
 if(TILEFALL_WITH_SDL)
   find_package(SDL2 REQUIRED)
   find_package(SDL2_ttf REQUIRED)

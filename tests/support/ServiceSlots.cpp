@@ -3,6 +3,7 @@
 #include "engine/AppServices.h"
 #include "engine/AudioOutput.h"
 #include "engine/FontService.h"
+#include "engine/FrameCapture.h"
 #include "engine/Preferences.h"
 #include "engine/WallClock.h"
 #include "platform/LocalizationManager.h"
@@ -16,6 +17,7 @@ void ServiceSlots::ResetAll() {
     engine::AppServices::Set(nullptr);
     platform::LocalizationManager::SetCurrent(nullptr);
     engine::WallClock::Set(nullptr);
+    engine::FrameCapture::Set(nullptr);
 }
 
 }  // namespace tilefall::test
