@@ -62,8 +62,7 @@ std::vector<NotificationRequest> DesktopNotifications::ReadFile(const std::files
     try {
         std::vector<NotificationRequest> schedule;
         const nlohmann::json document = nlohmann::json::parse(text.str());
-        for (const nlohmann::json& entry : document.at("pending"))
-            schedule.push_back(FromJson(entry));
+        for (const nlohmann::json& entry : document.at("pending")) schedule.push_back(FromJson(entry));
         return schedule;
     } catch (const nlohmann::json::exception& e) {
         engine::Log::Warning("notifications: cannot read " + file.string() + " (" + e.what() +
