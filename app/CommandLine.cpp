@@ -18,6 +18,7 @@ void CommandLine::Register(CLI::App& app, int& exitCode) {
     AddBoardCommand(app, exitCode);
     AddPrefsCommand(app, exitCode);
     AddTournamentCommand(app, exitCode);
+    AddNotificationsCommand(app, exitCode);
     ArgumentText::RequireUtf8(app);
 }
 

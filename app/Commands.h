@@ -16,6 +16,7 @@ void AddBoardCommand(CLI::App& app, int& exitCode);
 void AddPrefsCommand(CLI::App& app, int& exitCode);
 void AddTournamentCommand(CLI::App& app, int& exitCode);
 void AddCloudCommand(CLI::App& app, int& exitCode);
+void AddNotificationsCommand(CLI::App& app, int& exitCode);
 // Runs the game when no subcommand was given.
 int RunDefaultPlay();
 

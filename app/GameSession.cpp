@@ -70,6 +70,8 @@ GameWorld& GameSession::world() {
     if (!world_) {
         world_ = std::make_unique<GameWorld>(analytics_);
         world_->dataFolder = dataDir_;
+        if (!dataDir_.empty())
+            world_->notifications = std::make_shared<platform::DesktopNotifications>(dataDir_);
     }
     return *world_;
 }

@@ -27,7 +27,9 @@
 #include "level/LevelNumbers.h"
 #include "platform/BackendClient.h"
 #include "platform/BackendSettings.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/Reachability.h"
+#include "platform/RecordingStorySharing.h"
 #include "platform/Store.h"
 #include "platform/TestAdNetwork.h"
 #include "play/WordsPotHolder.h"
@@ -110,6 +112,11 @@ struct GameWorld {
     std::filesystem::path dataFolder;
     std::unique_ptr<platform::BackendClient> backend;
     PlayfabManager playfab;
+    // The local-notification facility (the session keeps its schedule in the data folder) and the
+    // story sharing: recorded only, unless the session's command installs the desktop's own.
+    std::shared_ptr<platform::DesktopNotifications> notifications =
+        std::make_shared<platform::DesktopNotifications>();
+    std::shared_ptr<platform::StorySharing> sharing = std::make_shared<platform::RecordingStorySharing>();
     // The tournament of the Tournament group (its texts and pictures are set with the main scene).
     StarTournamentDataSource tournament;
 

@@ -4,8 +4,12 @@
 #include <string_view>
 
 #include "app/GameWorld.h"
+#include "engine/FrameCapture.h"
 #include "platform/BackendSettings.h"
 #include "platform/Reachability.h"
+#ifdef TILEFALL_WITH_SDL
+#include "frontend/SdlFrameCapture.h"
+#endif
 
 #include <chrono>
 
@@ -22,9 +26,15 @@ HeadlessGame::HeadlessGame(std::function<void()> afterFrame)
     : wallClock_(std::make_shared<engine::ManualWallClock>()), afterFrame_(std::move(afterFrame)) {
     logicMicros_.reserve(1 << 18);
     engine::WallClock::Set(wallClock_);
+#ifdef TILEFALL_WITH_SDL
+    engine::FrameCapture::Set(std::make_shared<SdlFrameCapture>(1080, 1920));
+#endif
 }
 
 HeadlessGame::~HeadlessGame() {
+    // The run ends as a quit would: the game prepares what it prepares on quitting.
+    engine_.ApplicationQuit();
+    engine::FrameCapture::Set(nullptr);
     engine::WallClock::Set(nullptr);
 }
 

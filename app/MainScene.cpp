@@ -40,6 +40,7 @@ std::vector<const BarButtonParts*> MainSceneParts::BarButtons() const {
     std::vector<const BarButtonParts*> all;
     for (const BarButtonParts& b : hints.buttons) all.push_back(&b);
     all.push_back(&wordsPot.button);
+    all.push_back(&services.share);
     for (const BarButtonParts& b : bar.buttons) all.push_back(&b);
     all.push_back(&mainMenu.nameTiles);
     all.push_back(&coins.button);
@@ -63,6 +64,7 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     parts.game = GameScreenArt::BuildGameScreen(s, canvas, world);
     parts.hints = HintBarArt::BuildHintBar(s, parts.game.object, world);
     parts.wordsPot = WordsPotArt::BuildButton(s, parts.hints.object, world);
+    parts.services = ServicesArt::Build(s, parts.hints.object, world);
     parts.praise = ToastArt::BuildPraiseToast(s, parts.game.object, world);
     parts.tutorials = TutorialArt::BuildTutorials(s, parts.game.object, world);
     parts.afterGame = GameScreenArt::BuildAfterGame(s, parts.game.object, world);

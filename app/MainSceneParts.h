@@ -19,6 +19,7 @@
 #include "app/RateUsArt.h"
 #include "app/RewardBarArt.h"
 #include "app/SafeAreaArt.h"
+#include "app/ServicesArt.h"
 #include "app/ShopArt.h"
 #include "app/ToastArt.h"
 #include "app/TournamentParts.h"
@@ -71,6 +72,7 @@ struct MainSceneParts {
     RateUsParts rateUs;
     VideoPlayerParts videoPlayer;
     ShopParts shop;
+    ServicesParts services;
 
     // Every bar button of the scene, whichever builder made it.
     std::vector<const BarButtonParts*> BarButtons() const;

@@ -26,6 +26,8 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireRateUs(parts, world);
     WireVideoPlayer(parts, world);
     WireShop(parts, world);
+    WireNotifications(parts, world);
+    WireSharing(parts, world);
     WireBackgrounds(parts, world);
 }
 

@@ -60,6 +60,10 @@ void WireVideoPlayer(MainSceneParts& parts, GameWorld& world);
 // The cloud profile: the invite screen, its button on the main menu, the message dialog with its
 // pop-up queue entries, the backend calls of the main scene and the start-up restore.
 void WireInvite(MainSceneParts& parts, GameWorld& world);
+// The reminders prepared on going to the background or quitting, and their facility.
+void WireNotifications(MainSceneParts& parts, GameWorld& world);
+// Picture sharing: the share button, the capture's bar buttons and the sharing facility.
+void WireSharing(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 // The shop, its offers, the store's card and the shop badge.
 void WireShop(MainSceneParts& parts, GameWorld& world);

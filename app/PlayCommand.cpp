@@ -20,6 +20,7 @@
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/FontService.h"
+#include "engine/FrameCapture.h"
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/SystemClock.h"
@@ -28,13 +29,16 @@
 #include "frontend/FrameFigures.h"
 #include "frontend/SdlAudioOutput.h"
 #include "frontend/SdlFontService.h"
+#include "frontend/SdlFrameCapture.h"
 #include "frontend/SdlFrameLoop.h"
 #include "frontend/SdlInput.h"
 #include "frontend/SdlVideoSurface.h"
 #include "frontend/SdlWindow.h"
 #include "frontend/SpriteStore.h"
 #include "frontend/UiRenderer.h"
+#include "platform/DbusNotificationPopup.h"
 #include "platform/DesktopReachability.h"
+#include "platform/DesktopStorySharing.h"
 #endif
 
 namespace tilefall {
@@ -94,6 +98,11 @@ int RunPlay(const PlayOptions& options) {
     engine::AppServices::Set(std::make_shared<WindowAppServices>());
     session.world().reachability = platform::DesktopReachability::FromEnvironment();
     session.UseBackend(platform::BackendSettings::FromEnvironment());
+    // The desktop's own services: reminders on its notification service, the shared picture's
+    // folder opened in its file manager, the screen captured at the phone canvas's size.
+    session.world().notifications->SetPopup(std::make_shared<platform::DbusNotificationPopup>());
+    session.world().sharing = std::make_shared<platform::DesktopStorySharing>(session.dataDir());
+    engine::FrameCapture::Set(std::make_shared<SdlFrameCapture>(1080, 1920));
     session.Launch(engine, platform::RemoteConfigSettings::FromEnvironment());
 
     engine::DrawList drawList;
@@ -131,6 +140,8 @@ int RunPlay(const PlayOptions& options) {
                                      shot->pitch);
         };
     const LoopFigures figures = loop.Run(hooks, options.quitAfter);
+    engine.ApplicationQuit();
+    engine::FrameCapture::Set(nullptr);
     if (shot) {
         if (IMG_SavePNG(shot, options.screenshot.c_str()) != 0)
             engine::Log::Error("play: cannot write " + options.screenshot + ": " + IMG_GetError());

@@ -89,7 +89,7 @@ constexpr auto kRows = std::to_array<ScreenRow>({
     {M::gameStart, GameScreenObject, {B::coin}, kMain},
     {M::game,
      GameScreenObject,
-     {B::back, B::coin, B::shuffle, B::topHelp, B::bottomHelp, B::bonusWord},
+     {B::back, B::coin, B::shuffle, B::topHelp, B::bottomHelp, B::bonusWord, B::instaStory},
      kMain},
     {M::gameEnd, GameScreenObject, {B::coin}, MenuBack::Stay()},
     {M::setting, SettingObject, {B::coin}, kMain},

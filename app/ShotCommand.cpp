@@ -17,6 +17,7 @@
 #include "app/HeadlessGame.h"
 #include "app/PromptShots.h"
 #include "app/ScreenCapture.h"
+#include "app/ShareShot.h"
 #include "app/ShopDriver.h"
 #include "app/ShotDaily.h"
 #include "app/ShotInvite.h"
@@ -59,6 +60,7 @@ struct ShotOptions {
     std::string dialog;    // on the tournament page: "info" or "name"
     std::string advert;    // a test advert over the screen: banner, interstitial or rewarded
     std::string msg;       // on the message dialog: its key (ShotInvite)
+    std::string share;     // on the game screen: press the share button, the story's capture to this file
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -239,6 +241,7 @@ int RunShot(const ShotOptions& o) {
     if (o.words < 0 || (o.words > 0 && o.menu != "game")) return Fail("--words N goes with --menu game");
     if (o.pick && o.menu != "dailyReward") return Fail("--pick goes with --menu dailyReward");
     if (std::string msgMessage; !ShotInvite::Accepts(o.menu, o.msg, msgMessage)) return Fail(msgMessage);
+    if (!o.share.empty() && o.menu != "game") return Fail("--share FILE goes with --menu game");
 
     HeadlessGame game;
     GameSession::Options session;
@@ -337,6 +340,8 @@ int RunShot(const ShotOptions& o) {
         game.RunFor(0.5);
     }
     if (!o.advert.empty() && !AdvertShots::Show(game, o.advert)) return Fail("the test advert did not show");
+    if (!o.share.empty() && !ShareShot::Share(game, scratch, o.share))
+        return Fail("the share button did not capture the screen");
     if (o.wait > 0) game.RunFor(o.wait);
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
@@ -365,6 +370,8 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_flag("--shuffle", options->shuffle, "With --menu game: press the shuffle hint");
     cmd->add_option("--wait", options->wait, "Seconds of play to let pass before the shot");
     cmd->add_option("--words", options->words, "With --menu game: find N words and let them land first");
+    cmd->add_option("--share", options->share,
+                    "With --menu game: press the share button and write the story's captured screen to FILE");
     cmd->add_flag("--pick", options->pick, "With --menu dailyReward: pick the middle box and let it open");
     cmd->add_option("--daily", options->daily,
                     "The daily game: start, reward, done or update (main); ready, spinning or reward "

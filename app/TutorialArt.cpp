@@ -185,6 +185,8 @@ TutorialParts TutorialArt::BuildTutorials(engine::Scene& s, engine::GameObject* 
     parts.wordsPot = BuildCallOut(s, parts.object, "WordsPotTutorial",
                                   InterfaceTerms::Name("TutorialSheet/WordsPot"), world, parts);
     parts.wordsPot->targetTag = "wordspot";
+    parts.instagram = BuildCallOut(s, parts.object, "InstagramTutorial",
+                                   InterfaceTerms::Name("TutorialSheet/Instagram"), world, parts);
     return parts;
 }
 

@@ -12,6 +12,7 @@ void WindowInput::Feed(engine::Engine& engine, SdlInput& input) {
     const float canvasHeight = engine::RectTransform::CanvasSize().y;
     engine.input().SetPointer({input.x(), canvasHeight - input.y()}, input.pressed());
     engine.input().SetBackKey(input.backKey());
+    if (const std::optional<bool> paused = input.TakePauseChange()) engine.ApplicationPause(*paused);
     for (char letter : input.TakeLetters()) engine.input().PressLetterKey(letter);
     for (engine::TextEdit& edit : input.text.TakeEdits()) {
         if (edit.kind == engine::TextEdit::Kind::Insert) {

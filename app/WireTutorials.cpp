@@ -44,8 +44,7 @@ void WireManager(MainSceneParts& p, GameWorld& world) {
     m->helpTutorial2_Level_9 = t.bottomHelp;
     m->shopButtonTutorial_Level23 = t.shop;
     m->wordsPotTutorial = t.wordsPot;
-    // No picture-sharing button yet: the suggestion only raises the button's enabling event.
-    m->instagramTutorial_Level_11 = nullptr;
+    m->instagramTutorial_Level_11 = t.instagram;
     m->stackBoardController = p.game.boards.stack;
     m->levelHolder = &world.levelHolder;
     m->waitPanel = t.waitPanel;
@@ -54,7 +53,8 @@ void WireManager(MainSceneParts& p, GameWorld& world) {
     m->shopReachable = [buttons] { return buttons->HasScreen(MenuEnum::shop); };
     for (WordTutorial* w : t.guided) m->tutorialObjects.push_back(&w->gameObject());
     m->tutorialObjects.push_back(&t.idle->gameObject());
-    for (SubjectTutorial* s : {t.subject, t.shuffle, t.topHelp, t.bottomHelp, t.shop, t.wordsPot})
+    for (SubjectTutorial* s :
+         {t.subject, t.shuffle, t.topHelp, t.bottomHelp, t.shop, t.wordsPot, t.instagram})
         m->tutorialObjects.push_back(&s->gameObject());
     p.game.boards.stack->tutorialManager = m;
 
@@ -77,7 +77,9 @@ void WireCallOuts(MainSceneParts& p, GameWorld& world) {
     t.topHelp->target = &p.hints.buttons[1].button->gameObject().rect();
     t.bottomHelp->target = &p.hints.buttons[2].button->gameObject().rect();
     t.shop->target = &p.coins.button.object->rect();
-    SubjectTutorial* callOuts[] = {t.subject, t.shuffle, t.topHelp, t.bottomHelp, t.shop, t.wordsPot};
+    t.instagram->target = &p.services.sharePress->gameObject().rect();
+    SubjectTutorial* callOuts[] = {t.subject, t.shuffle,  t.topHelp,  t.bottomHelp,
+                                   t.shop,    t.wordsPot, t.instagram};
     for (std::size_t i = 0; i < t.closeButtons.size(); ++i) {
         SubjectTutorial* callOut = callOuts[i];
         Presses::Click(world.audioService, t.closeButtons[i], [callOut] { callOut->Close(); });

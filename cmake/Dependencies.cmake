@@ -13,6 +13,8 @@ pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # The start video is decoded with FFmpeg's libraries.
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
+# sd-bus: the desktop notification service on the session bus.
+pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
 if(TILEFALL_WITH_SDL)
   find_package(SDL2 REQUIRED)
   find_package(SDL2_ttf REQUIRED)

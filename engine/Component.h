@@ -40,6 +40,10 @@ class Component : public Object {
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The app goes to the background (true) or comes back (false), and the app is about to quit;
+    // called on every started, active and enabled component (Engine::ApplicationPause / Quit).
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -124,6 +124,14 @@ void Engine::ForEachLiveComponent(F&& f) {
     });
 }
 
+void Engine::ApplicationPause(bool paused) {
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::ApplicationQuit() {
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
 void Engine::RunStarts() {
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];

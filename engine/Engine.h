@@ -51,6 +51,11 @@ class Engine {
     // One frame timed by the clock (the real game loop); long gaps count as kMaxDeltaTime.
     void Frame();
 
+    // The front end tells of the app going to the background or back, and of the quit; every
+    // started live component hears it at once (outside a frame).
+    void ApplicationPause(bool paused);
+    void ApplicationQuit();
+
     SceneManager& scenes() { return scenes_; }
     Input& input() { return input_; }
     const PointerDispatcher& pointer() const { return pointer_; }

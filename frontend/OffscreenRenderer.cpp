@@ -29,6 +29,20 @@ SDL_Color OffscreenRenderer::PixelAt(int x, int y) const {
     return c;
 }
 
+engine::Picture OffscreenRenderer::ReadRgb(int x, int y, int width, int height) const {
+    if (!renderer_) return {};
+    SDL_RenderFlush(renderer_);
+    SDL_Rect area{x, y, width, height}, whole{0, 0, surface_->w, surface_->h}, clipped;
+    if (!SDL_IntersectRect(&area, &whole, &clipped)) return {};
+    engine::Picture picture(clipped.w, clipped.h);
+    if (SDL_RenderReadPixels(renderer_, &clipped, SDL_PIXELFORMAT_RGB24, picture.rgb.data(), clipped.w * 3) !=
+        0) {
+        engine::Log::Error(std::string("offscreen: cannot read the frame: ") + SDL_GetError());
+        return {};
+    }
+    return picture;
+}
+
 bool OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
     if (!renderer_) return false;
     SDL_RenderFlush(renderer_);

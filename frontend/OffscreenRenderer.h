@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "engine/Picture.h"
+
 namespace tilefall {
 
 class OffscreenRenderer {
@@ -22,6 +24,8 @@ class OffscreenRenderer {
     // Both finish the drawing queued so far first.
     SDL_Color PixelAt(int x, int y) const;
     bool SavePng(const std::filesystem::path& file) const;
+    // The rectangle (pixels from the top left, clipped to the surface) as 24-bit RGB.
+    engine::Picture ReadRgb(int x, int y, int width, int height) const;
 
   private:
     SDL_Surface* surface_ = nullptr;

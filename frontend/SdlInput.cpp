@@ -7,6 +7,13 @@ void SdlInput::MoveTo(float pixelX, float pixelY, const Viewport& viewport) {
     y_ = viewport.CanvasY(pixelY);
 }
 
+bool SdlInput::Pause(bool paused) {
+    if (paused == paused_) return false;
+    paused_ = paused;
+    pauseChange_ = paused;
+    return true;
+}
+
 bool SdlInput::Handle(const SDL_Event& e, const Viewport& viewport, float pixelRatio) {
     const auto width = static_cast<float>(viewport.outputWidth());
     const auto height = static_cast<float>(viewport.outputHeight());
@@ -14,6 +21,14 @@ bool SdlInput::Handle(const SDL_Event& e, const Viewport& viewport, float pixelR
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
+            return false;
+        case SDL_APP_WILLENTERBACKGROUND:
+            return Pause(true);
+        case SDL_APP_DIDENTERFOREGROUND:
+            return Pause(false);
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) return Pause(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) return Pause(false);
             return false;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) return false;

@@ -4,6 +4,7 @@
 // ignored so that a touch never counts twice.
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,18 +24,23 @@ class SdlInput {
     // The back key (Escape, or the Android back button) is held.
     bool backKey() const { return back_; }
     bool quitRequested() const { return quit_; }
+    // The app went to the background (minimised) or came back since the last call: the new state.
+    std::optional<bool> TakePauseChange() { return std::exchange(pauseChange_, std::nullopt); }
     // Letter keys that went down since the last TakeLetters ('a' to 'z').
     std::string TakeLetters() { return std::exchange(letters_, std::string()); }
     // Typing for the game's text inputs.
     SdlTextInput text;
 
   private:
+    bool Pause(bool paused);
     void MoveTo(float pixelX, float pixelY, const Viewport& viewport);
 
     float x_ = -1.f, y_ = -1.f;
     bool pressed_ = false;
     bool back_ = false;
     bool quit_ = false;
+    bool paused_ = false;
+    std::optional<bool> pauseChange_;
     std::string letters_;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;

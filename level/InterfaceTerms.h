@@ -78,6 +78,8 @@ inline constexpr auto kAll = std::to_array<std::string_view>({
     "MenuSheet/WordsPotTitle",
     "MenuSheet/WordsPotInfo",
     "MenuSheet/WordsPotEmpty",
+    "Messages/DailyGame_title",
+    "Messages/DailyGame_content",
     "ToastSheet/ShopDone",
     "ToastSheet/RewardReceived",
     "ToastSheet/RateDone",

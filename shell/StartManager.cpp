@@ -114,6 +114,7 @@ void StartManager::Start() {
     SetText_StartBtn(numbers().levelNum_current);
     if (backgroundMAnager_script) backgroundMAnager_script->FirstTimeCheck();
     app.SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+    if (sharingFirstTimeCheck) sharingFirstTimeCheck(this);
     StartRoutine(OpenMainAgain());
 }
 

@@ -36,11 +36,13 @@ class StartManager : public engine::Component {
     // Resets the time of the last interstitial advert.
     std::function<void()> resetInterstitialTime;
     // The start-up checks of the scene's other managers, in the order Start runs them: the hints'
-    // before the main menu opens, the backgrounds' once it is open and the start button named.
+    // before the main menu opens, the backgrounds' once it is open and the start button named,
+    // picture sharing's last (it is given this component).
     std::function<void()> hintsFirstTimeCheck;
     // The cloud profile's start-up check (RestorePlayerInfo.FirstTimeCheck), run before the hints'.
     std::function<void()> cloudFirstTimeCheck;
     BackgroundManager* backgroundMAnager_script = nullptr;
+    std::function<void(engine::Component*)> sharingFirstTimeCheck;
 
     // Reads the stored last normal level (and keeps it in the level numbers).
     int LevelNumlast();

@@ -3,6 +3,7 @@
 #include "engine/AppServices.h"
 #include "engine/AudioOutput.h"
 #include "engine/FontService.h"
+#include "engine/FrameCapture.h"
 #include "engine/Preferences.h"
 #include "engine/VideoSurface.h"
 #include "engine/WallClock.h"
@@ -18,6 +19,7 @@ void ServiceSlots::ResetAll() {
     platform::LocalizationManager::SetCurrent(nullptr);
     engine::WallClock::Set(nullptr);
     engine::VideoSurface::Set(nullptr);
+    engine::FrameCapture::Set(nullptr);
 }
 
 }  // namespace tilefall::test

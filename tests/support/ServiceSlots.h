@@ -1,8 +1,9 @@
 #pragma once
-// The engine's service slots (preferences store, fonts, audio output, app services,
-// localization, the wall clock and the video surface) stand for the device and are process-wide. A fixture
-// that installs services of its own holds one of these as its first member: every slot is at its default when
-// the fixture starts and again when it goes, so no test sees what another left, in any order.
+// The engine's service slots (preferences store, fonts, audio output, app services, localization,
+// the wall clock, the video surface and screen capture) stand for the device and are process-wide.
+// A fixture that installs services of its own holds one of these as its first member: every slot
+// is at its default when the fixture starts and again when it goes, so no test sees what another
+// left, in any order.
 namespace tilefall::test {
 
 class ServiceSlots {
