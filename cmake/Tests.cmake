@@ -79,3 +79,10 @@ set_tests_properties(app.autoplay_two_languages PROPERTIES LABELS integration)
 add_test(NAME app.autoplay_tournament
          COMMAND ${CMAKE_SOURCE_DIR}/tests/app/TournamentAutoplay.sh $<TARGET_FILE:tilefall> 2)
 set_tests_properties(app.autoplay_tournament PROPERTIES LABELS integration)
+
+# The installed tree is self-contained: installed into a temporary folder, it plays a level and
+# draws its menus from another working folder.
+add_test(NAME app.installed_tree
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/app/InstalledTree.sh ${CMAKE_BINARY_DIR}
+                 ${CMAKE_BINARY_DIR}/test-tmp/installed-tree)
+set_tests_properties(app.installed_tree PROPERTIES LABELS integration)
