@@ -23,8 +23,9 @@ class SpriteStore;
 class CanvasRenderer {
   public:
     // The atlas starts at the first size. When it is full, the least recently used shelf of
-    // pictures that neither this frame nor the one before drew is emptied first; else the atlas
-    // doubles, up to the largest size; only a full atlas of the largest size is cleared.
+    // pictures that this frame has not drawn is emptied first (unless that keeps happening to the
+    // last frame's shelves: then the screen needs more); else the atlas doubles, up to the largest
+    // size; only a full atlas of the largest size is cleared.
     static constexpr int kAtlasSize = 2048;
     static constexpr int kFirstAtlasSize = 1024;
 

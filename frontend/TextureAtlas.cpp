@@ -146,12 +146,19 @@ int TextureAtlas::EvictStaleShelf(int height) {
     int chosen = -1;
     for (size_t i = 0; i < shelves_.size(); ++i) {
         const Shelf& s = shelves_[i];
-        if (s.pinned || s.used == 0 || s.height < height + kPadding || s.lastUse >= frame_ - 1) continue;
+        if (s.pinned || s.used == 0 || s.height < height + kPadding || s.lastUse >= frame_) continue;
         const Shelf* c = chosen < 0 ? nullptr : &shelves_[static_cast<size_t>(chosen)];
         if (!c || s.lastUse < c->lastUse || (s.lastUse == c->lastUse && s.height < c->height))
             chosen = static_cast<int>(i);
     }
-    if (chosen < 0 || !texture_) return -1;
+    if (chosen < 0) return -1;
+    // Emptying shelves the last frame drew is right once, when the screen changes; in two frames
+    // running it means the screen's texts do not fit, and the atlas should grow instead.
+    if (shelves_[static_cast<size_t>(chosen)].lastUse == frame_ - 1) {
+        if (recentEvictionFrame_ == frame_ - 1) return -1;
+        recentEvictionFrame_ = frame_;
+    }
+    if (!texture_) return -1;
     Shelf& s = shelves_[static_cast<size_t>(chosen)];
     // Blank its rows, so that no old ink bleeds into the pictures placed next.
     const std::vector<Uint32> blank(static_cast<size_t>(s.used) * static_cast<size_t>(s.height), 0u);

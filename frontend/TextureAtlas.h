@@ -3,8 +3,8 @@
 // texts, small sprites), so that a whole screen draws in a handful of calls. Pictures are packed
 // in shelves (rows of pictures of about one height, such as the texts of one size), and the atlas
 // records the last frame that drew from each shelf. When it is full the owner first empties the
-// least recently used shelf that no recent frame drew, then grows the atlas (up to its largest
-// size), and only then clears it; the caches fill it again.
+// least recently used shelf that the current frame has not drawn, then grows the atlas (up to its
+// largest size), and only then clears it; the caches fill it again.
 #include <SDL.h>
 
 #include <array>
@@ -40,9 +40,10 @@ class TextureAtlas {
         if (shelf >= 0 && shelf < static_cast<int>(shelves_.size()))
             shelves_[static_cast<size_t>(shelf)].lastUse = frame_;
     }
-    // Empties the least recently used shelf at least `height` pixels tall that neither this frame
-    // nor the one before drew from (the built-in masks' shelf never), and returns it; -1 when there
-    // is none. The owner forgets the pictures that were on it.
+    // Empties the least recently used shelf at least `height` pixels tall that this frame has not
+    // drawn from (the built-in masks' shelves never), and returns it; -1 when there is none, or when
+    // the last frame's shelves were emptied in the frame before too (the screen needs more room).
+    // The owner forgets the pictures that were on it.
     int EvictStaleShelf(int height);
     int shelfCount() const { return static_cast<int>(shelves_.size()); }
     // Drops every picture except the built-in masks.
@@ -76,7 +77,8 @@ class TextureAtlas {
     int maxSize_;
     int generation_ = 0;
     int frame_ = 0;
-    int freeY_ = 0;  // the first row below every shelf
+    int recentEvictionFrame_ = -2;  // the last frame that emptied a shelf the frame before drew
+    int freeY_ = 0;                 // the first row below every shelf
     std::vector<Shelf> shelves_;
     SDL_Rect solid_{};
     std::array<SDL_Rect, kMaskRadii.size()> discs_{};

@@ -19,8 +19,9 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kRed{220, 30, 30, 255};
 constexpr SDL_Color kInk{20, 20, 40, 255};
 constexpr SDL_Color kBar{0, 0, 0, 255};
-// Texts of one screen in the eviction test: more than half of what a 512-pixel atlas holds.
-constexpr int kEvictionTexts = 30;
+// Texts of one screen in the eviction test (200 x 23 pixels each): more than half of what a
+// 512-pixel atlas holds beside its masks.
+constexpr int kEvictionTexts = 8;
 
 bool Near(SDL_Color a, SDL_Color b, int tolerance = 6) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -219,9 +220,9 @@ TEST(CanvasRendererAtlasTest, AFullAtlasGrowsBeforeItIsCleared) {
 }
 
 // Screens that each fit the first atlas but not together: changing screens empties the shelves
-// of texts the last two frames did not draw instead of growing the atlas, a screen's second frame
-// rasterises nothing, and a text drawn again after its shelf was emptied shows.
-TEST(CanvasRendererAtlasTest, TextsNoRecentFrameDrewMakeRoomBeforeTheAtlasGrows) {
+// of the last screen's texts instead of growing the atlas, a screen's second frame rasterises
+// nothing, and a text drawn again after its shelf was emptied shows.
+TEST(CanvasRendererAtlasTest, TheLastScreensTextsMakeRoomBeforeTheAtlasGrows) {
     OffscreenRenderer out(540, 960);
     SdlFontService fonts;
     CanvasRenderer canvas(out.renderer(), fonts, nullptr, 1024, 512);
@@ -229,7 +230,7 @@ TEST(CanvasRendererAtlasTest, TextsNoRecentFrameDrewMakeRoomBeforeTheAtlasGrows)
         canvas.Begin(kWhite);
         canvas.Rect(Placement::Box(100, 1700, 200, 200), kRed, 50.f);
         for (int i = 0; i < kEvictionTexts; ++i)
-            canvas.Text(Placement::Box(0, 40.f * i, 1080, 40),
+            canvas.Text(Placement::Box(0, 40.f * i, 400, 40),
                         std::string("screen ") + name + " line " + std::to_string(i),
                         TextStyle{FontWeight::Regular, 30.f}, kInk);
         canvas.End();
