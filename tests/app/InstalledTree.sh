@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The installed tree runs on its own: `cmake --install BUILD --prefix TREE`, then TREE/bin/tilefall
-# plays a level from another working folder, leaving a picture of every menu passed (drawn with the
-# tree's fonts and sprites). Fails on a non-zero status, on no picture, or on a log line saying
+# The installed tree runs on its own: `cmake --install BUILD --strip --prefix TREE`, then
+# TREE/bin/tilefall plays a level from another working folder, leaving a picture of every menu
+# passed (drawn with the tree's fonts and sprites). Fails on a non-zero status, on no picture, or on a log line saying
 # that content, a font, a sound or a word list is missing.
 #
 #   InstalledTree.sh BUILD WORK
@@ -10,7 +10,8 @@ build=$1
 work=$2
 rm -rf "$work"
 mkdir -p "$work/elsewhere" "$work/shots"
-cmake --install "$build" --prefix "$work/tree" >"$work/install.log"
+# Stripped, as the download is (and a sanitizer build's tree stays small).
+cmake --install "$build" --strip --prefix "$work/tree" >"$work/install.log"
 [ -x "$work/tree/bin/tilefall" ] || { echo "no executable under $work/tree/bin" >&2; exit 1; }
 cd "$work/elsewhere"
 status=0
@@ -24,3 +25,4 @@ if grep -Ei 'not found|no word list|no term tables|cannot (open|read|load)|missi
     exit 1
 fi
 echo "installed tree ran from $work/elsewhere"
+rm -rf "$work/tree"
