@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/DataFolders.h"
 #include "engine/Log.h"
 #include "level/I2Helper.h"
 #include "platform/LocalizationManager.h"
@@ -53,8 +54,7 @@ void GameContent::ApplyTheme(const BackgroundInfoClass& info, UIColor& colors) {
 }
 
 std::filesystem::path GameContent::Folder() {
-    if (const char* dir = std::getenv("TILEFALL_CONTENT_DIR"); dir && *dir) return dir;
-    return std::filesystem::path(TILEFALL_SOURCE_DIR) / "content";
+    return engine::DataFolders::Content();
 }
 
 bool GameContent::LoadLocalization(const std::string& language) {

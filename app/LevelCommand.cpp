@@ -7,6 +7,7 @@
 
 #include "app/Commands.h"
 #include "core/RandomXor32.h"
+#include "engine/DataFolders.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
@@ -28,7 +29,8 @@ struct LevelOptions {
     std::string type = "Normal";
     int number = 1;
     std::string data;
-    std::string content = std::string(TILEFALL_SOURCE_DIR) + "/content";
+    std::string content =
+        engine::DataFolders::InstalledOr("content", std::string(TILEFALL_SOURCE_DIR) + "/content").string();
 };
 
 int Fail(const std::string& line) {

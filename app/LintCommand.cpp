@@ -12,6 +12,7 @@
 #include "board/StackBoardController.h"
 #include "core/config/DailyGame_RemoteConfigData.h"
 #include "core/config/RemoteConfigRegistry.h"
+#include "engine/DataFolders.h"
 #include "engine/Log.h"
 #include "engine/MemoryPreferences.h"
 #include "engine/Preferences.h"
@@ -25,7 +26,8 @@ namespace {
 
 struct LintOptions {
     std::string lang;
-    std::string data = std::string(TILEFALL_SOURCE_DIR) + "/content";
+    std::string data =
+        engine::DataFolders::InstalledOr("content", std::string(TILEFALL_SOURCE_DIR) + "/content").string();
 };
 
 int Fail(const std::string& line) {
@@ -98,7 +100,7 @@ void AddLintCommand(CLI::App& app, int& exitCode) {
     LintOptions& o = *options;
     o = LintOptions{};
     cmd->add_option("--lang", o.lang, "Only this language (name or code)");
-    cmd->add_option("--data", o.data, "Content folder (default: the source tree's content/)");
+    cmd->add_option("--data", o.data, "Content folder (default: the game's content/)");
     cmd->callback([options, &exitCode] { exitCode = Run(*options); });
 }
 

@@ -121,9 +121,12 @@ int RunPlay(const PlayOptions& options) {
         drawList.Collect(engine.scenes());
         ui.Render(drawList);
     };
-    hooks.presented = [&frameFigures, forced] {
+    hooks.presented = [&frameFigures, &canvas, forced] {
         engine::Renderer::Presented();
-        if (forced) frameFigures.Presented();
+        if (!forced) return;
+        frameFigures.Presented();
+        const Viewport& v = canvas.viewport();
+        frameFigures.NoteFill(canvas.stats().pixelsFilled, double(v.outputWidth()) * v.outputHeight());
     };
     // --screenshot: the last frame drawn is kept and written as a PNG when the game closes.
     SDL_Surface* shot = nullptr;

@@ -1,12 +1,11 @@
 # Words-pot lists: made during the build from Debian's word-list packages (scripts/packages.txt)
 # into <build>/words/<Language>.words (sorted and front-coded, level/FrontCodedWords), and installed
-# to share/tilefall/words. The game looks in both.
+# to share/tilefall/words (engine/DataFolders: an installed game reads only those).
 add_executable(tilefall_wordlist ${CMAKE_SOURCE_DIR}/scripts/BuildWordList.cpp)
 target_link_libraries(tilefall_wordlist PRIVATE tilefall_game)
 target_compile_options(tilefall_wordlist PRIVATE ${TILEFALL_WARNINGS})
 
 set(TILEFALL_WORDS_DIR ${CMAKE_BINARY_DIR}/words)
-set(TILEFALL_WORDS_INSTALL_DIR ${CMAKE_INSTALL_PREFIX}/share/tilefall/words)
 set(wordlist_script ${CMAKE_SOURCE_DIR}/scripts/build-wordlist)
 file(MAKE_DIRECTORY ${TILEFALL_WORDS_DIR})
 
@@ -36,6 +35,5 @@ endforeach()
 add_custom_target(tilefall_dictionaries ALL DEPENDS ${wordlists})
 
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/level/WordsPotDictionary.cpp TARGET_DIRECTORY tilefall_game
-             APPEND PROPERTY COMPILE_DEFINITIONS TILEFALL_WORDS_DIR="${TILEFALL_WORDS_DIR}"
-             TILEFALL_WORDS_INSTALL_DIR="${TILEFALL_WORDS_INSTALL_DIR}")
+             APPEND PROPERTY COMPILE_DEFINITIONS TILEFALL_WORDS_DIR="${TILEFALL_WORDS_DIR}")
 install(FILES ${wordlists} DESTINATION share/tilefall/words)

@@ -21,6 +21,12 @@ if(TILEFALL_SANITIZE)
   endif()
 endif()
 
+# The release build is the download: optimised for size (the frame's cost lies in the renderer, not
+# in the game's code), with unused functions and data left out at link time.
+add_compile_options($<$<CONFIG:Release>:-Os> $<$<CONFIG:Release>:-ffunction-sections>
+                    $<$<CONFIG:Release>:-fdata-sections>)
+add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections>)
+
 # tilefall_library(name dir... [EXCLUDE file...]): every .cpp below the folders goes into the library.
 function(tilefall_library name)
   cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})

@@ -96,3 +96,10 @@ set_tests_properties(app.autoplay_analytics PROPERTIES LABELS integration)
 add_test(NAME app.autoplay_shop
          COMMAND ${CMAKE_SOURCE_DIR}/tests/app/ShopAutoplay.sh $<TARGET_FILE:tilefall>)
 set_tests_properties(app.autoplay_shop PROPERTIES LABELS integration)
+
+# The installed tree is self-contained: installed into a temporary folder, it plays a level and
+# draws its menus from another working folder.
+add_test(NAME app.installed_tree
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/app/InstalledTree.sh ${CMAKE_BINARY_DIR}
+                 ${CMAKE_BINARY_DIR}/test-tmp/installed-tree)
+set_tests_properties(app.installed_tree PROPERTIES LABELS integration)

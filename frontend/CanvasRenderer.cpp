@@ -12,6 +12,12 @@ namespace {
 float Length(SDL_FPoint v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
+
+// The area of a convex quad, in pixels.
+float QuadArea(const SDL_FPoint (&q)[4]) {
+    const float ax = q[2].x - q[0].x, ay = q[2].y - q[0].y, bx = q[3].x - q[1].x, by = q[3].y - q[1].y;
+    return std::abs(ax * by - ay * bx) * 0.5f;
+}
 }  // namespace
 
 size_t CanvasRenderer::KeyHash::operator()(const KeyView& k) const {
@@ -47,6 +53,7 @@ void CanvasRenderer::Begin(SDL_Color background, SDL_Color barColor) {
     viewport_ = Viewport::Fit(w, h);
     current_ = FrameStats{};
     batch_.ResetCount();
+    atlas_.NextFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, barColor.r, barColor.g, barColor.b, barColor.a);
     SDL_RenderClear(renderer_);
@@ -130,6 +137,7 @@ void CanvasRenderer::Quad(SDL_Texture* texture, int texW, int texH, const Placem
     const SDL_FPoint uv[4] = {{u0 * iw, v0 * ih}, {u1 * iw, v0 * ih}, {u1 * iw, v1 * ih}, {u0 * iw, v1 * ih}};
     batch_.Add(texture, corners, uv, c);
     ++current_.quads;
+    current_.pixelsFilled += QuadArea(corners);
 }
 
 void CanvasRenderer::RadialQuads(SDL_Texture* texture, int texW, int texH, const Placement& p, float u0,
@@ -223,6 +231,12 @@ void CanvasRenderer::ClearAtlas() {
     ForgetAtlasPictures();
 }
 
+void CanvasRenderer::ForgetShelf(int shelf) {
+    for (PictureMap* map : {&texts_, &spritePictures_})
+        std::erase_if(
+            *map, [shelf](const auto& entry) { return !entry.second.own && entry.second.shelf == shelf; });
+}
+
 void CanvasRenderer::ForgetAtlasPictures() {
     for (PictureMap* map : {&texts_, &spritePictures_})
         std::erase_if(*map, [](const auto& entry) { return entry.second.own == nullptr; });
@@ -232,15 +246,22 @@ CanvasRenderer::Picture CanvasRenderer::Store(SDL_Surface* surface) {
     Picture pic;
     const bool fitsAtlas = surface->w <= atlas_.maxSize() / 2 && surface->h <= atlas_.maxSize() / 4;
     if (fitsAtlas && atlas_.ok()) {
-        if (atlas_.Insert(surface, pic.rect)) return pic;
+        if (atlas_.Insert(surface, pic.rect, &pic.shelf)) return pic;
+        batch_.Flush();
+        // Texts no recent frame drew make room before the atlas grows.
+        if (const int stale = atlas_.EvictStaleShelf(surface->h); stale >= 0) {
+            ForgetShelf(stale);
+            ++current_.shelvesEvicted;
+            if (atlas_.Insert(surface, pic.rect, &pic.shelf)) return pic;
+        }
         while (true) {
             batch_.Flush();
             if (!atlas_.Grow()) break;
             ForgetAtlasPictures();
-            if (atlas_.Insert(surface, pic.rect)) return pic;
+            if (atlas_.Insert(surface, pic.rect, &pic.shelf)) return pic;
         }
         ClearAtlas();
-        if (atlas_.Insert(surface, pic.rect)) return pic;
+        if (atlas_.Insert(surface, pic.rect, &pic.shelf)) return pic;
     }
     pic.own = SDL_CreateTextureFromSurface(renderer_, surface);
     if (pic.own) {
@@ -255,6 +276,7 @@ void CanvasRenderer::PictureQuad(const Picture& pic, const Placement& p, float x
                                  SDL_Color c, const Fill& fill) {
     SDL_Texture* texture = pic.own ? pic.own : atlas_.texture();
     if (!texture) return;
+    if (!pic.own) atlas_.Touch(pic.shelf);
     const int texW = pic.own ? pic.rect.w : atlas_.size(), texH = pic.own ? pic.rect.h : atlas_.size();
     const SDL_Rect& r = pic.rect;
     if (fill.radial && fill.amount < 1.f) {
@@ -285,6 +307,8 @@ void CanvasRenderer::Sprite(const Placement& p, std::string_view name, SDL_Color
             return;
         }
         const Picture stored = Store(surface);
+        // The texture holds the pixels now; an SVG's raster need not stay in memory too.
+        sprites_->DropRaster(name);
         pic = &spritePictures_.emplace(Key{std::string(name), pw, ph, 0, 0}, stored).first->second;
     }
     PictureQuad(*pic, p, 0, 0, p.width, p.height, tint, fill);

@@ -22,8 +22,10 @@ class SpriteStore;
 
 class CanvasRenderer {
   public:
-    // The atlas starts at the first size and doubles when full, up to the largest; only a full
-    // atlas of the largest size is cleared.
+    // The atlas starts at the first size. When it is full, the least recently used shelf of
+    // pictures that this frame has not drawn is emptied first (unless that keeps happening to the
+    // last frame's shelves: then the screen needs more); else the atlas doubles, up to the largest
+    // size; only a full atlas of the largest size is cleared.
     static constexpr int kAtlasSize = 2048;
     static constexpr int kFirstAtlasSize = 1024;
 
@@ -83,12 +85,14 @@ class CanvasRenderer {
         SDL_Rect rect{};
         SDL_Texture* own = nullptr;
         int generation = 0;
+        int shelf = -1;  // the atlas shelf holding it
         // Rows of a text's picture that its glyphs cover (inkTop > inkBottom: none).
         int inkTop = 0, inkBottom = -1;
     };
     using PictureMap = std::unordered_map<Key, Picture, KeyHash, KeyEq>;
 
-    // Places the surface (freed here) in the atlas, growing or else clearing it once when full.
+    // Copies the surface (the caller keeps it) into the atlas, making room when it is full (a stale
+    // shelf emptied, else a growth, else one clear), or into a texture of its own when too large.
     Picture Store(SDL_Surface* surface);
     const Picture* Find(PictureMap& map, const KeyView& key) const;
     // A text rasterised at a pixel size, from the cache or made now; null when nothing draws.
@@ -96,6 +100,8 @@ class CanvasRenderer {
     void ClearAtlas();
     // Drops the cache entries of pictures in the atlas (after a clear or a growth).
     void ForgetAtlasPictures();
+    // Drops the cache entries of pictures on an emptied atlas shelf.
+    void ForgetShelf(int shelf);
     void Quad(SDL_Texture* texture, int texW, int texH, const Placement& p, float x0, float y0, float x1,
               float y1, float u0, float v0, float u1, float v1, SDL_Color c, const Fill& fill);
     void RadialQuads(SDL_Texture* texture, int texW, int texH, const Placement& p, float u0, float v0,

@@ -53,6 +53,9 @@ struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
     int textsRasterised = 0;
+    int shelvesEvicted = 0;
+    double pixelsFilled = 0;  // output pixels the frame's quads cover, overlaps counted again  // atlas
+                              // shelves emptied of pictures no recent frame drew
 };
 
 }  // namespace tilefall

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/DataFolders.h"
 #include "engine/Log.h"
 
 namespace tilefall {
@@ -39,6 +40,9 @@ fs::path AnyFont(const std::vector<fs::path>& folders) {
 FontFiles FontFiles::Locate() {
     std::vector<fs::path> folders;
     if (const char* dir = std::getenv("TILEFALL_FONT_DIR"); dir && *dir) folders.emplace_back(dir);
+    // The fonts an installed game ships with it.
+    if (const fs::path installed = engine::DataFolders::Installed(); !installed.empty())
+        folders.push_back(installed / "fonts");
     folders.emplace_back("/usr/share/fonts/truetype/noto");
     folders.emplace_back("/usr/share/fonts/noto");
     folders.emplace_back("/usr/share/fonts/opentype/noto");

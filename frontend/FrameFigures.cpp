@@ -60,6 +60,7 @@ void FrameFigures::Report() const {
     std::printf("bench: first-present-ns %lld\n", static_cast<long long>(firstPresentNs_));
     std::printf("bench: frames %d cpu-ms-per-frame %.4f\n", measured_, cpuMs);
     std::printf("bench: peak-rss-kb %ld\n", usage.ru_maxrss);
+    std::printf("bench: fill-screens %.2f\n", fillScreens_);
     std::fflush(stdout);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/DataFolders.h"
 #include "engine/Log.h"
 
 namespace tilefall {
@@ -41,6 +42,8 @@ void PreferSoundServersWithoutHardware() {
 }  // namespace
 
 fs::path SdlAudioOutput::DefaultFolder() {
+    if (const fs::path installed = engine::DataFolders::Installed(); !installed.empty())
+        return installed / "content" / "sounds";
     fs::path folder = "content/sounds";
     if (char* base = SDL_GetBasePath()) {
         folder = fs::path(base) / "content" / "sounds";

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/DataFolders.h"
 #include "engine/Log.h"
 
 namespace tilefall {
@@ -28,6 +29,11 @@ SpriteStore::~SpriteStore() {
 
 std::vector<fs::path> SpriteStore::DefaultFolders() {
     std::vector<fs::path> folders;
+    if (const fs::path installed = engine::DataFolders::Installed(); !installed.empty()) {
+        for (const char* kind : {"sprites", "backgrounds", "pictures"})
+            folders.push_back(installed / "content" / kind);
+        return folders;
+    }
     if (char* base = SDL_GetBasePath()) {
         folders.push_back(fs::path(base) / "content" / "sprites");
         folders.push_back(fs::path(base) / "content" / "backgrounds");
@@ -102,6 +108,13 @@ SDL_Surface* SpriteStore::Get(std::string_view name, int pixelWidth, int pixelHe
     if (e.picture) SDL_FreeSurface(e.picture);
     e.picture = s;
     return s;
+}
+
+void SpriteStore::DropRaster(std::string_view name) {
+    auto it = entries_.find(name);
+    if (it == entries_.end() || !it->second.vector || !it->second.picture) return;
+    SDL_FreeSurface(it->second.picture);
+    it->second.picture = nullptr;
 }
 
 }  // namespace tilefall

@@ -26,6 +26,9 @@ class SpriteStore {
     // The picture for drawing at about pixelWidth x pixelHeight; owned by the store and valid until
     // the next call with the same name. Null when the sprite does not exist.
     SDL_Surface* Get(std::string_view name, int pixelWidth, int pixelHeight);
+    // Frees the rasterisation of a vector sprite once its pixels are copied elsewhere (the next Get
+    // draws it again); loaded rasters are kept.
+    void DropRaster(std::string_view name);
 
   private:
     struct Entry {

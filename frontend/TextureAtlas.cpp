@@ -60,7 +60,8 @@ bool TextureAtlas::Grow() {
 
 void TextureAtlas::Clear() {
     ++generation_;
-    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    shelves_.clear();
+    freeY_ = 0;
     if (!texture_) return;
     // Blank in strips: a whole atlas of zeros would be as large as the texture.
     constexpr int kStripRows = 64;
@@ -74,15 +75,31 @@ void TextureAtlas::Clear() {
 }
 
 void TextureAtlas::AddBuiltIns() {
+    // The masks fill shelves of their own that are never emptied (one, unless the atlas is narrow);
+    // a mask too large for the atlas is left out.
+    solid_ = {};
+    discs_ = {};
+    auto place = [this](SDL_Surface* surface, SDL_Rect& placed) {
+        if (!surface) return;
+        const int pw = surface->w + kPadding, ph = surface->h + kPadding;
+        if (shelves_.empty() || shelves_.back().used + pw > size_) {
+            if (!shelves_.empty()) freeY_ += shelves_.back().height;
+            shelves_.push_back(Shelf{freeY_, 0, 0, frame_, true});
+        }
+        Shelf& shelf = shelves_.back();
+        if (pw <= size_ && shelf.y + ph <= size_) {
+            placed = SDL_Rect{shelf.used + kPadding / 2, shelf.y + kPadding / 2, surface->w, surface->h};
+            shelf.used += pw;
+            shelf.height = std::max(shelf.height, ph);
+            Copy(surface, placed);
+        }
+        SDL_FreeSurface(surface);
+    };
     SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(white, nullptr, 0xFFFFFFFFu);
-    Insert(white, solid_);
-    SDL_FreeSurface(white);
-    for (size_t i = 0; i < kMaskRadii.size(); ++i) {
-        SDL_Surface* disc = MakeDisc(kMaskRadii[i]);
-        Insert(disc, discs_[i]);
-        SDL_FreeSurface(disc);
-    }
+    if (white) SDL_FillRect(white, nullptr, 0xFFFFFFFFu);
+    place(white, solid_);
+    for (size_t i = 0; i < kMaskRadii.size(); ++i) place(MakeDisc(kMaskRadii[i]), discs_[i]);
+    if (!shelves_.empty()) freeY_ += shelves_.back().height;
 }
 
 SDL_Rect TextureAtlas::DiscFor(float radiusPixels) const {
@@ -91,24 +108,76 @@ SDL_Rect TextureAtlas::DiscFor(float radiusPixels) const {
     return discs_.back();
 }
 
-bool TextureAtlas::Reserve(int w, int h, SDL_Rect& placed) {
-    const int pw = w + kPadding, ph = h + kPadding;
-    if (pw > size_ || ph > size_) return false;
-    if (shelfX_ + pw > size_) {
-        shelfY_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
+int TextureAtlas::ShelfFor(int pw, int ph) {
+    if (pw > size_ || ph > size_) return -1;
+    // The snuggest shelf with room, else a new shelf, else any shelf with room that is tall enough.
+    int best = -1, loose = -1;
+    for (size_t i = 0; i < shelves_.size(); ++i) {
+        const Shelf& s = shelves_[i];
+        if (s.height < ph || s.used + pw > size_) continue;
+        const int index = static_cast<int>(i);
+        if (s.height <= ph + ph / 2 + kPadding) {
+            if (best < 0 || s.height < shelves_[static_cast<size_t>(best)].height) best = index;
+        } else if (loose < 0 || s.height < shelves_[static_cast<size_t>(loose)].height) {
+            loose = index;
+        }
     }
-    if (shelfY_ + ph > size_) return false;
-    placed = SDL_Rect{shelfX_ + kPadding / 2, shelfY_ + kPadding / 2, w, h};
-    shelfX_ += pw;
-    shelfHeight_ = std::max(shelfHeight_, ph);
+    if (best >= 0) return best;
+    if (freeY_ + ph <= size_) {
+        shelves_.push_back(Shelf{freeY_, ph, 0, frame_, false});
+        freeY_ += ph;
+        return static_cast<int>(shelves_.size()) - 1;
+    }
+    return loose;
+}
+
+bool TextureAtlas::Reserve(int w, int h, SDL_Rect& placed, int& shelf) {
+    const int pw = w + kPadding, ph = h + kPadding;
+    shelf = ShelfFor(pw, ph);
+    if (shelf < 0) return false;
+    Shelf& s = shelves_[static_cast<size_t>(shelf)];
+    placed = SDL_Rect{s.used + kPadding / 2, s.y + kPadding / 2, w, h};
+    s.used += pw;
+    s.lastUse = frame_;
     return true;
 }
 
-bool TextureAtlas::Insert(SDL_Surface* surface, SDL_Rect& placed) {
+int TextureAtlas::EvictStaleShelf(int height) {
+    int chosen = -1;
+    for (size_t i = 0; i < shelves_.size(); ++i) {
+        const Shelf& s = shelves_[i];
+        if (s.pinned || s.used == 0 || s.height < height + kPadding || s.lastUse >= frame_) continue;
+        const Shelf* c = chosen < 0 ? nullptr : &shelves_[static_cast<size_t>(chosen)];
+        if (!c || s.lastUse < c->lastUse || (s.lastUse == c->lastUse && s.height < c->height))
+            chosen = static_cast<int>(i);
+    }
+    if (chosen < 0) return -1;
+    // Emptying shelves the last frame drew is right once, when the screen changes; in two frames
+    // running it means the screen's texts do not fit, and the atlas should grow instead.
+    if (shelves_[static_cast<size_t>(chosen)].lastUse == frame_ - 1) {
+        if (recentEvictionFrame_ == frame_ - 1) return -1;
+        recentEvictionFrame_ = frame_;
+    }
+    if (!texture_) return -1;
+    Shelf& s = shelves_[static_cast<size_t>(chosen)];
+    // Blank its rows, so that no old ink bleeds into the pictures placed next.
+    const std::vector<Uint32> blank(static_cast<size_t>(s.used) * static_cast<size_t>(s.height), 0u);
+    const SDL_Rect rows{0, s.y, s.used, s.height};
+    SDL_UpdateTexture(texture_, &rows, blank.data(), s.used * 4);
+    s.used = 0;
+    s.lastUse = frame_;
+    return chosen;
+}
+
+bool TextureAtlas::Insert(SDL_Surface* surface, SDL_Rect& placed, int* shelf) {
     if (!texture_ || !surface) return false;
-    if (!Reserve(surface->w, surface->h, placed)) return false;
+    int into = -1;
+    if (!Reserve(surface->w, surface->h, placed, into)) return false;
+    if (shelf) *shelf = into;
+    return Copy(surface, placed);
+}
+
+bool TextureAtlas::Copy(SDL_Surface* surface, const SDL_Rect& placed) {
     SDL_Surface* converted = surface;
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);

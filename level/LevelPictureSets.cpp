@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/DataFolders.h"
 #include "engine/Log.h"
 
 namespace tilefall {
@@ -64,7 +65,8 @@ const std::vector<std::string>& LevelPictureSets::Load(const std::filesystem::pa
 }
 
 std::filesystem::path LevelPictureSets::Root() {
-    return std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "pictures";
+    return engine::DataFolders::InstalledOr(
+        "content/pictures", std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "pictures");
 }
 
 }  // namespace tilefall

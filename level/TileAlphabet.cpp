@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/DataFolders.h"
 #include "engine/Log.h"
 #include "level/CodePoints.h"
 
@@ -69,7 +70,8 @@ const TileAlphabet* TileAlphabet::ForLanguage(const std::filesystem::path& root,
 }
 
 std::filesystem::path TileAlphabet::Root() {
-    return std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "alphabets";
+    return engine::DataFolders::InstalledOr(
+        "content/alphabets", std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "alphabets");
 }
 
 std::optional<char32_t> TileAlphabet::FirstForeign(std::u32string_view word) const {

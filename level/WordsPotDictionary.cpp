@@ -6,13 +6,11 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/DataFolders.h"
 #include "engine/Log.h"
 
 #ifndef TILEFALL_WORDS_DIR
 #define TILEFALL_WORDS_DIR ""
-#endif
-#ifndef TILEFALL_WORDS_INSTALL_DIR
-#define TILEFALL_WORDS_INSTALL_DIR ""
 #endif
 
 namespace tilefall {
@@ -78,9 +76,11 @@ WordsPotDictionary WordsPotDictionary::ForLanguage(const std::string& language,
 }
 
 std::vector<std::filesystem::path> WordsPotDictionary::Folders() {
+    // An installed game reads only its own lists; a build reads what it made.
+    if (const std::filesystem::path installed = engine::DataFolders::Installed(); !installed.empty())
+        return {installed / "words"};
     std::vector<std::filesystem::path> folders;
-    for (const char* folder : {TILEFALL_WORDS_DIR, TILEFALL_WORDS_INSTALL_DIR})
-        if (*folder) folders.emplace_back(folder);
+    if (*TILEFALL_WORDS_DIR) folders.emplace_back(TILEFALL_WORDS_DIR);
     return folders;
 }
 

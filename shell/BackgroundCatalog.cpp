@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/CanvasGroup.h"
+#include "engine/DataFolders.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -40,7 +41,8 @@ bool ParseHex(const std::string& hex, engine::Color& out) {
 std::filesystem::path BackgroundCatalog::DefaultFolder() {
     if (const char* dir = std::getenv("TILEFALL_CONTENT_DIR"); dir && *dir)
         return std::filesystem::path(dir) / "backgrounds";
-    return std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "backgrounds";
+    return engine::DataFolders::InstalledOr(
+        "content/backgrounds", std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "backgrounds");
 }
 
 bool BackgroundCatalog::ParseTheme(const std::string& text, const std::string& origin,

@@ -1,8 +1,9 @@
 // A bare SDL2 program drawing a screen like the game's play screen, as a yardstick for the game's
 // own frame cost (scripts/bench-frame): a full-screen background picture, 60 rounded tiles from
 // one atlas texture and 20 labels rasterised once into that atlas, with the game's window and
-// renderer flags and its pacing (about 60 frames a second when vsync does not pace). It uses only
-// SDL2 and SDL2_ttf and prints the same "bench: " lines as the game under TILEFALL_FORCE_REDRAW=1.
+// renderer flags, its linear filtering and its pacing (about 60 frames a second when vsync does not
+// pace). It uses only SDL2 and SDL2_ttf and prints the same "bench: " lines as the game under
+// TILEFALL_FORCE_REDRAW=1.
 //
 //   tilefall_bare_frame FONT.ttf SECONDS [WIDTHxHEIGHT]
 #include <SDL.h>
@@ -62,6 +63,8 @@ SDL_Texture* Background(SDL_Renderer* renderer, int w, int h) {
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
+    // Filtered as the game's pictures are.
+    if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }
 
@@ -110,6 +113,8 @@ int main(int argc, char** argv) {
     SDL_Texture* atlas =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlas, kAtlas);
     SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
+    // The game samples its atlas with linear filtering (its texts and masks are drawn scaled).
+    SDL_SetTextureScaleMode(atlas, SDL_ScaleModeLinear);
     std::vector<Uint32> blank(static_cast<size_t>(kAtlas) * kAtlas, 0u);
     SDL_UpdateTexture(atlas, nullptr, blank.data(), kAtlas * 4);
     SDL_Surface* tile = RoundedTile();
@@ -142,6 +147,7 @@ int main(int argc, char** argv) {
     const double start = Now();
     long long firstPresentNs = -1;
     double firstPresent = 0, cpuStart = -1, cpuLast = 0;
+    double fill = 0;  // pixels a frame covers
     int measured = 0;
     bool running = true;
     while (running && Now() - start < seconds) {
@@ -154,6 +160,7 @@ int main(int argc, char** argv) {
         SDL_RenderCopy(renderer, background, nullptr, nullptr);
         vertices.clear();
         indices.clear();
+        fill = static_cast<double>(pw) * ph;
         const float cell = pw / 10.f;
         const float t = static_cast<float>(loopStart - start);
         for (int i = 0; i < kTiles; ++i) {
@@ -161,6 +168,7 @@ int main(int argc, char** argv) {
             const SDL_FRect dst{(i % 10) * cell + 2, ph * 0.45f + (i / 10) * cell + wobble, cell - 4,
                                 cell - 4};
             Quad(vertices, indices, dst, tileRect, SDL_Color{250, 246, 238, 255});
+            fill += dst.w * dst.h;
         }
         for (int i = 0; i < kLabels; ++i) {
             const SDL_Rect& src = labels[static_cast<size_t>(i)];
@@ -168,6 +176,7 @@ int main(int argc, char** argv) {
             const SDL_FRect dst{(i % 2) * pw * 0.5f + 20, 40.f + (i / 2) * src.h * scale * 1.4f,
                                 src.w * scale, src.h * scale};
             Quad(vertices, indices, dst, src, SDL_Color{255, 255, 255, 255});
+            fill += dst.w * dst.h;
         }
         SDL_RenderGeometry(renderer, atlas, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
@@ -196,6 +205,7 @@ int main(int argc, char** argv) {
     std::printf("bench: frames %d cpu-ms-per-frame %.4f\n", measured,
                 measured > 0 ? (cpuLast - cpuStart) * 1000.0 / measured : 0.0);
     std::printf("bench: peak-rss-kb %ld\n", usage.ru_maxrss);
+    std::printf("bench: fill-screens %.2f\n", fill / (static_cast<double>(pw) * ph));
     SDL_DestroyTexture(background);
     SDL_DestroyTexture(atlas);
     TTF_CloseFont(font);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/DataFolders.h"
+
 namespace tilefall {
 
 namespace {
@@ -42,7 +44,8 @@ RemoteConfigData<>* RemoteConfigRegistry::Find(std::string_view groupName) const
 }
 
 std::filesystem::path RemoteConfigRegistry::DefaultConfigDir() {
-    return std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "config";
+    return engine::DataFolders::InstalledOr(
+        "content/config", std::filesystem::path(TILEFALL_SOURCE_DIR) / "content" / "config");
 }
 
 }  // namespace tilefall

@@ -19,6 +19,9 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Color kRed{220, 30, 30, 255};
 constexpr SDL_Color kInk{20, 20, 40, 255};
 constexpr SDL_Color kBar{0, 0, 0, 255};
+// Texts of one screen in the eviction test (200 x 23 pixels each): more than half of what a
+// 512-pixel atlas holds beside its masks.
+constexpr int kEvictionTexts = 8;
 
 bool Near(SDL_Color a, SDL_Color b, int tolerance = 6) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -210,6 +213,45 @@ TEST(CanvasRendererAtlasTest, AFullAtlasGrowsBeforeItIsCleared) {
     EXPECT_EQ(canvas.stats().textsRasterised, 0) << "the grown atlas keeps every text";
     EXPECT_TRUE(Near(out.PixelAt(100, 900), kRed)) << "the disc masks came along";
     for (int i : {0, 39}) {
+        int inked = 0;
+        for (int x = 0; x < 540; ++x) inked += Near(out.PixelAt(x, int((i + 0.5f) * 20)), kWhite, 40) ? 0 : 1;
+        EXPECT_GT(inked, 0) << "line " << i;
+    }
+}
+
+// Screens that each fit the first atlas but not together: changing screens empties the shelves
+// of the last screen's texts instead of growing the atlas, a screen's second frame rasterises
+// nothing, and a text drawn again after its shelf was emptied shows.
+TEST(CanvasRendererAtlasTest, TheLastScreensTextsMakeRoomBeforeTheAtlasGrows) {
+    OffscreenRenderer out(540, 960);
+    SdlFontService fonts;
+    CanvasRenderer canvas(out.renderer(), fonts, nullptr, 1024, 512);
+    auto screen = [&](char name) {
+        canvas.Begin(kWhite);
+        canvas.Rect(Placement::Box(100, 1700, 200, 200), kRed, 50.f);
+        for (int i = 0; i < kEvictionTexts; ++i)
+            canvas.Text(Placement::Box(0, 40.f * i, 400, 40),
+                        std::string("screen ") + name + " line " + std::to_string(i),
+                        TextStyle{FontWeight::Regular, 30.f}, kInk);
+        canvas.End();
+    };
+    int evicted = 0;
+    for (const char* names = "ABCA"; *names; ++names) {
+        const char name = *names;
+        screen(name);
+        if (names[1])
+            EXPECT_EQ(canvas.stats().textsRasterised, kEvictionTexts) << "screen " << name;
+        else
+            EXPECT_GT(canvas.stats().textsRasterised, 0) << "screen A's texts made room for the others";
+        evicted += canvas.stats().shelvesEvicted;
+        screen(name);
+        EXPECT_EQ(canvas.stats().textsRasterised, 0) << "screen " << name << " again";
+        EXPECT_EQ(canvas.stats().shelvesEvicted, 0);
+    }
+    EXPECT_GT(evicted, 0);
+    EXPECT_EQ(canvas.atlasSize(), 512) << "no growth for texts no screen shows any more";
+    EXPECT_TRUE(Near(out.PixelAt(100, 900), kRed)) << "the disc masks stay";
+    for (int i : {0, kEvictionTexts - 1}) {
         int inked = 0;
         for (int x = 0; x < 540; ++x) inked += Near(out.PixelAt(x, int((i + 0.5f) * 20)), kWhite, 40) ? 0 : 1;
         EXPECT_GT(inked, 0) << "line " << i;
