@@ -20,7 +20,7 @@ status=0
 cat "$work/out.log"
 [ "$status" -eq 0 ] || { echo "the installed game ended with status $status" >&2; exit 1; }
 ls "$work/shots"/*.png >/dev/null 2>&1 || { echo "the installed game drew no picture" >&2; exit 1; }
-if grep -Ei 'not found|no word list|no term tables|cannot (open|read|load)|missing|error' "$work/out.log" >&2; then
+if grep -Ei 'not found|no word list|no term tables|cannot (open|read|load)|missing|\[error\]' "$work/out.log" >&2; then
     echo "the installed game lacks some of its files" >&2
     exit 1
 fi

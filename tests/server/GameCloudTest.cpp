@@ -202,7 +202,16 @@ TEST_P(GameCloudTest, AFriendsRedemptionIsCollectedAtTheNextStartAndPaidOnce) {
     EXPECT_EQ(PlayfabManager::uuid(), gameCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, GameCloudTest, ::testing::ValuesIn(ServerRig::Engines()));
+// The rig starts its server as the fixture is made, so only the engines this run can reach.
+std::vector<std::string> ReachableEngines() {
+    std::vector<std::string> engines;
+    for (const std::string& engine : ServerRig::Engines())
+        if (ServerRig::Available(engine)) engines.push_back(engine);
+    return engines;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GameCloudTest, ::testing::ValuesIn(ReachableEngines()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace tilefall::test
