@@ -56,7 +56,7 @@ class VideoPlayerManager : public engine::Component {
     void OnVideoClick();
     void EndReached();
     // The game went to (true) or came back from (false) the background: coming back ends the video.
-    void OnApplicationPause(bool paused);
+    void OnApplicationPause(bool paused) override;
 
     bool isPlaying() const { return playing_; }
     bool isPrepared() const;
