@@ -37,6 +37,7 @@ std::unique_ptr<platform::Store> MakeStore() {
 
 GameWorld::GameWorld(platform::Analytics& sessionAnalytics) : analytics(sessionAnalytics) {
     config.LoadBuiltIns();
+    accessibility.Load();
     levelHolder.levelChangedEvent = &events.levelChanged;
     // The generator's early-level rules follow the normal level counter of the current language.
     config.gameplay.SetNormalLevelSource([this] { return levelNumbers.NormalLevelCounter(); });

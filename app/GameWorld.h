@@ -13,6 +13,7 @@
 
 #include "app/BoardAudioBridge.h"
 #include "app/GameContent.h"
+#include "core/AccessibilityOptions.h"
 #include "core/BackgroundInfoClass.h"
 #include "core/Events.h"
 #include "core/FirebaseServices.h"
@@ -61,6 +62,8 @@ struct GameWorld {
     GameWorld& operator=(const GameWorld&) = delete;
 
     Events events;
+    // Text size, colour-blind-safe states and reduced motion (read from the preferences).
+    AccessibilityOptions accessibility;
     UIColor uiColor;
     // The theme the scenes are built with: the stored background's (the built-in one without).
     BackgroundInfoClass theme;

@@ -106,7 +106,9 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
     const UIColor& theme = world.uiColor;
     auto& tints = parts.tints;
     const auto ink = &UIColor::letterColor;
-    engine::GameObject* panel = Ui::Centered(s, parts.object, "Card", 540, 960, 860, 960);
+    // Six rows: music, sound, usage data, then the comfort settings.
+    constexpr float kRowTop = 190, kRowStep = 150, kRowHeight = 130, kCloseY = 1185;
+    engine::GameObject* panel = Ui::Centered(s, parts.object, "Card", 540, 960, 860, 1330);
     ThemeTint::Keep(tints, *Ui::Paint(panel, {}, 48, true), theme, &UIColor::stackLetter_normal);
     engine::GameObject* title = Ui::Box(s, panel, "Title", 0, 50, 860, 110);
     ThemeTint::Keep(
@@ -116,45 +118,74 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
                    Ui::kBold),
         theme, ink);
 
-    auto row = [&](const std::string& rowName, std::string_view term, float top, const char* icon) {
-        engine::GameObject* r = Ui::Box(s, panel, rowName, 70, top, 720, 150);
+    auto rowBox = [&](const std::string& rowName, std::string_view term, int index, const char* icon) {
+        engine::GameObject* r = Ui::Box(s, panel, rowName, 70, kRowTop + kRowStep * index, 720, kRowHeight);
         ThemeTint::Keep(tints, *Ui::Paint(r, {}, 36), theme, &UIColor::stackLetter_normal, 0.06f);
-        engine::GameObject* glyph = Ui::Centered(s, r, "Glyph", 80, 75, 84, 84);
+        engine::GameObject* glyph = Ui::Centered(s, r, "Glyph", 80, kRowHeight / 2, 84, 84);
         auto* glyphImage = glyph->AddComponent<engine::Image>();
         glyphImage->SetSprite(icon);
         glyphImage->raycastTarget = false;
         ThemeTint::Keep(tints, *glyphImage, theme, ink);
-        engine::GameObject* label = Ui::Box(s, r, "Label", 150, 0, 340, 150);
-        ThemeTint::Keep(tints,
-                        *Ui::Label(s, label, "Text", I2Helper::FromTerm(std::string(term), false), 52, {},
-                                   Ui::kBold, engine::TextAnchor::MiddleLeft),
-                        theme, ink);
-        engine::GameObject* toggle = Ui::Centered(s, r, "Toggle", 600, 75, 180, 100);
+        engine::GameObject* label = Ui::Box(s, r, "Label", 150, 0, 340, kRowHeight);
+        engine::Text* text = Ui::Label(s, label, "Text", I2Helper::FromTerm(std::string(term), false), 50, {},
+                                       Ui::kBold, engine::TextAnchor::MiddleLeft);
+        // Long names in some languages are drawn smaller rather than cut.
+        text->SetAutoSize(true);
+        text->SetFontSizeRange(30, 50);
+        ThemeTint::Keep(tints, *text, theme, ink);
+        return r;
+    };
+    auto row = [&](const std::string& rowName, std::string_view term, int index, const char* icon) {
+        engine::GameObject* toggle =
+            Ui::Centered(s, rowBox(rowName, term, index, icon), "Toggle", 600, kRowHeight / 2, 170, 95);
         auto* image = toggle->AddComponent<engine::Image>();
         image->SetSprite("toggle_on");
         image->raycastTarget = true;
         return std::pair{toggle, image};
     };
-    auto [music, musicImage] = row("MusicRow", InterfaceTerms::Name("MenuSheet/Music"), 200, "icon_music");
-    auto [sound, soundImage] = row("SoundRow", InterfaceTerms::Name("MenuSheet/Sound"), 380, "icon_sound");
+    auto [music, musicImage] = row("MusicRow", InterfaceTerms::Name("MenuSheet/Music"), 0, "icon_music");
+    auto [sound, soundImage] = row("SoundRow", InterfaceTerms::Name("MenuSheet/Sound"), 1, "icon_sound");
     auto [analytics, analyticsImage] =
-        row("AnalyticsRow", InterfaceTerms::Name("MenuSheet/Analytics"), 560, "icon_analytics");
+        row("AnalyticsRow", InterfaceTerms::Name("MenuSheet/Analytics"), 2, "icon_analytics");
+    // The text size's button names the current size and steps to the next one.
+    engine::GameObject* sizeRow =
+        rowBox("TextSizeRow", InterfaceTerms::Name("MenuSheet/TextSize"), 3, "icon_text_size");
+    engine::GameObject* sizeButton = Ui::Centered(s, sizeRow, "Toggle", 600, kRowHeight / 2, 200, 95);
+    ThemeTint::Keep(tints, *Ui::Paint(sizeButton, {}, 47, true), theme, &UIColor::btnMenuColor);
+    engine::Text* sizeValue = Ui::Label(s, sizeButton, "Text", "", 40, {}, Ui::kBold);
+    sizeValue->SetAutoSize(true);
+    sizeValue->SetFontSizeRange(24, 40);
+    ThemeTint::Keep(tints, *sizeValue, theme, &UIColor::textColor);
+    auto [colourSafe, colourSafeImage] =
+        row("ColourSafeRow", InterfaceTerms::Name("MenuSheet/ColourSafe"), 4, "icon_colour_safe");
+    auto [motion, motionImage] =
+        row("ReducedMotionRow", InterfaceTerms::Name("MenuSheet/ReducedMotion"), 5, "icon_motion");
     parts.musicToggle = music->AddComponent<engine::Button>();
     parts.soundToggle = sound->AddComponent<engine::Button>();
     parts.analyticsToggle = analytics->AddComponent<engine::Button>();
+    parts.textSizeToggle = sizeButton->AddComponent<engine::Button>();
+    parts.colourSafeToggle = colourSafe->AddComponent<engine::Button>();
+    parts.reducedMotionToggle = motion->AddComponent<engine::Button>();
     // A right-to-left language reads the rows from the right: icon, label, then the switch, whose
     // "on" side is then its left.
     if (I2Helper::IsRTL()) {
         RightToLeftLayout::Mirror(*panel);
-        for (engine::Image* toggle : {musicImage, soundImage, analyticsImage})
+        for (engine::Image* toggle : {musicImage, soundImage, analyticsImage, colourSafeImage, motionImage})
             toggle->rectTransform().SetLocalScale({-1.f, 1.f});
     }
     parts.setting->musicBtn_image = musicImage;
     parts.setting->soundBtn_image = soundImage;
     parts.setting->analyticsBtn_image = analyticsImage;
+    parts.setting->colourSafeBtn_image = colourSafeImage;
+    parts.setting->reducedMotionBtn_image = motionImage;
+    parts.setting->textSizeValue_text = sizeValue;
+    parts.setting->textSizeNames = {
+        I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/TextSizeNormal")), false),
+        I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/TextSizeLarge")), false),
+        I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/TextSizeLarger")), false)};
     parts.setting->toggleSprite = {"toggle_off", "toggle_on"};
 
-    engine::GameObject* close = Ui::Centered(s, panel, "Close", 430, 840, 400, 140);
+    engine::GameObject* close = Ui::Centered(s, panel, "Close", 430, kCloseY, 400, 140);
     ThemeTint::Keep(tints, *Ui::Paint(close, {}, 70, true), theme, &UIColor::btnMenuColor);
     ThemeTint::Keep(
         tints,
@@ -167,7 +198,7 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
     // The social page and the web page, round buttons either side of Close (hidden until the
     // menu opens with a link for them).
     auto link = [&](const std::string& linkName, float x, const char* icon) {
-        engine::GameObject* b = Ui::Centered(s, panel, linkName, x, 840, 130, 130);
+        engine::GameObject* b = Ui::Centered(s, panel, linkName, x, kCloseY, 130, 130);
         ThemeTint::Keep(tints, *Ui::Paint(b, {}, 65, true), theme, &UIColor::btnMenuColor);
         Icon(s, b, icon, 72, world, tints);
         b->SetActive(false);

@@ -41,6 +41,9 @@ struct SettingParts {
     engine::Button* musicToggle = nullptr;
     engine::Button* soundToggle = nullptr;
     engine::Button* analyticsToggle = nullptr;
+    engine::Button* textSizeToggle = nullptr;
+    engine::Button* colourSafeToggle = nullptr;
+    engine::Button* reducedMotionToggle = nullptr;
     engine::Button* close = nullptr;
     engine::Button* scrim = nullptr;
     engine::Button* socialPage = nullptr;  // Button_insta

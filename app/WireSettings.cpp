@@ -18,6 +18,7 @@ void WireSettings(MainSceneParts& p, GameWorld& world) {
     setting->helpButton_data = &world.config.helpButton;
     setting->storeInfo_data = &world.config.storeInfo;
     setting->analytics = &world.analytics;
+    setting->accessibility = &world.accessibility;
     p.setting.openSound->audio = &world.audioService;
     BasicButtons* open = p.managers.openSetting;
     open->buttonManager_script = p.managers.buttons;
@@ -27,6 +28,10 @@ void WireSettings(MainSceneParts& p, GameWorld& world) {
     Presses::Click(world.audioService, p.setting.musicToggle, [setting] { setting->Music_set(); });
     Presses::Click(world.audioService, p.setting.soundToggle, [setting] { setting->Sound_set(); });
     Presses::Click(world.audioService, p.setting.analyticsToggle, [setting] { setting->Analytics_set(); });
+    Presses::Click(world.audioService, p.setting.textSizeToggle, [setting] { setting->TextSize_next(); });
+    Presses::Click(world.audioService, p.setting.colourSafeToggle, [setting] { setting->ColourSafe_set(); });
+    Presses::Click(world.audioService, p.setting.reducedMotionToggle,
+                   [setting] { setting->ReducedMotion_set(); });
     Presses::Click(world.audioService, p.setting.close, [setting] { setting->Menu_Close(); });
     Presses::Click(world.audioService, p.setting.scrim, [setting] { setting->Menu_Close(); });
     Presses::Click(world.audioService, p.setting.socialPage, [setting] { setting->Button_insta(); });

@@ -3,12 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "core/AccessibilityOptions.h"
 #include "core/config/HelpButton_RemoteConfigData.h"
 #include "core/config/StoreInfo.h"
 #include "engine/AppServices.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "shell/AnalyticsChoice.h"
 #include "shell/AudioManager.h"
 #include "shell/AudioServiceSlot.h"
@@ -69,6 +71,31 @@ void Setting::Refresh() {
     if (musicBtn_image) musicBtn_image->SetSprite(toggleSprite[AudioManager::isMusic_on() ? 1 : 0]);
     if (soundBtn_image) soundBtn_image->SetSprite(toggleSprite[AudioManager::isSound_on() ? 1 : 0]);
     if (analyticsBtn_image) analyticsBtn_image->SetSprite(toggleSprite[AnalyticsChoice::IsOn() ? 1 : 0]);
+    if (!accessibility) return;
+    if (textSizeValue_text)
+        textSizeValue_text->SetText(textSizeNames[static_cast<int>(accessibility->textSize())]);
+    if (colourSafeBtn_image)
+        colourSafeBtn_image->SetSprite(toggleSprite[accessibility->colourSafe() ? 1 : 0]);
+    if (reducedMotionBtn_image)
+        reducedMotionBtn_image->SetSprite(toggleSprite[accessibility->reducedMotion() ? 1 : 0]);
+}
+
+void Setting::TextSize_next() {
+    if (!accessibility) return engine::Log::Warning("Setting: no comfort settings to change");
+    accessibility->NextTextSize();
+    Refresh();
+}
+
+void Setting::ColourSafe_set() {
+    if (!accessibility) return engine::Log::Warning("Setting: no comfort settings to change");
+    accessibility->SetColourSafe(!accessibility->colourSafe());
+    Refresh();
+}
+
+void Setting::ReducedMotion_set() {
+    if (!accessibility) return engine::Log::Warning("Setting: no comfort settings to change");
+    accessibility->SetReducedMotion(!accessibility->reducedMotion());
+    Refresh();
 }
 
 void Setting::Analytics_set() {

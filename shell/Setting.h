@@ -1,7 +1,7 @@
 #pragma once
-// The settings menu: music, sound and analytics switches (kept in the preferences), the social
-// page and the
-// game's web page. The two link buttons show only while their configured link is a web address
+// The settings menu: music, sound and analytics switches (kept in the preferences), the comfort
+// settings (text size, colour-blind-safe states, reduced motion), the social page and the game's
+// web page. The two link buttons show only while their configured link is a web address
 // (http or https); the links are read each time the menu opens.
 #include <array>
 #include <string>
@@ -12,6 +12,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace platform {
@@ -20,6 +21,7 @@ class Analytics;
 
 namespace tilefall {
 
+class AccessibilityOptions;
 class AudioManager;
 class AudioServiceSlot;
 class ButtonManager;
@@ -38,6 +40,12 @@ class Setting : public engine::Component {
     // The analytics the switch turns on and off.
     platform::Analytics* analytics = nullptr;
     std::array<std::string, 2> toggleSprite;  // [0] off, [1] on
+    // The comfort settings: the text size's button shows the name of the current size.
+    AccessibilityOptions* accessibility = nullptr;
+    engine::Ref<engine::Text> textSizeValue_text;
+    std::array<std::string, 3> textSizeNames;  // normal, large, larger (display-ready)
+    engine::Ref<engine::Image> colourSafeBtn_image;
+    engine::Ref<engine::Image> reducedMotionBtn_image;
     // The links: the social page is the hints group's instagramLink (the page a shared picture
     // links to), the web page the store group's homePageLink.
     const HelpButton_RemoteConfigData* helpButton_data = nullptr;
@@ -51,6 +59,9 @@ class Setting : public engine::Component {
     void Music_set();
     void Sound_set();
     void Analytics_set();
+    void TextSize_next();
+    void ColourSafe_set();
+    void ReducedMotion_set();
     void Menu_Close();
     void Button_insta();
     void Button_home();

@@ -58,7 +58,7 @@ TEST_P(RightToLeftLayoutTest, SettingsRowsReadFromTheLanguagesSide) {
     LaunchToMainMenu(GetParam().name);
     Tap(Find("SettingButton"));
     Run(0.8);
-    for (const char* name : {"MusicRow", "SoundRow"}) {
+    for (const char* name : {"MusicRow", "SoundRow", "ColourSafeRow", "ReducedMotionRow"}) {
         engine::GameObject* row = Find(name);
         ASSERT_NE(row, nullptr);
         const Span glyph = SpanOf(Child(row, "Glyph")->rect());
