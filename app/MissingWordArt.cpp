@@ -7,6 +7,7 @@
 #include "app/ThemeTint.h"
 #include "app/Ui.h"
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
@@ -25,6 +26,7 @@ MissingWordParts MissingWordArt::Build(engine::Scene& s, engine::GameObject* scr
     engine::GameObject* control = Ui::Box(s, parts.object, "ReportControl", 836, 12, 204, 76);
     parts.control = control;
     parts.report->control = control;
+    parts.report->fade = control->AddComponent<engine::CanvasGroup>();
     engine::GameObject* edge = Ui::Fill(s, control, "Edge");
     ThemeTint::Keep(parts.tints, *Ui::Paint(edge, {}, 38, true), world.uiColor,
                     &UIColor::wordHolder_LayerBack);

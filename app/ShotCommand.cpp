@@ -263,6 +263,8 @@ int RunShot(const ShotOptions& o) {
         return Fail("--dialog info|name goes with --menu tournament");
     if (o.wrong && o.menu != "game") return Fail("--wrong goes with --menu game");
     if (!o.report.empty() && o.menu != "game") return Fail("--report offer|sent goes with --menu game");
+    if (!o.report.empty() && o.level < 2)
+        return Fail("--report needs --level 2 or later (the guided first level takes only its own words)");
     if (o.words < 0 || (o.words > 0 && o.menu != "game")) return Fail("--words N goes with --menu game");
     if (o.pick && o.menu != "dailyReward") return Fail("--pick goes with --menu dailyReward");
     if (std::string msgMessage; !ShotInvite::Accepts(o.menu, o.msg, msgMessage)) return Fail(msgMessage);

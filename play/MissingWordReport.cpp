@@ -1,5 +1,8 @@
 #include "play/MissingWordReport.h"
 
+#include <algorithm>
+
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -23,6 +26,7 @@ void MissingWordReport::UnknownWord(const std::string& word, LevelType type, int
     level_ = level;
     left_ = kOfferSeconds;
     offered_ = true;
+    if (fade) fade->SetAlpha(0.f);
     if (control) control->SetActive(true);
 }
 
@@ -45,7 +49,15 @@ void MissingWordReport::Report() {
 void MissingWordReport::Update() {
     if (!offered_) return;
     left_ -= engine::Time::deltaTime();
-    if (left_ <= 0.f) Withdraw();
+    if (left_ <= 0.f) {
+        Withdraw();
+        return;
+    }
+    if (!fade) return;
+    const float in = (kOfferSeconds - left_) / kFadeInSeconds;
+    const float out = left_ / kFadeOutSeconds;
+    const float alpha = std::clamp(std::min(in, out), 0.f, 1.f);
+    if (alpha != fade->alpha()) fade->SetAlpha(alpha);
 }
 
 void MissingWordReport::Withdraw() {

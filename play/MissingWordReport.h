@@ -8,8 +8,9 @@
 #include "engine/Component.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
-}
+}  // namespace engine
 
 namespace platform {
 class Analytics;
@@ -23,9 +24,13 @@ class MissingWordReport : public engine::Component, public BoardMissingWord {
   public:
     static constexpr float kOfferSeconds = 4.f;
     static constexpr const char* kEvent = "missingWord";
+    // The control comes in and goes out with short fades inside its time.
+    static constexpr float kFadeInSeconds = 0.15f;
+    static constexpr float kFadeOutSeconds = 0.3f;
 
     // Set when the scene is built.
     engine::GameObject* control = nullptr;  // shown while a report is offered
+    engine::CanvasGroup* fade = nullptr;    // on the control; may be left unset
     platform::Analytics* analytics = nullptr;
     Toast* toast = nullptr;
 
