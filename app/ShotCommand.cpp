@@ -63,8 +63,7 @@ struct ShotOptions {
     std::string advert;    // a test advert over the screen: banner, interstitial or rewarded
     std::string msg;       // on the message dialog: its key (ShotInvite)
     std::string share;     // on the game screen: press the share button, the story's capture to this file
-    std::string
-        report;  // on the game screen: drag a word the game does not know ("offer"), and report it ("sent")
+    std::string report;    // on the game screen: "offer" drags an unknown word, "sent" also reports it
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
