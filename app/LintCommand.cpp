@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/BoardBuilder.h"
 #include "app/Commands.h"
+#include "app/MissingWordListing.h"
 #include "board/StackBoardController.h"
 #include "core/config/DailyGame_RemoteConfigData.h"
 #include "core/config/RemoteConfigRegistry.h"
@@ -26,6 +28,7 @@ namespace {
 
 struct LintOptions {
     std::string lang;
+    std::optional<std::string> reports;  // a data folder whose missing-word reports are listed instead
     std::string data =
         engine::DataFolders::InstalledOr("content", std::string(TILEFALL_SOURCE_DIR) + "/content").string();
 };
@@ -52,6 +55,7 @@ std::string Row(const std::string& language, const std::string& sheet, const std
 
 int Run(const LintOptions& o) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    if (o.reports) return MissingWordListing::Print(*o.reports, std::cout, std::cerr);
     std::error_code ec;
     if (!std::filesystem::is_directory(o.data, ec))
         return Fail("the content folder " + o.data + " does not exist");
@@ -101,6 +105,8 @@ void AddLintCommand(CLI::App& app, int& exitCode) {
     o = LintOptions{};
     cmd->add_option("--lang", o.lang, "Only this language (name or code)");
     cmd->add_option("--data", o.data, "Content folder (default: the game's content/)");
+    cmd->add_option("--reports", o.reports,
+                    "List the missing words reported in this data folder instead (language, level, word)");
     cmd->callback([options, &exitCode] { exitCode = Run(*options); });
 }
 

@@ -62,6 +62,7 @@ void BuildMainScene(engine::Scene& s, GameWorld& world) {
     canvas->rect().Stretch();
     parts.backgrounds = BackgroundArt::BuildHolder(s, canvas);
     parts.game = GameScreenArt::BuildGameScreen(s, canvas, world);
+    parts.missingWord = MissingWordArt::Build(s, parts.game.object, world);
     parts.hints = HintBarArt::BuildHintBar(s, parts.game.object, world);
     parts.wordsPot = WordsPotArt::BuildButton(s, parts.hints.object, world);
     parts.services = ServicesArt::Build(s, parts.hints.object, world);

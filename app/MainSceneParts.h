@@ -16,6 +16,7 @@
 #include "app/LanguageMenuArt.h"
 #include "app/LevelListArt.h"
 #include "app/MainMenuArt.h"
+#include "app/MissingWordArt.h"
 #include "app/RateUsArt.h"
 #include "app/RewardBarArt.h"
 #include "app/SafeAreaArt.h"
@@ -51,6 +52,7 @@ struct MainSceneParts {
     SafeAreaParts safeArea;
     BackgroundParts backgrounds;
     GameScreenParts game;
+    MissingWordParts missingWord;
     HintBarParts hints;
     WordsPotParts wordsPot;
     PraiseToastParts praise;

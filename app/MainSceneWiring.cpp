@@ -8,6 +8,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireSettings(parts, world);
     WireLevelFlow(parts, world);
     WireBoards(parts, world);
+    WireMissingWord(parts, world);
     WireHints(parts, world);
     WireWordsPot(parts, world);
     WireCoins(parts, world);

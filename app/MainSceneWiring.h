@@ -23,6 +23,8 @@ void WireSettings(MainSceneParts& parts, GameWorld& world);
 void WireLevelFlow(MainSceneParts& parts, GameWorld& world);
 // The stack board, the top board, the selection display and the subject banner.
 void WireBoards(MainSceneParts& parts, GameWorld& world);
+// The missing-word report: the board's unknown words, the report control and its press.
+void WireMissingWord(MainSceneParts& parts, GameWorld& world);
 // The hint bar and its hints.
 void WireHints(MainSceneParts& parts, GameWorld& world);
 // The words pot: the board's pot, the pot button with its gauge and menu.

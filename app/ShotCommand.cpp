@@ -22,6 +22,7 @@
 #include "app/ShotDaily.h"
 #include "app/ShotInvite.h"
 #include "app/TournamentShots.h"
+#include "app/UnknownWordFinder.h"
 #include "app/WordsPotShot.h"
 #include "board/StackBoardController.h"
 #include "board/WordObjectArray.h"
@@ -32,6 +33,7 @@
 #include "level/LevelList.h"
 #include "play/HelpButtonManager.h"
 #include "play/ImageToastManager.h"
+#include "play/MissingWordReport.h"
 #include "play/Toast.h"
 #include "play/TutorialManager.h"
 #include "shell/ButtonManager.h"
@@ -61,6 +63,7 @@ struct ShotOptions {
     std::string advert;    // a test advert over the screen: banner, interstitial or rewarded
     std::string msg;       // on the message dialog: its key (ShotInvite)
     std::string share;     // on the game screen: press the share button, the story's capture to this file
+    std::string report;    // on the game screen: "offer" drags an unknown word, "sent" also reports it
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -159,6 +162,26 @@ bool ShowWrongWord(HeadlessGame& game) {
     return true;
 }
 
+// Drags three tiles that spell no known word, which offers the report control; "sent" presses it.
+bool ShowMissingWordReport(HeadlessGame& game, const std::string& step) {
+    StackBoardController* board = game.Board();
+    engine::GameObject* row = game.Find("MissingWord");
+    MissingWordReport* report = row ? row->GetComponent<MissingWordReport>() : nullptr;
+    if (!board || !board->wordsPotHolder || !report) return false;
+    const auto word = UnknownWordFinder::Find(*board, *board->wordsPotHolder);
+    if (!word) return false;
+    VisibleWord drag;
+    drag.visibleCells = word->cells;
+    game.Drag(drag);
+    game.RunFor(0.3);
+    if (!report->Offered()) return false;
+    if (step == "sent") {
+        game.Tap(report->control);
+        game.RunFor(0.6);
+    }
+    return true;
+}
+
 // Finds readable words until `left` board words remain.
 bool LeaveWords(HeadlessGame& game, int left) {
     return game.RunUntil(
@@ -232,12 +255,15 @@ int RunShot(const ShotOptions& o) {
         return Fail(
             "--toast wants a toast kind (shopDone, rewardRecieved, rateDone, adMaxReached, "
             "dailyGameLock, autoShuffled, noShuffle, notEnoughCoins, saveFailing, storeUnavailable, "
-            "purchasePending), got \"" +
+            "purchasePending, inviteShared, missingWordReported), got \"" +
             o.toast + "\"");
     if (o.praise && o.menu != "game") return Fail("--praise goes with --menu game");
     if (!o.dialog.empty() && (o.menu != "tournament" || (o.dialog != "info" && o.dialog != "name")))
         return Fail("--dialog info|name goes with --menu tournament");
     if (o.wrong && o.menu != "game") return Fail("--wrong goes with --menu game");
+    if (!o.report.empty() && o.menu != "game") return Fail("--report offer|sent goes with --menu game");
+    if (!o.report.empty() && o.level < 2)
+        return Fail("--report needs --level 2 or later (the guided first level takes only its own words)");
     if (o.words < 0 || (o.words > 0 && o.menu != "game")) return Fail("--words N goes with --menu game");
     if (o.pick && o.menu != "dailyReward") return Fail("--pick goes with --menu dailyReward");
     if (std::string msgMessage; !ShotInvite::Accepts(o.menu, o.msg, msgMessage)) return Fail(msgMessage);
@@ -324,6 +350,8 @@ int RunShot(const ShotOptions& o) {
     if (o.words > 0 && !FindWords(game, o.words)) return Fail("no word to find on this level");
     if (o.praise && !ShowPraise(game)) return Fail("no word to find on this level");
     if (o.wrong && !ShowWrongWord(game)) return Fail("no word to drag on this level");
+    if (!o.report.empty() && !ShowMissingWordReport(game, o.report))
+        return Fail("no unknown word to report on this level");
     if (o.wordsLeft >= 0 && !LeaveWords(game, o.wordsLeft)) return Fail("the words could not be found");
     if (o.shuffle) {
         engine::GameObject* bar = game.Find("HintBar");
@@ -365,6 +393,9 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--toast", options->toast, "Show a message toast: KIND or KIND:TEXT (TEXT replaces 010)");
     cmd->add_flag("--praise", options->praise, "With --menu game: find a word, with the praise toast");
     cmd->add_flag("--wrong", options->wrong, "With --menu game: release a wrong word");
+    cmd->add_option("--report", options->report,
+                    "With --menu game: drag a word the game does not know (offer), and report it (sent)")
+        ->check(CLI::IsMember({"offer", "sent"}));
     cmd->add_option("--words-left", options->wordsLeft,
                     "With --menu game: find words until this many are left");
     cmd->add_flag("--shuffle", options->shuffle, "With --menu game: press the shuffle hint");

@@ -104,7 +104,8 @@ MessageToastParts ToastArt::BuildMessageToast(engine::Scene& s, engine::GameObje
         {ToastEnum::saveFailing, std::string(InterfaceTerms::Name("ToastSheet/SaveFailing"))},
         {ToastEnum::storeUnavailable, std::string(InterfaceTerms::Name("ToastSheet/StoreUnavailable"))},
         {ToastEnum::purchasePending, std::string(InterfaceTerms::Name("ToastSheet/PurchasePending"))},
-        {ToastEnum::inviteShared, std::string(InterfaceTerms::Name("ToastSheet/InviteShared"))}};
+        {ToastEnum::inviteShared, std::string(InterfaceTerms::Name("ToastSheet/InviteShared"))},
+        {ToastEnum::missingWordReported, std::string(InterfaceTerms::Name("ToastSheet/WordReported"))}};
     parts.autoShuffled = parts.object->AddComponent<EventToast>();
     parts.autoShuffled->toast = parts.toast;
     parts.autoShuffled->kind = ToastEnum::autoShuffled;

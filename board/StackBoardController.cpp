@@ -5,6 +5,7 @@
 
 #include "board/BoardAudio.h"
 #include "board/BoardLetters.h"
+#include "board/BoardMissingWord.h"
 #include "board/BoardPotLetters.h"
 #include "board/BoardSelectionDisplay.h"
 #include "board/BoardTutorial.h"
@@ -114,6 +115,7 @@ void StackBoardController::OnCellTouchDown(StackCell* stackCell) {
     touchPointStart = stackCell->center();
     touchedCell = stackCell->gridCell;
     touchDown = true;
+    if (missingWord) missingWord->DragStarted();
 }
 
 // ---- building ----
@@ -324,6 +326,10 @@ void StackBoardController::judgeSelection() {
         if (selectedWordController) selectedWordController->wrongWord();
         const bool vertical = touchedWord[0]->row() != touchedWord[1]->row();
         for (StackCell* cell : touchedWord) cell->OnWordFinished(vertical);
+        const bool levelWord =
+            std::find(lv.stackWords.begin(), lv.stackWords.end(), text) != lv.stackWords.end();
+        if (missingWord && touchedWord.size() >= BoardMissingWord::kMinLetters && !potValue && !levelWord)
+            missingWord->UnknownWord(text, lv.typeInPlay(), lv.levelNumber);
     } else {
         if (selectedWordController) selectedWordController->oneLetter();
         for (StackCell* cell : touchedWord) cell->OnOneLetter();

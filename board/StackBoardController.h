@@ -28,6 +28,7 @@ namespace tilefall {
 
 class AddPointsEvent;
 class BoardAudio;
+class BoardMissingWord;
 class BoardPotLetters;
 class BoardTutorial;
 class BoardWordsPot;
@@ -59,6 +60,8 @@ class StackBoardController : public engine::Component {
     BoardSelectionDisplay* selectedWordController = nullptr;
     StackCellShadow* stackCellShadow = nullptr;
     BoardWordsPot* wordsPotHolder = nullptr;
+    // Hears of the words of three letters or more the board knows nothing of; may be left unset.
+    BoardMissingWord* missingWord = nullptr;
     engine::GameObject* animatedLetterParent = nullptr;
     // Makes the flying letters of words-pot words (the letter animations).
     BoardPotLetters* potLetters = nullptr;

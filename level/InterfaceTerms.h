@@ -98,6 +98,7 @@ inline constexpr auto kAll = std::to_array<std::string_view>({
     "ToastSheet/StoreUnavailable",
     "ToastSheet/PurchasePending",
     "ToastSheet/InviteShared",
+    "ToastSheet/WordReported",
     // the invite screen and the message dialog
     "MenuSheet/InviteTitle",
     "MenuSheet/InviteContent",
@@ -112,6 +113,8 @@ inline constexpr auto kAll = std::to_array<std::string_view>({
     "MenuSheet/InviteRewardContent",
     "MenuSheet/InviteRewardButton",
     "MenuSheet/Coins",
+    // the missing-word report's control
+    "MenuSheet/ReportWord",
     "UISheet/msgMenu_title",
     "UISheet/msgMenu_content",
     "UISheet/msgMenu_btn",

@@ -28,6 +28,8 @@ std::string_view ToString(ToastEnum kind) {
             return "purchasePending";
         case ToastEnum::inviteShared:
             return "inviteShared";
+        case ToastEnum::missingWordReported:
+            return "missingWordReported";
     }
     return "unknown";
 }

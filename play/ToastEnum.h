@@ -24,10 +24,12 @@ enum class ToastEnum {
     purchasePending = 10,
     // An invitation was put on the clipboard and its picture saved ("010": the picture's file).
     inviteShared = 11,
+    // The player reported a word the board did not know.
+    missingWordReported = 12,
 };
 
 // The last kind, for loops over all of them.
-inline constexpr ToastEnum kLastToastKind = ToastEnum::inviteShared;
+inline constexpr ToastEnum kLastToastKind = ToastEnum::missingWordReported;
 
 std::string_view ToString(ToastEnum kind);
 
