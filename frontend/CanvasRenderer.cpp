@@ -13,10 +13,19 @@ float Length(SDL_FPoint v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
 
-// The area of a convex quad, in pixels.
-float QuadArea(const SDL_FPoint (&q)[4]) {
-    const float ax = q[2].x - q[0].x, ay = q[2].y - q[0].y, bx = q[3].x - q[1].x, by = q[3].y - q[1].y;
-    return std::abs(ax * by - ay * bx) * 0.5f;
+// Whether every pixel of the surface is fully opaque.
+bool Opaque(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return true;
+    if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+    const Uint32 alpha = surface->format->Amask;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w && opaque; ++x) opaque = (row[x] & alpha) == alpha;
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
 }
 }  // namespace
 
@@ -32,7 +41,17 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SdlFontService& fonts, Sp
       fonts_(fonts),
       sprites_(sprites),
       atlas_(renderer, std::min(firstAtlasSize, atlasSize), atlasSize),
-      batch_(renderer) {
+      batch_(renderer),
+      quads_(renderer, batch_) {
+    // OpenGL interpolates texture coordinates finely enough for a rectangle cut into pieces to
+    // look as it did whole, and a software rasteriser behind it fills a plain colour for less
+    // than a sampled texel.
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+        std::string_view(info.name).starts_with("opengl")) {
+        quads_.SetUntexturedFills(true);
+        quads_.SetCutRectangles(true);
+    }
     texts_.reserve(512);
     spritePictures_.reserve(64);
 }
@@ -53,13 +72,17 @@ void CanvasRenderer::Begin(SDL_Color background, SDL_Color barColor) {
     viewport_ = Viewport::Fit(w, h);
     current_ = FrameStats{};
     batch_.ResetCount();
+    quads_.ResetFigures();
     atlas_.NextFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, barColor.r, barColor.g, barColor.b, barColor.a);
     SDL_RenderClear(renderer_);
     batch_.NoteDrawCall();
+    // Quads without a texture blend as the textured ones do.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const SDL_Rect canvas = CanvasPixels();
-    SDL_RenderSetClipRect(renderer_, &canvas);
+    quads_.SetClip(canvas);
+    clip_ = canvas;
     clipped_ = false;
     // The clear has painted the canvas already when it is the bars' colour.
     const bool painted = background.r == barColor.r && background.g == barColor.g &&
@@ -84,22 +107,23 @@ void CanvasRenderer::SetClip(bool on, float x, float y, float w, float h) {
         if (!SDL_IntersectRect(&canvas, &box, &wanted)) wanted = SDL_Rect{canvas.x, canvas.y, 0, 0};
     }
     if (on == clipped_ && (!on || SDL_RectEquals(&wanted, &clip_))) return;
-    batch_.Flush();
     clipped_ = on;
     clip_ = wanted;
-    SDL_RenderSetClipRect(renderer_, &wanted);
+    quads_.SetClip(wanted);
 }
 
 void CanvasRenderer::End() {
-    batch_.Flush();
+    quads_.Submit();
     SDL_RenderSetClipRect(renderer_, nullptr);
     current_.drawCalls = batch_.drawCalls();
+    current_.pixelsFilled = quads_.pixelsFilled();
+    current_.quadsHidden = quads_.quadsHidden();
     stats_ = current_;
 }
 
 void CanvasRenderer::Quad(SDL_Texture* texture, int texW, int texH, const Placement& p, float x0, float y0,
                           float x1, float y1, float u0, float v0, float u1, float v1, SDL_Color c,
-                          const Fill& fill) {
+                          const Fill& fill, FrameQuads::Sampling sampling) {
     float cx0 = 0, cy0 = 0, cx1 = p.width, cy1 = p.height;
     const float amount = std::clamp(fill.amount, 0.f, 1.f);
     if (amount < 1.f) {
@@ -135,9 +159,10 @@ void CanvasRenderer::Quad(SDL_Texture* texture, int texW, int texH, const Placem
         for (SDL_FPoint& corner : corners) corner = {std::round(corner.x), std::round(corner.y)};
     const float iw = 1.f / texW, ih = 1.f / texH;
     const SDL_FPoint uv[4] = {{u0 * iw, v0 * ih}, {u1 * iw, v0 * ih}, {u1 * iw, v1 * ih}, {u0 * iw, v1 * ih}};
-    batch_.Add(texture, corners, uv, c);
+    // The atlas sampled at one point is its white square or a mask's centre: one opaque texel.
+    const bool opaqueTexel = texture == atlas_.texture() && u0 == u1 && v0 == v1;
+    quads_.Add(texture, corners, uv, c, p.axisAligned(), opaqueTexel, sampling);
     ++current_.quads;
-    current_.pixelsFilled += QuadArea(corners);
 }
 
 void CanvasRenderer::RadialQuads(SDL_Texture* texture, int texW, int texH, const Placement& p, float u0,
@@ -169,7 +194,7 @@ void CanvasRenderer::RadialQuads(SDL_Texture* texture, int texW, int texH, const
             uv[k] = {(u0 + (u1 - u0) * local[k].x / p.width) / texW,
                      (v0 + (v1 - v0) * local[k].y / p.height) / texH};
         }
-        batch_.Add(texture, corners, uv, c);
+        quads_.Add(texture, corners, uv, c, false, false);
         ++current_.quads;
         previous = next;
     }
@@ -226,7 +251,7 @@ const CanvasRenderer::Picture* CanvasRenderer::Find(PictureMap& map, const KeyVi
 }
 
 void CanvasRenderer::ClearAtlas() {
-    batch_.Flush();
+    quads_.Submit();
     atlas_.Clear();
     ForgetAtlasPictures();
 }
@@ -247,7 +272,6 @@ CanvasRenderer::Picture CanvasRenderer::Store(SDL_Surface* surface) {
     const bool fitsAtlas = surface->w <= atlas_.maxSize() / 2 && surface->h <= atlas_.maxSize() / 4;
     if (fitsAtlas && atlas_.ok()) {
         if (atlas_.Insert(surface, pic.rect, &pic.shelf)) return pic;
-        batch_.Flush();
         // Texts no recent frame drew make room before the atlas grows.
         if (const int stale = atlas_.EvictStaleShelf(surface->h); stale >= 0) {
             ForgetShelf(stale);
@@ -255,7 +279,8 @@ CanvasRenderer::Picture CanvasRenderer::Store(SDL_Surface* surface) {
             if (atlas_.Insert(surface, pic.rect, &pic.shelf)) return pic;
         }
         while (true) {
-            batch_.Flush();
+            // A growth replaces the texture that the quads so far sample.
+            quads_.Submit();
             if (!atlas_.Grow()) break;
             ForgetAtlasPictures();
             if (atlas_.Insert(surface, pic.rect, &pic.shelf)) return pic;
@@ -265,7 +290,9 @@ CanvasRenderer::Picture CanvasRenderer::Store(SDL_Surface* surface) {
     }
     pic.own = SDL_CreateTextureFromSurface(renderer_, surface);
     if (pic.own) {
-        SDL_SetTextureBlendMode(pic.own, SDL_BLENDMODE_BLEND);
+        // A picture without a transparent pixel (a background) covers what is below it blended or
+        // not; unblended, what is below is not read.
+        SDL_SetTextureBlendMode(pic.own, Opaque(surface) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(pic.own, SDL_ScaleModeLinear);
     }
     pic.rect = SDL_Rect{0, 0, surface->w, surface->h};
@@ -284,8 +311,17 @@ void CanvasRenderer::PictureQuad(const Picture& pic, const Placement& p, float x
                     fill);
         return;
     }
+    // A texture of its own landing texel for pixel samples the same with either filter.
+    FrameQuads::Sampling sampling = FrameQuads::Sampling::AsSet;
+    if (pic.own) {
+        const SDL_FPoint a = ToPixels(p.At(x0, y0)), b = ToPixels(p.At(x0 + w, y0 + h));
+        const bool texelPerPixel = p.axisAligned() && fill.amount >= 1.f &&
+                                   std::round(b.x) - std::round(a.x) == float(r.w) &&
+                                   std::round(b.y) - std::round(a.y) == float(r.h);
+        sampling = texelPerPixel ? FrameQuads::Sampling::Nearest : FrameQuads::Sampling::Linear;
+    }
     Quad(texture, texW, texH, p, x0, y0, x0 + w, y0 + h, float(r.x), float(r.y), float(r.x + r.w),
-         float(r.y + r.h), c, fill);
+         float(r.y + r.h), c, fill, sampling);
 }
 
 void CanvasRenderer::Texture(const Placement& p, SDL_Texture* texture, int width, int height,

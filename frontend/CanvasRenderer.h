@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "frontend/DrawTypes.h"
+#include "frontend/FrameQuads.h"
 #include "frontend/QuadBatch.h"
 #include "frontend/TextureAtlas.h"
 #include "frontend/Viewport.h"
@@ -103,7 +104,8 @@ class CanvasRenderer {
     // Drops the cache entries of pictures on an emptied atlas shelf.
     void ForgetShelf(int shelf);
     void Quad(SDL_Texture* texture, int texW, int texH, const Placement& p, float x0, float y0, float x1,
-              float y1, float u0, float v0, float u1, float v1, SDL_Color c, const Fill& fill);
+              float y1, float u0, float v0, float u1, float v1, SDL_Color c, const Fill& fill,
+              FrameQuads::Sampling sampling = FrameQuads::Sampling::AsSet);
     void RadialQuads(SDL_Texture* texture, int texW, int texH, const Placement& p, float u0, float v0,
                      float u1, float v1, SDL_Color c, const Fill& fill);
     void PictureQuad(const Picture& pic, const Placement& p, float x0, float y0, float w, float h,
@@ -116,6 +118,7 @@ class CanvasRenderer {
     SpriteStore* sprites_;
     TextureAtlas atlas_;
     QuadBatch batch_;
+    FrameQuads quads_;
     Viewport viewport_;
     FrameStats stats_;
     FrameStats current_;

@@ -53,9 +53,9 @@ struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
     int textsRasterised = 0;
-    int shelvesEvicted = 0;
-    double pixelsFilled = 0;  // output pixels the frame's quads cover, overlaps counted again  // atlas
-                              // shelves emptied of pictures no recent frame drew
+    int shelvesEvicted = 0;   // atlas shelves emptied of pictures no recent frame drew
+    double pixelsFilled = 0;  // output pixels the frame's quads cover, overlaps counted again
+    int quadsHidden = 0;      // quads left out, wholly under later opaque rectangles or clipped away
 };
 
 }  // namespace tilefall

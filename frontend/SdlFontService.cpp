@@ -4,14 +4,15 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "engine/Log.h"
 
 namespace tilefall {
 
 namespace {
-constexpr size_t kMaxOpenFonts = 96;
+// Faces open at once (each holds its own FreeType and HarfBuzz tables). Fitting a text tries
+// several sizes that are not drawn; the least recently used face is closed to make room.
+constexpr size_t kMaxOpenFonts = 16;
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 1024;
 
@@ -46,7 +47,7 @@ SdlFontService::SdlFontService(FontFiles files) : files_(std::move(files)) {
 }
 
 SdlFontService::~SdlFontService() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -59,13 +60,8 @@ bool SdlFontService::HasArabicScript(std::string_view utf8) {
 SdlFontService::Faces SdlFontService::FacesFor(FontWeight weight, int pixelSize) const {
     if (!ok()) return {};
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-    // Both faces are opened together so that making room for one never closes the other.
-    const int w = static_cast<int>(weight);
-    const bool cached = fonts_.count({w, false, pixelSize}) && fonts_.count({w, true, pixelSize});
-    if (!cached && fonts_.size() + 2 > kMaxOpenFonts) {
-        for (auto& [k, font] : fonts_) TTF_CloseFont(font);
-        fonts_.clear();
-    }
+    // Both faces are opened together: making room for the second never closes the first, the
+    // most recently used.
     Faces f{Font(weight, false, pixelSize), Font(weight, true, pixelSize)};
     // A face that failed to open is stood in for by the other.
     if (!f.latin) f.latin = f.arabic;
@@ -77,18 +73,31 @@ TTF_Font* SdlFontService::Font(FontWeight weight, bool arabic, int pixelSize) co
     if (!ok()) return nullptr;
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     const auto key = std::make_tuple(static_cast<int>(weight), arabic, pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUse = ++useCount_;
+        return it->second.font;
+    }
+    // The face used just before (the other half of a pair) is never the least recent one.
     if (fonts_.size() >= kMaxOpenFonts) {
-        for (auto& [k, font] : fonts_) TTF_CloseFont(font);
-        fonts_.clear();
+        auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        TTF_CloseFont(oldest->second.font);
+        fonts_.erase(oldest);
     }
     const bool bold = weight == FontWeight::Bold;
     const auto& path =
         arabic ? (bold ? files_.arabicBold : files_.arabicRegular) : (bold ? files_.bold : files_.regular);
     std::string& data = fileData_[path.string()];
     if (data.empty()) {
-        std::ifstream in(path, std::ios::binary);
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Read in one go: the faces are needed for the first frame's texts.
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+        if (size > 0) {
+            data.resize(static_cast<size_t>(size));
+            in.seekg(0);
+            if (!in.read(data.data(), size)) data.clear();
+        }
     }
     TTF_Font* font =
         data.empty()
@@ -101,7 +110,7 @@ TTF_Font* SdlFontService::Font(FontWeight weight, bool arabic, int pixelSize) co
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    fonts_.emplace(key, font);
+    fonts_.emplace(key, OpenFont{font, ++useCount_});
     return font;
 }
 

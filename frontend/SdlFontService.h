@@ -71,7 +71,12 @@ class SdlFontService final : public engine::FontService {
     bool ttfReady_ = false;
     // Font files are read once; every size opens from memory.
     mutable std::map<std::string, std::string> fileData_;
-    mutable std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font;
+        unsigned long long lastUse;
+    };
+    mutable std::map<std::tuple<int, bool, int>, OpenFont> fonts_;
+    mutable unsigned long long useCount_ = 0;
     mutable std::string buffer_;
     mutable ScriptRuns runs_;
 };

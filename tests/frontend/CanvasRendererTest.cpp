@@ -142,6 +142,54 @@ TEST_F(CanvasRendererTest, TextAlignmentMovesTheInkAcrossTheRectangle) {
     EXPECT_GT(CountUnlike(680, 400, 400, 150, kWhite), 100);
 }
 
+// A red square under a cover drawn after it: only an opaque, square-cornered cover drawn later
+// over all of it lets the square be left out; the picture shows the same either way.
+TEST_F(CanvasRendererTest, OnlyWhatALaterOpaqueRectangleCoversWhollyIsLeftOut) {
+    constexpr SDL_Color kBlue{30, 60, 200, 255};
+    struct Case {
+        const char* name;
+        SDL_Color cover;
+        float radius;
+        bool coverFirst;
+        bool clipCover;
+        int hidden;
+        SDL_Color seen;  // at the square's top-left corner
+    };
+    const Case cases[] = {
+        {"opaque cover", kBlue, 0.f, false, false, 1, kBlue},
+        {"translucent cover", SDL_Color{30, 60, 200, 128}, 0.f, false, false, 0,
+         SDL_Color{125, 45, 115, 255}},
+        {"cover drawn before", kBlue, 0.f, true, false, 0, kRed},
+        {"rounded corner over it", kBlue, 300.f, false, false, 0, kRed},
+        {"cover clipped off it", kBlue, 0.f, false, true, 0, kRed},
+    };
+    for (const Case& c : cases) {
+        canvas.Begin(kWhite);
+        const Placement cover = Placement::Box(100, 100, 800, 800);
+        if (c.coverFirst) canvas.Rect(cover, c.cover, c.radius);
+        canvas.Rect(Placement::Box(120, 120, 200, 200), kRed, 0.f);
+        if (c.clipCover) canvas.SetClip(true, 400, 100, 500, 800);
+        if (!c.coverFirst) canvas.Rect(cover, c.cover, c.radius);
+        canvas.SetClip(false);
+        canvas.End();
+        EXPECT_EQ(canvas.stats().quadsHidden, c.hidden) << c.name;
+        EXPECT_TRUE(Near(At(124, 124), c.seen)) << c.name;
+    }
+}
+
+TEST_F(CanvasRendererTest, QuadsOffTheCanvasOrClippedAwayAreLeftOut) {
+    canvas.Begin(kWhite);
+    canvas.Rect(Placement::Box(-400, 100, 300, 300), kRed, 0.f);
+    canvas.SetClip(true, 600, 600, 100, 100);
+    canvas.Rect(Placement::Box(100, 100, 300, 300), kRed, 0.f);
+    canvas.SetClip(false);
+    canvas.Rect(Placement::Box(100, 1000, 300, 300), kRed, 0.f);
+    canvas.End();
+    EXPECT_EQ(canvas.stats().quadsHidden, 2);
+    EXPECT_TRUE(Near(At(250, 250), kWhite));
+    EXPECT_TRUE(Near(At(250, 1150), kRed));
+}
+
 // Sixty tiles, each a face, a front edge and a letter, plus a board and a title.
 void DrawTileScreen(CanvasRenderer& canvas) {
     canvas.Begin(SDL_Color{240, 236, 228, 255});
