@@ -128,6 +128,13 @@ void TopWordController::ApplySize() {
         wordText->rectTransform().SetSizeDelta({-(10.f + gap + 2.f * rim), -(gap + 2.f * rim)});
         wordText->SetFontSize(std::max(1.f, 0.6f * size));
     }
+    if (foundMark) {
+        // A square of a third of the slot, inside the pill's face at its right end.
+        const float side = 0.34f * size;
+        foundMark->rect().SetPivot({1.f, 0.5f});
+        foundMark->rect().SetSizeDelta({side, side});
+        foundMark->rect().SetAnchoredPosition({-(5.f + gap + 2.f * rim), 0.f});
+    }
 }
 
 void TopWordController::MatchTextSize(float fontSize) {

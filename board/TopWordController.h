@@ -27,6 +27,7 @@ class TopWordController : public PooledComponent {
     engine::Text* wordText = nullptr;
     engine::Image* pillBackImage = nullptr;  // the found word's pill
     engine::Image* pillFaceImage = nullptr;
+    engine::GameObject* foundMark = nullptr;  // the found word's check, sized with the pill
     GameEvent* WordFoundedEvent = nullptr;
     GameEvent* UIColorEvent = nullptr;
     const PoolTemplate* animatedLetterTemplate = nullptr;
