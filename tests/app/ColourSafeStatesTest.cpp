@@ -296,6 +296,23 @@ TEST_F(ColourSafeGame, TheSwitchInSettingsMarksTheOpenBoardAtOnceAndOffLeavesThe
         for (const std::string& colour : colours) EXPECT_EQ(colour, ink) << path << " in the letters' ink";
     }
 
+    // A theme chosen meanwhile inks the marks with its letters' colour.
+    BackgroundManager* backgrounds = nullptr;
+    for (engine::GameObject* root : engine.scenes().GetActiveScene().rootObjects())
+        if (!backgrounds) backgrounds = root->GetComponentInChildren<BackgroundManager>(true);
+    ASSERT_NE(backgrounds, nullptr);
+    backgrounds->SelectedBackground_changes(BackgroundCatalog::Load().size() - 1);
+    Run(2.0);
+    const std::string newInk = Hex(world().uiColor.letterColor) + "255";
+    ASSERT_NE(newInk, ink) << "the last theme inks its letters otherwise";
+    for (const auto& [path, colours] : Drawn(engine)) {
+        if (path.find("/Mark") == std::string::npos) continue;
+        for (const std::string& colour : colours)
+            EXPECT_EQ(colour, newInk) << path << " after the theme change";
+    }
+    backgrounds->SelectedBackground_changes(0);
+    Run(2.0);
+
     setting->ColourSafe_set();
     EXPECT_FALSE(word[0]->marks->Shown(StateMarks::kSelected));
     EXPECT_EQ(Drawn(engine), before) << "switched off again, the picture is the one before";
