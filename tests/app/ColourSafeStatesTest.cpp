@@ -37,9 +37,9 @@ namespace tilefall::test {
 namespace {
 
 // Two faces whose simulated colours lie at least this far apart (CIE76) read as different states
-// at a glance. A just-noticeable difference is about 2.3; tiles seen one beside the other for a
-// moment, while dragging, need several times that, and 15 is where the shipped themes' idle and
-// selected faces already sit for normal vision.
+// at a glance. A just-noticeable difference is about 2.3; tiles glanced at for a moment while
+// dragging need several of those, and 15 (some six) is taken as the least that tells two states
+// apart without looking twice.
 constexpr double kDistinctDeltaE = 15.0;
 
 constexpr StateMarks::Mark kMarks[] = {StateMarks::kSelected, StateMarks::kHinted, StateMarks::kFound,
