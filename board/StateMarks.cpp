@@ -30,6 +30,7 @@ void StateMarks::Apply() {
         if (on) shown_ |= 1u << i;
     }
     if (shown_) Recolour();
+    if (applied) applied();
 }
 
 void StateMarks::Recolour() {

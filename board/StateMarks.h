@@ -5,6 +5,7 @@
 // colour-blind-safe states, and follow that switch at once. The mark objects are built with the
 // template and only switched on and off, in the ink of the letters.
 #include <array>
+#include <functional>
 
 #include "engine/Color.h"
 #include "engine/Component.h"
@@ -33,6 +34,8 @@ class StateMarks : public engine::Component {
     std::array<engine::GameObject*, kMarkCount> marks{};
     AccessibilityOptions* options = nullptr;
     const UIColor* uiColor = nullptr;
+    // Called after the marks were shown or hidden (an owner that makes room for them).
+    std::function<void()> applied;
 
     // The states the owner is in now (a set of Mark bits).
     void Show(unsigned states);

@@ -147,12 +147,13 @@ engine::GameObject* TopBoardPrefabs::BuildWord(engine::GameObject& parent) const
     w->wordText = AddText(*Child(*complete, "Text"));
     w->wordText->SetInkFit(true);
     if (wiring_.accessibility) {
-        // A check at the right end of the found word's pill, shown with the pill.
+        // A check after the found word on its pill, shown with the pill.
         auto* marks = root->AddComponent<StateMarks>();
         marks->options = wiring_.accessibility;
         marks->uiColor = wiring_.uiColor;
-        w->foundMark = Mark(*complete, "MarkFound", {1.f, 0.5f}, {1.f, 0.5f}, "mark_check");
+        w->foundMark = Mark(*complete, "MarkFound", {0.5f, 0.5f}, {0.5f, 0.5f}, "mark_check");
         marks->marks[StateMarks::Slot(StateMarks::kFound)] = w->foundMark;
+        marks->applied = [w] { w->PlaceFoundMark(); };
         marks->Show(StateMarks::kFound);
     }
     w->topWordLetterController = &letterSlot;
