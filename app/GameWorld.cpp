@@ -54,9 +54,9 @@ GameWorld::GameWorld(platform::Analytics& sessionAnalytics) : analytics(sessionA
     music_main = Clip("music_main");
     music_game = Clip("music_game");
     for (int i = 0; i < kItemCount; ++i) sounds[i] = Clip(ItemName(static_cast<ItemEnum>(i)));
-    stackCellTemplate = TileArt::StackCellTemplate(&uiColor, &boardAudio);
-    topBoardPrefabs = std::make_unique<TopBoardPrefabs>(
-        TopBoardPrefabs::Wiring{&events.wordFounded, &events.colorThemeChanged, &events.addPoints, &uiColor});
+    stackCellTemplate = TileArt::StackCellTemplate(&uiColor, &boardAudio, &accessibility);
+    topBoardPrefabs = std::make_unique<TopBoardPrefabs>(TopBoardPrefabs::Wiring{
+        &events.wordFounded, &events.colorThemeChanged, &events.addPoints, &uiColor, &accessibility});
 }
 
 void GameWorld::UseStoredTheme() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/AdvertShots.h"
 #include "app/Commands.h"
@@ -25,7 +26,9 @@
 #include "app/UnknownWordFinder.h"
 #include "app/WordsPotShot.h"
 #include "board/StackBoardController.h"
+#include "board/StackCell.h"
 #include "board/WordObjectArray.h"
+#include "core/AccessibilityOptions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -64,6 +67,10 @@ struct ShotOptions {
     std::string msg;       // on the message dialog: its key (ShotInvite)
     std::string share;     // on the game screen: press the share button, the story's capture to this file
     std::string report;    // on the game screen: "offer" drags an unknown word, "sent" also reports it
+
+    bool colourSafe = false;  // the colour-blind-safe states switched on
+    std::vector<int> hints;   // on the game screen: hint buttons to press (1 a letter, 2 a word's tiles)
+    int hold = 0;             // on the game screen: tiles of a readable word to keep selected
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -182,6 +189,20 @@ bool ShowMissingWordReport(HeadlessGame& game, const std::string& step) {
     return true;
 }
 
+// Presses along the first `count` tiles of the first readable word and keeps the pointer down.
+bool HoldSelection(HeadlessGame& game, int count) {
+    StackBoardController* board = game.Board();
+    if (!board || board->visibleWords.empty()) return false;
+    const auto& cells = board->visibleWords.front().visibleCells;
+    const std::size_t n = std::min(cells.size(), static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < n; ++i) {
+        game.engine().input().SetPointer(cells[i]->center(), true);
+        game.RunFor(1.0 / 60);
+    }
+    game.RunFor(0.3);
+    return true;
+}
+
 // Finds readable words until `left` board words remain.
 bool LeaveWords(HeadlessGame& game, int left) {
     return game.RunUntil(
@@ -268,6 +289,9 @@ int RunShot(const ShotOptions& o) {
     if (o.pick && o.menu != "dailyReward") return Fail("--pick goes with --menu dailyReward");
     if (std::string msgMessage; !ShotInvite::Accepts(o.menu, o.msg, msgMessage)) return Fail(msgMessage);
     if (!o.share.empty() && o.menu != "game") return Fail("--share FILE goes with --menu game");
+    if (o.hold < 0 || (o.hold > 0 && o.menu != "game")) return Fail("--hold N goes with --menu game");
+    for (int hint : o.hints)
+        if (o.menu != "game" || (hint != 1 && hint != 2)) return Fail("--hint 1|2 goes with --menu game");
 
     HeadlessGame game;
     GameSession::Options session;
@@ -280,6 +304,7 @@ int RunShot(const ShotOptions& o) {
         return Fail("--level must lie between 1 and " + std::to_string(count));
     engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", o.level);
     engine::Preferences::Current().SetInt("backgroundIndex", o.background);
+    if (o.colourSafe) engine::Preferences::Current().SetBool(AccessibilityOptions::kColourSafeKey, true);
     if (o.menu == "dailyReward") DailyGiftDriver::MakeDue();
     // The shot is of the screen asked for, not of the first-start language pop-up.
     engine::Preferences::Current().SetInt(LanguageMenu::kFirstLanguageKey, 1);
@@ -348,11 +373,21 @@ int RunShot(const ShotOptions& o) {
     if (ok && ShotInvite::IsInviteMenu(o.menu)) ok = ShotInvite::Show(game, o.menu, o.msg);
     if (!ok) return Fail("the game did not reach the " + o.menu + " screen");
     if (o.words > 0 && !FindWords(game, o.words)) return Fail("no word to find on this level");
+    if (!o.hints.empty()) {
+        engine::GameObject* bar = game.Find("HintBar");
+        auto* hints = bar ? bar->GetComponent<HelpButtonManager>() : nullptr;
+        if (!hints) return Fail("the scene has no hint bar");
+        for (int hint : o.hints) {
+            hints->Button_help(hint);
+            game.RunFor(1.5);
+        }
+    }
     if (o.praise && !ShowPraise(game)) return Fail("no word to find on this level");
     if (o.wrong && !ShowWrongWord(game)) return Fail("no word to drag on this level");
     if (!o.report.empty() && !ShowMissingWordReport(game, o.report))
         return Fail("no unknown word to report on this level");
     if (o.wordsLeft >= 0 && !LeaveWords(game, o.wordsLeft)) return Fail("the words could not be found");
+    if (o.hold > 0 && !HoldSelection(game, o.hold)) return Fail("no word to select on this level");
     if (o.shuffle) {
         engine::GameObject* bar = game.Find("HintBar");
         auto* hints = bar ? bar->GetComponent<HelpButtonManager>() : nullptr;
@@ -401,6 +436,11 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_flag("--shuffle", options->shuffle, "With --menu game: press the shuffle hint");
     cmd->add_option("--wait", options->wait, "Seconds of play to let pass before the shot");
     cmd->add_option("--words", options->words, "With --menu game: find N words and let them land first");
+    cmd->add_flag("--colour-safe", options->colourSafe,
+                  "Colour-blind-safe states: selected, hinted, found and wrong also shown by shape");
+    cmd->add_option("--hint", options->hints,
+                    "With --menu game: press a hint button (1 a letter, 2 a word's tiles); may repeat");
+    cmd->add_option("--hold", options->hold, "With --menu game: keep N tiles of a readable word selected");
     cmd->add_option("--share", options->share,
                     "With --menu game: press the share button and write the story's captured screen to FILE");
     cmd->add_flag("--pick", options->pick, "With --menu dailyReward: pick the middle box and let it open");

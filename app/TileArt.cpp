@@ -5,6 +5,7 @@
 
 #include "app/Ui.h"
 #include "board/StackCell.h"
+#include "board/StateMarks.h"
 #include "core/PoolTemplate.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
@@ -47,6 +48,47 @@ std::shared_ptr<engine::AnimationClip> Wiggle(const char* name, float amplitude)
     clip->Scale("Face", {{0.f, engine::Vec2{1, 1}}});
     return clip;
 }
+
+// The face is about 1.2 times as tall as it is wide: a round mark's box keeps that in its anchors.
+constexpr float kFaceAspect = 1.2f;
+
+engine::GameObject* Mark(engine::Scene& s, engine::GameObject* face, const char* name, engine::Vec2 min,
+                         engine::Vec2 max, const char* sprite) {
+    engine::GameObject* mark = s.CreateObject(name, face);
+    mark->rect().SetAnchors(min, max);
+    mark->rect().SetSizeDelta({0, 0});
+    auto* image = mark->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->raycastTarget = false;
+    mark->SetActive(false);
+    return mark;
+}
+
+// A round mark `width` wide (a share of the face's width) whose top-right corner is at `corner`.
+engine::GameObject* CornerMark(engine::Scene& s, engine::GameObject* face, const char* name,
+                               engine::Vec2 corner, float width, const char* sprite) {
+    const float height = width / kFaceAspect;
+    return Mark(s, face, name, {corner.x - width, corner.y - height}, corner, sprite);
+}
+
+// Selected: a thick outline; hinted: a dot in the upper right corner; found: a check there; wrong:
+// a hatch over the face, under the letter.
+void AddStateMarks(engine::GameObject* root, engine::GameObject* face, UIColor* colors,
+                   AccessibilityOptions* options) {
+    engine::Scene& s = root->scene();
+    auto* marks = root->AddComponent<StateMarks>();
+    marks->options = options;
+    marks->uiColor = colors;
+    engine::GameObject* hatch = Mark(s, face, "MarkWrong", {0, 0}, {1, 1}, "mark_hatch");
+    hatch->SetSiblingIndex(2);  // over the edge and the shine, under the letter
+    marks->marks[StateMarks::Slot(StateMarks::kSelected)] =
+        Mark(s, face, "MarkSelected", {0, 0}, {1, 1}, "mark_outline");
+    marks->marks[StateMarks::Slot(StateMarks::kHinted)] =
+        CornerMark(s, face, "MarkHinted", {0.9f, 0.93f}, 0.24f, "shape:circle");
+    marks->marks[StateMarks::Slot(StateMarks::kFound)] =
+        CornerMark(s, face, "MarkFound", {0.97f, 0.98f}, 0.34f, "mark_check");
+    marks->marks[StateMarks::Slot(StateMarks::kWrong)] = hatch;
+}
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> TileArt::SelectedStates() {
@@ -82,7 +124,8 @@ std::shared_ptr<const engine::AnimatorController> TileArt::SelectedStates() {
     return controller;
 }
 
-engine::GameObject* TileArt::BuildStackCell(engine::GameObject& parent, UIColor* colors, BoardAudio* audio) {
+engine::GameObject* TileArt::BuildStackCell(engine::GameObject& parent, UIColor* colors, BoardAudio* audio,
+                                            AccessibilityOptions* options) {
     engine::GameObject* root = StackCell::BuildTile(parent, colors, audio);
     auto* cell = root->GetComponent<StackCell>();
     engine::Scene& s = root->scene();
@@ -117,6 +160,10 @@ engine::GameObject* TileArt::BuildStackCell(engine::GameObject& parent, UIColor*
         cell->alphabetText->SetFont(Ui::kBold);
         cell->alphabetText->SetInkFit(true);
     }
+    if (cell && options) {
+        AddStateMarks(root, face, colors, options);
+        cell->marks = root->GetComponent<StateMarks>();
+    }
     if (cell) {
         cell->background = faceImage;
         if (cell->animator) cell->animator->SetController(SelectedStates());
@@ -131,10 +178,12 @@ engine::GameObject* TileArt::BuildStackCell(engine::GameObject& parent, UIColor*
     return root;
 }
 
-std::unique_ptr<PoolTemplate> TileArt::StackCellTemplate(UIColor* colors, BoardAudio* audio) {
-    return std::make_unique<PoolTemplate>(
-        "StackCell", StackCell::kInitialPoolSize,
-        [colors, audio](engine::GameObject& parent) { return BuildStackCell(parent, colors, audio); });
+std::unique_ptr<PoolTemplate> TileArt::StackCellTemplate(UIColor* colors, BoardAudio* audio,
+                                                         AccessibilityOptions* options) {
+    return std::make_unique<PoolTemplate>("StackCell", StackCell::kInitialPoolSize,
+                                          [colors, audio, options](engine::GameObject& parent) {
+                                              return BuildStackCell(parent, colors, audio, options);
+                                          });
 }
 
 }  // namespace tilefall

@@ -15,14 +15,18 @@ class GameObject;
 
 namespace tilefall {
 
+class AccessibilityOptions;
 class BoardAudio;
 class PoolTemplate;
 class UIColor;
 
 class TileArt {
   public:
-    static std::unique_ptr<PoolTemplate> StackCellTemplate(UIColor* colors, BoardAudio* audio);
-    static engine::GameObject* BuildStackCell(engine::GameObject& parent, UIColor* colors, BoardAudio* audio);
+    // With `options`, the tile also carries the shapes of its states for colour-blind-safe play.
+    static std::unique_ptr<PoolTemplate> StackCellTemplate(UIColor* colors, BoardAudio* audio,
+                                                           AccessibilityOptions* options = nullptr);
+    static engine::GameObject* BuildStackCell(engine::GameObject& parent, UIColor* colors, BoardAudio* audio,
+                                              AccessibilityOptions* options = nullptr);
     // States of the tile's "Selected" value: 0 idle, 1 select, 2 deselect, 3/4 wrong (vertical,
     // horizontal), 5 duplicated, 6 found, 7 one letter. Animates the child "Face".
     static std::shared_ptr<const engine::AnimatorController> SelectedStates();

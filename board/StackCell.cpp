@@ -7,6 +7,7 @@
 #include "board/BoardLetters.h"
 #include "board/GridCell.h"
 #include "board/StackBoardController.h"
+#include "board/StateMarks.h"
 #include "board/WrongWordColor.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -98,6 +99,7 @@ StackCell* StackCell::Create(const PoolTemplate* cellTemplate, engine::GameObjec
     cell->disabled = false;
     cell->dt = 0.f;
     cell->delay = 0.f;
+    cell->showMarks();
     return cell;
 }
 
@@ -122,6 +124,17 @@ void StackCell::setSelected(int value) {
         showBackground(uiColor ? uiColor->stackLetter_selected : UIColor::Color{});
     else
         showBackground(_StackGuide ? guideColor() : normalColor());
+    showMarks();
+}
+
+void StackCell::showMarks() {
+    if (!marks) return;
+    unsigned states = 0;
+    if (selectedValue_ == kSelect) states |= StateMarks::kSelected;
+    if (selectedValue_ == kFounded) states |= StateMarks::kFound;
+    if (_StackGuide) states |= StateMarks::kHinted;
+    if (wrong_dt < kWrongFlash) states |= StateMarks::kWrong;
+    marks->Show(states);
 }
 
 void StackCell::enableAnimator() {
@@ -221,11 +234,13 @@ void StackCell::SetStackGuide(bool on) {
     _StackGuide = on;
     showParticle(on);
     guide_dt = 0.f;
+    showMarks();
 }
 
 void StackCell::activeGuideWithoutParticle() {
     _StackGuide = true;
     showBackground(guideColor());
+    showMarks();
 }
 
 void StackCell::OnSelect() {
@@ -251,6 +266,7 @@ void StackCell::OnWordFinished(bool vertical) {
     if (!leaveSelection(vertical ? kWrongVertical : kWrongHorizontal)) return;
     wrong_dt = 0.f;
     showWrongFlash();
+    showMarks();
 }
 
 void StackCell::showWrongFlash() {
@@ -300,6 +316,7 @@ void StackCell::Update() {
     if (wrong_dt < kWrongFlash) {
         wrong_dt += frame;
         showWrongFlash();
+        if (wrong_dt >= kWrongFlash) showMarks();
     }
     if (particleOn()) {
         guide_dt += frame;

@@ -23,6 +23,7 @@ namespace tilefall {
 class BoardAudio;
 class GridCell;
 class StackBoardController;
+class StateMarks;
 
 class StackCell : public PooledComponent,
                   public engine::IPointerDownHandler,
@@ -69,6 +70,8 @@ class StackCell : public PooledComponent,
     engine::Image* background = nullptr;
     engine::Text* alphabetText = nullptr;
     engine::Animator* animator = nullptr;
+    // The shapes of the selected, hinted, found and wrong states, when the art gives them.
+    StateMarks* marks = nullptr;
 
     // The tile template: a background that takes the pointer, the letter, the hint particle and
     // the animator of the "Selected" states.
@@ -127,6 +130,8 @@ class StackCell : public PooledComponent,
     bool particleOn() const;
     void showBackground(UIColor::Color color);
     void showWrongFlash();
+    // Tells the marks which states the tile is in now.
+    void showMarks();
     UIColor::Color normalColor() const;
     UIColor::Color guideColor() const;
 

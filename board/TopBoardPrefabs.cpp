@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/AnimatedLetter.h"
+#include "board/StateMarks.h"
 #include "board/TopSentenceController.h"
 #include "board/TopWordController.h"
 #include "board/TopWordLetterController.h"
@@ -74,6 +75,18 @@ engine::Image* AddShape(engine::GameObject& object, const char* sprite) {
 // Where a slot's face begins, as a share of the slot: its gap and the back's rim.
 constexpr float kFaceInset = 0.04f + 0.92f * 0.055f;
 
+// A state's shape, hidden until its state and the colour-blind-safe switch show it.
+engine::GameObject* Mark(engine::GameObject& parent, const char* name, engine::Vec2 min, engine::Vec2 max,
+                         const char* sprite) {
+    engine::GameObject* mark = Child(parent, name);
+    mark->rect().SetAnchors(min, max);
+    mark->rect().SetSizeDelta(engine::Vec2::Zero());
+    mark->rect().SetAnchoredPosition(engine::Vec2::Zero());
+    AddShape(*mark, sprite);
+    mark->SetActive(false);
+    return mark;
+}
+
 // The flying letter's tile: about the corner of a stack tile, whose size it leaves from.
 constexpr const char* kFlyingTileShape = "shape:round:20";
 
@@ -104,6 +117,17 @@ engine::GameObject* TopBoardPrefabs::BuildSlot(engine::GameObject& parent) const
     slot->particleObject2 = Child(*root, "Particle");
     slot->animator = root->AddComponent<engine::Animator>();
     slot->animator->SetController(SlotAnimation());
+    if (wiring_.accessibility) {
+        // Hinted: a dot in the face's upper right corner; found: a check in its lower right one.
+        auto* marks = root->AddComponent<StateMarks>();
+        marks->options = wiring_.accessibility;
+        marks->uiColor = wiring_.uiColor;
+        marks->marks[StateMarks::Slot(StateMarks::kHinted)] =
+            Mark(*root, "MarkHinted", {0.68f, 0.68f}, {0.88f, 0.88f}, "shape:circle");
+        marks->marks[StateMarks::Slot(StateMarks::kFound)] =
+            Mark(*root, "MarkFound", {0.64f, 0.12f}, {0.9f, 0.38f}, "mark_check");
+        slot->marks = marks;
+    }
     return root;
 }
 
@@ -122,6 +146,16 @@ engine::GameObject* TopBoardPrefabs::BuildWord(engine::GameObject& parent) const
     w->pillFaceImage = AddShape(*face, "shape:pill");
     w->wordText = AddText(*Child(*complete, "Text"));
     w->wordText->SetInkFit(true);
+    if (wiring_.accessibility) {
+        // A check after the found word on its pill, shown with the pill.
+        auto* marks = root->AddComponent<StateMarks>();
+        marks->options = wiring_.accessibility;
+        marks->uiColor = wiring_.uiColor;
+        w->foundMark = Mark(*complete, "MarkFound", {0.5f, 0.5f}, {0.5f, 0.5f}, "mark_check");
+        marks->marks[StateMarks::Slot(StateMarks::kFound)] = w->foundMark;
+        marks->applied = [w] { w->PlaceFoundMark(); };
+        marks->Show(StateMarks::kFound);
+    }
     w->topWordLetterController = &letterSlot;
     w->animatedLetterTemplate = &flyingLetter;
     w->WordFoundedEvent = wiring_.wordFounded;

@@ -5,6 +5,7 @@
 
 namespace tilefall {
 
+class AccessibilityOptions;
 class AddPointsEvent;
 class GameEvent;
 class UIColor;
@@ -16,6 +17,8 @@ class TopBoardPrefabs {
         GameEvent* colorChanged = nullptr;
         AddPointsEvent* addPoints = nullptr;
         UIColor* uiColor = nullptr;
+        // With it, slots and found words carry the shapes of their states for colour-blind-safe play.
+        AccessibilityOptions* accessibility = nullptr;
     };
 
     explicit TopBoardPrefabs(Wiring wiring);

@@ -128,11 +128,33 @@ void TopWordController::ApplySize() {
         wordText->rectTransform().SetSizeDelta({-(10.f + gap + 2.f * rim), -(gap + 2.f * rim)});
         wordText->SetFontSize(std::max(1.f, 0.6f * size));
     }
+    PlaceFoundMark();
 }
 
 void TopWordController::MatchTextSize(float fontSize) {
     // Capitals are about 0.72 of the size: up to 1.1 slots they stay inside the pill's face.
     if (wordText && fontSize > 0) wordText->SetFontSize(std::min(fontSize, 1.1f * size));
+    PlaceFoundMark();
+}
+
+void TopWordController::PlaceFoundMark() {
+    if (!foundMark || !wordText) return;
+    if (!foundMark->activeSelf()) {
+        if (wordText->rectTransform().anchoredPosition() != engine::Vec2::Zero())
+            wordText->rectTransform().SetAnchoredPosition(engine::Vec2::Zero());
+        return;
+    }
+    // A square of a third of the slot after the word, the two centred together on the pill's face
+    // as far as the face holds them.
+    const float gap = 0.08f * size, rim = 0.05f * size;
+    const float side = 0.34f * size, space = 0.06f * size;
+    const float face = width() - (10.f + gap + 2.f * rim);
+    const float text = wordText->preferredWidth();
+    const float shift = std::max(0.f, std::min(0.5f * (space + side), 0.5f * (face - text)));
+    wordText->rectTransform().SetAnchoredPosition({-shift, 0.f});
+    foundMark->rect().SetPivot({0.f, 0.5f});
+    foundMark->rect().SetSizeDelta({side, side});
+    foundMark->rect().SetAnchoredPosition({std::min(0.5f * text - shift + space, 0.5f * face - side), 0.f});
 }
 
 void TopWordController::OnUIColorChanged() {

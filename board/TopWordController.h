@@ -27,6 +27,7 @@ class TopWordController : public PooledComponent {
     engine::Text* wordText = nullptr;
     engine::Image* pillBackImage = nullptr;  // the found word's pill
     engine::Image* pillFaceImage = nullptr;
+    engine::GameObject* foundMark = nullptr;  // the found word's check, sized with the pill
     GameEvent* WordFoundedEvent = nullptr;
     GameEvent* UIColorEvent = nullptr;
     const PoolTemplate* animatedLetterTemplate = nullptr;
@@ -66,6 +67,9 @@ class TopWordController : public PooledComponent {
     // A word inside a sentence reads at the sentence's size: its found word takes `fontSize`, as
     // far as its pill holds it.
     void MatchTextSize(float fontSize);
+    // With the found word's check shown, the word moves left to make room for it beside the word;
+    // hidden, the word is centred again.
+    void PlaceFoundMark();
 
   private:
     // Sizes the found word's pill and text to the slots.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "board/StateMarks.h"
 #include "board/ThemeColor.h"
 #include "core/UIColor.h"
 #include "engine/GameObject.h"
@@ -46,6 +47,9 @@ void TopWordLetterController::ApplyLook() {
     }
     // A shown letter is on the tile colour of the face (or the hint's colour).
     if (letterText) letterText->SetColor(ThemeColor(uiColor->letterColor));
+    if (marks)
+        marks->Show((letterShown() && _TopGuide ? StateMarks::kHinted : 0u) |
+                    (letterShown() && landed_ ? StateMarks::kFound : 0u));
 }
 
 TopWordLetterController* TopWordLetterController::Create(const PoolTemplate& poolTemplate,
@@ -56,6 +60,7 @@ TopWordLetterController* TopWordLetterController::Create(const PoolTemplate& poo
     if (slot->letterText) slot->letterText->SetText(letter);
     slot->rectTransform().SetAsFirstSibling();
     slot->_TopGuide = false;
+    slot->landed_ = false;
     if (slot->letterImageObject) slot->letterImageObject->SetActive(false);
     if (slot->animator) slot->animator->SetEnabled(true);
     if (slot->particleObject2) slot->particleObject2->SetActive(false);
@@ -79,6 +84,7 @@ void TopWordLetterController::setTopGuideWithoutParticle(bool value) {
 }
 
 void TopWordLetterController::setLetterWithParticle() {
+    landed_ = true;
     if (letterImageObject) letterImageObject->SetActive(true);
     if (particleObject2) particleObject2->SetActive(true);
     ApplyLook();

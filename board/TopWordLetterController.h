@@ -10,6 +10,7 @@
 
 namespace tilefall {
 
+class StateMarks;
 class UIColor;
 
 class TopWordLetterController : public PooledComponent {
@@ -22,6 +23,7 @@ class TopWordLetterController : public PooledComponent {
     engine::Image* backImage = nullptr;  // the rounded slot
     engine::Image* faceImage = nullptr;  // its inner face, behind the letter
     UIColor* uiColor = nullptr;
+    StateMarks* marks = nullptr;  // the shapes of the hinted and found states, when given
 
     // A slot from the template's pool under `parent`, size x size, showing `letter` once revealed,
     // placed before its siblings.
@@ -46,6 +48,8 @@ class TopWordLetterController : public PooledComponent {
     void ApplySize(float size);
 
     bool _TopGuide = false;
+    // Its word's letter landed here.
+    bool landed_ = false;
 };
 
 }  // namespace tilefall
