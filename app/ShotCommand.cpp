@@ -14,6 +14,7 @@
 #include "app/Commands.h"
 #include "app/DailyGiftDriver.h"
 #include "app/GameSession.h"
+#include "app/GameWorld.h"
 #include "app/HeadlessGame.h"
 #include "app/PromptShots.h"
 #include "app/ScreenCapture.h"
@@ -25,6 +26,7 @@
 #include "app/WordsPotShot.h"
 #include "board/StackBoardController.h"
 #include "board/WordObjectArray.h"
+#include "core/AccessibilityOptions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -61,6 +63,7 @@ struct ShotOptions {
     std::string advert;    // a test advert over the screen: banner, interstitial or rewarded
     std::string msg;       // on the message dialog: its key (ShotInvite)
     std::string share;     // on the game screen: press the share button, the story's capture to this file
+    std::string textSize = "normal";  // the player's text size: normal, large or larger
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -259,6 +262,10 @@ int RunShot(const ShotOptions& o) {
     engine::Preferences::Current().SetInt(LanguageMenu::kFirstLanguageKey, 1);
     if (o.menu == "wordsPot" && o.level == 1) WordsPotShot::SwitchPotOn();
     ShotDaily::Prepare(game, o.menu, o.daily);
+    TextSize textSize = TextSize::normal;
+    if (!AccessibilityOptions::TextSizeNamed(o.textSize, textSize))
+        return Fail("--text-size is normal, large or larger, got \"" + o.textSize + "\"");
+    game.world().accessibility.SetTextSize(textSize);
 
     ScreenCapture capture(width, height);
     platform::RemoteConfigSettings remote = platform::RemoteConfigSettings::FromEnvironment();
@@ -383,6 +390,8 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--advert", options->advert,
                     "Show a test advert over the screen: banner, interstitial or rewarded")
         ->check(CLI::IsMember({"banner", "interstitial", "rewarded"}));
+    cmd->add_option("--text-size", options->textSize,
+                    "The player's text size: normal (default), large or larger");
     cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }
 
