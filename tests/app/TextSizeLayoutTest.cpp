@@ -1,6 +1,6 @@
 // Every screen at the three text sizes, measured with the real fonts: a text that fits its box at
-// the normal size still fits it when larger, is never drawn below its normal size, and no two
-// visible sibling texts or buttons come to overlap that did not at the normal size.
+// the normal size still fits it when larger, is never drawn below its normal size, and no shown
+// text comes to overlap another text or a button that it did not overlap at the normal size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/FontService.h"
 #include "engine/GameObject.h"
+#include "engine/RectMask.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -110,28 +111,48 @@ std::string PathOf(const engine::GameObject& o) {
     return path;
 }
 
-// One look at everything shown: each text's measure and the overlapping pairs of siblings.
+// One look at everything shown: each text's measure, and the pairs of shown texts and buttons
+// (neither inside the other) whose drawn extents overlap.
 struct Look {
     std::map<const engine::GameObject*, Drawn> texts;
     std::set<std::pair<const engine::GameObject*, const engine::GameObject*>> overlaps;
+    std::vector<std::pair<const engine::GameObject*, Box>> shown;
+
+    void FindOverlaps() {
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const engine::GameObject* a = shown[i].first;
+                const engine::GameObject* b = shown[j].first;
+                if (a->IsChildOf(b) || b->IsChildOf(a) || !shown[i].second.Overlaps(shown[j].second))
+                    continue;
+                if (texts.contains(a) || texts.contains(b)) overlaps.insert({a, b});
+            }
+    }
 };
+
+// What shows of `box` inside the scroll views' masks above it; false when nothing does.
+bool ClipToMasks(const engine::GameObject& o, Box& box) {
+    for (const engine::GameObject* p = o.parent(); p; p = p->parent()) {
+        if (!p->GetComponent<engine::RectMask>()) continue;
+        const Box mask = WorldBox(*p, p->rect().rect());
+        box = {std::max(box.left, mask.left), std::max(box.bottom, mask.bottom),
+               std::min(box.right, mask.right), std::min(box.top, mask.top)};
+    }
+    return box.left < box.right && box.bottom < box.top;
+}
 
 void Gather(const engine::GameObject& o, Look& look) {
     if (!o.activeInHierarchy()) return;
-    if (const engine::Text* t = ShownText(o)) look.texts[&o] = Measure(*t);
-    std::vector<std::pair<const engine::GameObject*, Box>> shown;
-    for (const engine::GameObject* child : o.children()) {
-        if (const engine::Text* t = ShownText(*child)) {
-            shown.emplace_back(child, WorldBox(*child, InkBlock(*t)));
-        } else if (const auto* b = child->GetComponent<engine::Button>();
-                   b && b->IsEnabled() && Visible(*child)) {
-            shown.emplace_back(child, WorldBox(*child, child->rect().rect()));
-        }
+    if (const engine::Text* t = ShownText(o)) {
+        look.texts[&o] = Measure(*t);
+        // Ink-fitted letters are drawn within their own rectangle at any size: only the other
+        // texts can come to cover something.
+        Box box = WorldBox(o, InkBlock(*t));
+        if (!t->inkFit() && ClipToMasks(o, box)) look.shown.emplace_back(&o, box);
+    } else if (const auto* b = o.GetComponent<engine::Button>(); b && b->IsEnabled() && Visible(o)) {
+        Box box = WorldBox(o, o.rect().rect());
+        if (ClipToMasks(o, box)) look.shown.emplace_back(&o, box);
     }
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        for (std::size_t j = i + 1; j < shown.size(); ++j)
-            if (shown[i].second.Overlaps(shown[j].second))
-                look.overlaps.insert({shown[i].first, shown[j].first});
     for (const engine::GameObject* child : o.children()) Gather(*child, look);
 }
 
@@ -153,6 +174,7 @@ class TextSizeLayoutTest : public GameLaunchFixture, public ::testing::WithParam
         engine.scenes().ForEachLoadedScene([&](engine::Scene& scene) {
             for (const engine::GameObject* root : scene.rootObjects()) Gather(*root, look);
         });
+        look.FindOverlaps();
         return look;
     }
 
@@ -177,7 +199,8 @@ class TextSizeLayoutTest : public GameLaunchFixture, public ::testing::WithParam
             }
             for (const auto& pair : bigger.overlaps)
                 if (!normal.overlaps.contains(pair))
-                    ADD_FAILURE() << at << ": " << PathOf(*pair.first) << " overlaps " << pair.second->name;
+                    ADD_FAILURE() << at << ": " << PathOf(*pair.first) << " overlaps "
+                                  << PathOf(*pair.second);
             grownTexts += std::count_if(bigger.texts.begin(), bigger.texts.end(), [&](const auto& entry) {
                 auto before = normal.texts.find(entry.first);
                 return before != normal.texts.end() && entry.second.size > before->second.size + 0.5f;
