@@ -29,6 +29,7 @@
 #include "board/BoardTutorial.h"
 #include "board/BoardWordsPot.h"
 #include "board/StackBoardController.h"
+#include "core/AccessibilityOptions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "level/Level.h"
@@ -50,9 +51,10 @@ struct AutoplayOptions {
     std::string data;
     bool noHints = false;
     bool pot = false;
-    int daily = 0;    // daily cycles to play (AutoplayDaily)
-    int days = 0;     // days to pass between main-menu starts, taking the daily gift
-    std::string buy;  // a pack bought through the store before the levels
+    int daily = 0;         // daily cycles to play (AutoplayDaily)
+    int days = 0;          // days to pass between main-menu starts, taking the daily gift
+    std::string buy;       // a pack bought through the store before the levels
+    std::string textSize;  // the player's text size for the run: normal, large or larger
 };
 
 constexpr int kPotWordsPerLevel = 3;
@@ -393,12 +395,18 @@ int RunAutoplay(const AutoplayOptions& o) {
     } else {
         session.dataDir = o.data;
     }
+    TextSize textSize = TextSize::normal;
+    if (!o.textSize.empty() && !AccessibilityOptions::TextSizeNamed(o.textSize, textSize)) {
+        std::cerr << "autoplay: --text-size is normal, large or larger, got \"" << o.textSize << "\"\n";
+        return 2;
+    }
     Autoplay run(o);
     std::string error;
     if (!run.session().Prepare(session, error)) {
         std::cerr << "autoplay: " << error << "\n";
         return 1;
     }
+    if (!o.textSize.empty()) run.session().world().accessibility.SetTextSize(textSize);
     ScreenCapture::InstallFonts();
     return run.Run();
 }
@@ -424,6 +432,8 @@ void AddAutoplayCommand(CLI::App& app, int& exitCode) {
                     "Play N daily cycles (level, wheel, rest) after the levels up to the daily game's lock");
     cmd->add_option("--days", options->days,
                     "First let N days pass, a main-menu start each, taking the daily gift of each");
+    cmd->add_option("--text-size", options->textSize,
+                    "The player's text size for the run: normal, large or larger (default: as stored)");
     cmd->callback([options, &exitCode] { exitCode = RunAutoplay(*options); });
 }
 

@@ -143,7 +143,8 @@ void GameScreenArt::BuildTopPanel(engine::Scene& s, engine::GameObject* screen, 
     engine::GameObject* number = Ui::Box(s, content, "LevelNumber", 0, 8, 740, 52);
     parts.topPanel->levelNumberText =
         Ui::Label(s, number, "Text", "", 38, world.theme.textColor.WithAlpha(0.8f), Ui::kRegular);
-    engine::GameObject* subject = Ui::Box(s, content, "Subject", 0, 58, 740, 78);
+    // Below the number's box, so that the two lines stay apart at the larger text sizes.
+    engine::GameObject* subject = Ui::Box(s, content, "Subject", 0, 60, 740, 78);
     parts.topPanel->levelSubjectTect =
         Ui::Label(s, subject, "Text", "", 60, world.theme.textColor, Ui::kBold);
     parts.topPanel->levelWordsText = std::string(InterfaceTerms::Name("MenuSheet/Level"));

@@ -9,6 +9,7 @@
 #include "app/SceneCommon.h"
 #include "app/Ui.h"
 #include "core/FirebaseManager.h"
+#include "core/TextSizeApplier.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
@@ -24,6 +25,7 @@ void BuildLoadingScene(engine::Scene& s, GameWorld& world) {
     world.UseStoredTheme();
     engine::GameObject* canvas = s.CreateObject("Canvas");
     canvas->rect().Stretch();
+    canvas->AddComponent<TextSizeApplier>()->options = &world.accessibility;
 
     // The stored background is created under this holder, behind everything else.
     engine::GameObject* backgrounds = Ui::Fill(s, canvas, "Backgrounds");

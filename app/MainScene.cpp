@@ -8,6 +8,7 @@
 #include "app/SceneCommon.h"
 #include "app/TournamentArt.h"
 #include "app/TournamentPageArt.h"
+#include "core/TextSizeApplier.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -31,6 +32,7 @@ ManagerParts BuildManagers(engine::Scene& s) {
     m.openSetting = managers->AddComponent<BasicButtons>();
     m.goBack = managers->AddComponent<BasicButtons>();
     m.poolWarmer = managers->AddComponent<PoolWarmer>();
+    m.textSize = managers->AddComponent<TextSizeApplier>();
     return m;
 }
 

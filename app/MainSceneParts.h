@@ -36,6 +36,7 @@ class ButtonManager;
 class PoolWarmer;
 class StartManager;
 class StartUp;
+class TextSizeApplier;
 
 struct ManagerParts {
     ButtonManager* buttons = nullptr;
@@ -44,7 +45,8 @@ struct ManagerParts {
     BackMenu* back = nullptr;
     BasicButtons* openSetting = nullptr;
     BasicButtons* goBack = nullptr;
-    PoolWarmer* poolWarmer = nullptr;  // fills the boards' pools when the scene starts
+    PoolWarmer* poolWarmer = nullptr;     // fills the boards' pools when the scene starts
+    TextSizeApplier* textSize = nullptr;  // every text at the player's text size
 };
 
 struct MainSceneParts {

@@ -15,6 +15,7 @@
 #include "app/Commands.h"
 #include "app/DailyGiftDriver.h"
 #include "app/GameSession.h"
+#include "app/GameWorld.h"
 #include "app/HeadlessGame.h"
 #include "app/PromptShots.h"
 #include "app/ScreenCapture.h"
@@ -71,6 +72,7 @@ struct ShotOptions {
     bool colourSafe = false;  // the colour-blind-safe states switched on
     std::vector<int> hints;   // on the game screen: hint buttons to press (1 a letter, 2 a word's tiles)
     int hold = 0;             // on the game screen: tiles of a readable word to keep selected
+    std::string textSize = "normal";  // the player's text size: normal, large or larger
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -310,6 +312,10 @@ int RunShot(const ShotOptions& o) {
     engine::Preferences::Current().SetInt(LanguageMenu::kFirstLanguageKey, 1);
     if (o.menu == "wordsPot" && o.level == 1) WordsPotShot::SwitchPotOn();
     ShotDaily::Prepare(game, o.menu, o.daily);
+    TextSize textSize = TextSize::normal;
+    if (!AccessibilityOptions::TextSizeNamed(o.textSize, textSize))
+        return Fail("--text-size is normal, large or larger, got \"" + o.textSize + "\"");
+    game.world().accessibility.SetTextSize(textSize);
 
     ScreenCapture capture(width, height);
     platform::RemoteConfigSettings remote = platform::RemoteConfigSettings::FromEnvironment();
@@ -454,6 +460,8 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--advert", options->advert,
                     "Show a test advert over the screen: banner, interstitial or rewarded")
         ->check(CLI::IsMember({"banner", "interstitial", "rewarded"}));
+    cmd->add_option("--text-size", options->textSize,
+                    "The player's text size: normal (default), large or larger");
     cmd->callback([options, &exitCode] { exitCode = RunShot(*options); });
 }
 

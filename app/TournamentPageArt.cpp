@@ -204,7 +204,9 @@ void TournamentPageArt::BuildPage(engine::Scene& s, engine::GameObject* canvas, 
     parts.pageManager = page->AddComponent<TournamentManager>();
 
     engine::GameObject* title = Ui::Box(s, page, "Title", 0, 0, 1080, kTitleHeight);
-    engine::GameObject* titleText = Ui::Box(s, title, "Name", 170, 40, 600, 120);
+    // Between the back button and the coin counter, which change sides in right-to-left languages.
+    const float titleLeft = I2Helper::IsRTL() ? 1080 - 170 - 600 : 170;
+    engine::GameObject* titleText = Ui::Box(s, title, "Name", titleLeft, 40, 600, 120);
     parts.pageManager->TitleText = Ui::Label(s, titleText, "Text", "", 64, {}, Ui::kBold);
     ThemeTint::Keep(tints, *parts.pageManager->TitleText, world.uiColor, &UIColor::textColor);
     engine::GameObject* timer = Ui::Centered(s, title, "Timer", 540, 230, 380, 96);

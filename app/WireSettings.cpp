@@ -3,6 +3,7 @@
 #include "app/MainSceneParts.h"
 #include "app/MainSceneWiring.h"
 #include "app/Presses.h"
+#include "core/TextSizeApplier.h"
 #include "core/config/RemoteConfigRegistry.h"
 #include "shell/AudioAction.h"
 #include "shell/BasicButtons.h"
@@ -19,6 +20,7 @@ void WireSettings(MainSceneParts& p, GameWorld& world) {
     setting->storeInfo_data = &world.config.storeInfo;
     setting->analytics = &world.analytics;
     setting->accessibility = &world.accessibility;
+    p.managers.textSize->options = &world.accessibility;
     p.setting.openSound->audio = &world.audioService;
     BasicButtons* open = p.managers.openSetting;
     open->buttonManager_script = p.managers.buttons;

@@ -49,7 +49,9 @@ float TopSentenceController::width() const {
 
 float TopSentenceController::fontSize() const {
     if (!sentenceText) return 0.f;
-    return sentenceText->autoSize() ? sentenceText->renderedFontSize() : sentenceText->fontSize();
+    // In the text's own units: the player's text size is applied to the word as to the sentence.
+    return sentenceText->autoSize() ? sentenceText->renderedFontSize() / sentenceText->textScale()
+                                    : sentenceText->fontSize();
 }
 
 float TopSentenceController::textWidth() const {

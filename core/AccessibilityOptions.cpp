@@ -33,6 +33,16 @@ float AccessibilityOptions::Scale(TextSize size) {
     return 1.f;
 }
 
+bool AccessibilityOptions::TextSizeNamed(std::string_view name, TextSize& size) {
+    constexpr std::string_view kNames[] = {"normal", "large", "larger"};
+    for (int i = 0; i < 3; ++i)
+        if (name == kNames[i]) {
+            size = static_cast<TextSize>(i);
+            return true;
+        }
+    return false;
+}
+
 void AccessibilityOptions::SetTextSize(TextSize size) {
     if (size == textSize_) return;
     textSize_ = size;

@@ -4,6 +4,8 @@
 // (selected, found, hinted and wrong tiles also told apart by shape) and reduced motion (flights,
 // confetti, shakes and long spins become short fades or jumps). Whoever applies a setting listens
 // to `changed`, which fires after every change.
+#include <string_view>
+
 #include "engine/Signal.h"
 
 namespace tilefall {
@@ -23,6 +25,8 @@ class AccessibilityOptions {
     // 1.0, 1.2 or 1.4.
     float textScale() const { return Scale(textSize_); }
     static float Scale(TextSize size);
+    // "normal", "large" or "larger" (the tools' --text-size); false for any other name.
+    static bool TextSizeNamed(std::string_view name, TextSize& size);
     bool colourSafe() const { return colourSafe_; }
     bool reducedMotion() const { return reducedMotion_; }
 

@@ -41,6 +41,12 @@ GameObject* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
+void Scene::SetTextScale(float scale) {
+    if (scale == textScale_) return;
+    textScale_ = scale;
+    RedrawSignal::MarkLayout();
+}
+
 void Scene::Activate() {
     activated_ = true;
     Engine::Instance().NoteTreeChange();

@@ -25,6 +25,9 @@ class Scene {
     GameObject* Find(std::string_view name) const;
     // Activated: its objects take part in frames.
     bool isLoaded() const { return activated_; }
+    // Every text of the scene is drawn at this multiple of its size (the player's text size).
+    float textScale() const { return textScale_; }
+    void SetTextScale(float scale);
 
   private:
     friend class GameObject;
@@ -41,6 +44,7 @@ class Scene {
     std::string name_;
     std::vector<GameObject*> roots_;
     bool activated_ = false;
+    float textScale_ = 1.f;
 };
 
 }  // namespace engine

@@ -29,6 +29,14 @@ void SceneManager::Register(const std::string& name, Builder builder) {
     builders_[name] = std::move(builder);
 }
 
+void SceneManager::SetTextScale(float scale) {
+    textScale_ = scale;
+    persistent_->SetTextScale(scale);
+    active_->SetTextScale(scale);
+    for (Pending& p : pending_)
+        if (p.scene) p.scene->SetTextScale(scale);
+}
+
 std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
     auto it = builders_.find(name);
     if (it == builders_.end()) {
@@ -36,6 +44,7 @@ std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
         return nullptr;
     }
     auto scene = std::make_unique<Scene>(name);
+    scene->SetTextScale(textScale_);
     it->second(*scene);
     return scene;
 }

@@ -41,6 +41,10 @@ class SceneManager {
     // Moves the root of the object's tree into the persistent scene.
     void DontDestroyOnLoad(GameObject* object);
 
+    // The text scale of every scene, those built later too (Scene::textScale).
+    float textScale() const { return textScale_; }
+    void SetTextScale(float scale);
+
     bool HasPendingWork() const { return !pending_.empty() || !deferredLoad_.empty(); }
 
     // Every scene taking part in frames: the persistent one first, then the active one.
@@ -74,6 +78,7 @@ class SceneManager {
     std::vector<Pending> pending_;
     std::string deferredLoad_;
     bool inFrame_ = false;
+    float textScale_ = 1.f;
 };
 
 // Shorthand for Engine::Instance().scenes().DontDestroyOnLoad(object).

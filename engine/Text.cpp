@@ -6,6 +6,7 @@
 #include "engine/FontService.h"
 #include "engine/GameObject.h"
 #include "engine/RedrawSignal.h"
+#include "engine/Scene.h"
 
 namespace engine {
 
@@ -101,15 +102,49 @@ Vec2 Text::BlockSize(float size, const std::vector<std::string>& lines) const {
     return {width, fonts.LineHeight(font_, size) * static_cast<float>(lines.size())};
 }
 
+float Text::textScale() const {
+    const float scale = gameObject().scene().textScale();
+    return scale > 0.f ? scale : 1.f;
+}
+
+bool Text::FitsGrown(float size, Vec2 box, float wrap) const {
+    // Every line within the width, and the lines within the height (one line by its glyphs, one
+    // size high, not by its line box); an ink-fit text is fitted to the height when it is drawn,
+    // so only its width counts.
+    BreakLines(size, wrap, lines_);
+    Vec2 b = BlockSize(size, lines_);
+    const float tall = lines_.size() == 1 ? size : b.y;
+    return b.x <= box.x + 0.01f && (inkFit_ || tall <= box.y + 0.01f);
+}
+
+float Text::Grown(float from, float to, Vec2 box, float wrap) const {
+    if (to <= from || !FitsGrown(from, box, wrap)) return from;
+    if (FitsGrown(to, box, wrap)) return to;
+    int lo = static_cast<int>(std::ceil(from)), hi = static_cast<int>(std::ceil(to)) - 1;
+    float best = from;
+    while (lo <= hi) {
+        int mid = (lo + hi) / 2;
+        if (FitsGrown(static_cast<float>(mid), box, wrap)) {
+            best = std::max(best, static_cast<float>(mid));
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
+}
+
 void Text::Relayout() const {
     Vec2 box = rectTransform().size();
-    if (layoutValid_ && box == layoutRectSize_) return;
+    const float scale = textScale();
+    if (layoutValid_ && box == layoutRectSize_ && scale == layoutScale_) return;
     layoutValid_ = true;
     layoutRectSize_ = box;
+    layoutScale_ = scale;
     const float wrap = wordWrap_ ? box.x : 0.f;
     if (!autoSize_) {
-        renderedSize_ = fontSize_;
-        BreakLines(fontSize_, wrap, lines_);
+        renderedSize_ = scale < 1.f ? fontSize_ * scale : Grown(fontSize_, fontSize_ * scale, box, wrap);
+        BreakLines(renderedSize_, wrap, lines_);
         return;
     }
     auto fits = [&](float size) {
@@ -130,6 +165,8 @@ void Text::Relayout() const {
         }
     }
     renderedSize_ = best < 0 ? fontSizeMin_ : static_cast<float>(best);
+    // A larger text size grows it from there as far as its glyphs fit.
+    if (best >= 0 && scale > 1.f) renderedSize_ = Grown(renderedSize_, fontSizeMax_ * scale, box, wrap);
     BreakLines(renderedSize_, wrap, lines_);
 }
 
@@ -144,11 +181,13 @@ const std::vector<std::string>& Text::lines() const {
 }
 
 void Text::RefreshPreferred() const {
-    if (preferredValid_) return;
+    const float scale = textScale();
+    if (preferredValid_ && scale == preferredScale_) return;
     preferredValid_ = true;
+    preferredScale_ = scale;
     std::vector<std::string> unwrapped;
-    BreakLines(fontSize_, 0.f, unwrapped);
-    preferred_ = BlockSize(fontSize_, unwrapped);
+    BreakLines(fontSize_ * scale, 0.f, unwrapped);
+    preferred_ = BlockSize(fontSize_ * scale, unwrapped);
 }
 
 float Text::preferredWidth() const {

@@ -3,6 +3,13 @@
 // auto-size the drawn size is the largest whole size from fontSizeMin to fontSizeMax at which the
 // text fits the rectangle (fontSizeMin when nothing fits). Lines break at '\n' and, with word
 // wrap, at spaces to fit the rectangle's width. Layout results are cached until a change.
+//
+// Every size is multiplied by the scene's text scale (the player's text size): a fixed size
+// becomes fontSize * scale, shrinking back toward fontSize where the larger lines would not fit the
+// rectangle (each line within the width, the lines within the height, a single line by its
+// glyphs, one size high; never below fontSize); an auto-size text grows from its size at scale 1 toward
+// fontSizeMax * scale the same way. A text that does not fit at scale 1 stays as it is. The
+// preferred size is the scaled one, so fitted boxes grow.
 #include <string>
 #include <vector>
 
@@ -34,7 +41,10 @@ class Text : public Graphic {
     bool inkFit() const { return inkFit_; }
     void SetInkFit(bool on);
 
-    // Size of the text at fontSize on one line per '\n' (no wrapping).
+    // The scene's text scale that the sizes are multiplied by.
+    float textScale() const;
+
+    // Size of the text at fontSize * textScale on one line per '\n' (no wrapping).
     float preferredWidth() const;
     float preferredHeight() const;
     // The size the text is drawn at, and its lines at that size.
@@ -49,6 +59,10 @@ class Text : public Graphic {
     // Lines of the text at `size` for the given width (wrap width <= 0: no wrapping).
     void BreakLines(float size, float wrapWidth, std::vector<std::string>& out) const;
     Vec2 BlockSize(float size, const std::vector<std::string>& lines) const;
+    // Whether the lines at `size` stay within the rectangle (a single line by its glyphs' height).
+    bool FitsGrown(float size, Vec2 box, float wrap) const;
+    // The largest size from `from` to `to` that fits (whole sizes between); `from` when none does.
+    float Grown(float from, float to, Vec2 box, float wrap) const;
 
     std::string text_;
     std::string font_ = "default";
@@ -62,10 +76,12 @@ class Text : public Graphic {
 
     mutable bool layoutValid_ = false;
     mutable Vec2 layoutRectSize_{};
+    mutable float layoutScale_ = 1.f;
     mutable float renderedSize_ = 0.f;
     mutable std::vector<std::string> lines_;
     mutable bool preferredValid_ = false;
     mutable Vec2 preferred_{};
+    mutable float preferredScale_ = 1.f;
 };
 
 }  // namespace engine

@@ -395,9 +395,12 @@ void CanvasRenderer::Text(const Placement& p, std::string_view text, const TextS
     if (!pic) return;
     const int inked = pic->inkBottom - pic->inkTop + 1;
     const float room = kInkRoom * p.height * scale;
-    if (style.fitInk && inked > room) {
-        // Glyphs taller than the rectangle allows are drawn at a smaller size.
-        pic = TextPicture(text, style, std::max(1, int(std::floor(pixelSize * room / float(inked)))), wrap);
+    const float wide = kInkRoom * p.width * scale;
+    if (style.fitInk && (inked > room || pic->rect.w > wide)) {
+        // Glyphs taller (or wider) than the rectangle allows are drawn at a smaller size.
+        const float shrink = std::min(inked > room ? room / float(inked) : 1.f,
+                                      pic->rect.w > wide ? wide / float(pic->rect.w) : 1.f);
+        pic = TextPicture(text, style, std::max(1, int(std::floor(pixelSize * shrink))), wrap);
         if (!pic) return;
     }
     const float w = pic->rect.w / scale, h = pic->rect.h / scale;

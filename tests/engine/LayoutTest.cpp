@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ContentSizeFitter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -121,6 +123,67 @@ TEST(Text, AutoSizeAndWrapFitTheRectangle) {
     o->rect().SetSizeDelta({150, 100});
     t->SetText("one two three four");  // 10 per letter, 150 wide
     EXPECT_EQ(t->lines(), (std::vector<std::string>{"one two three", "four"}));
+}
+
+// Fixed metrics: a letter is half the size wide, a line 1.2 sizes high; a single line's glyphs
+// need one size of height, more lines their line boxes.
+TEST(Text, TheScenesTextScaleGrowsEachTextAsFarAsItsBoxAllows) {
+    const struct {
+        const char* name;
+        const char* text;  // 100 wide at size 20 on its longest line, or 50
+        float scale;
+        Vec2 box;
+        bool autoSize;
+        float expected;
+    } cases[] = {
+        {"room to grow", "abcdefghij", 1.4f, {400, 100}, false, 28.f},
+        {"shrinks back to fit the width", "abcdefghij", 1.4f, {130, 100}, false, 26.f},
+        {"shrinks back to fit the height", "abcdefghij", 1.4f, {400, 23}, false, 23.f},
+        {"two lines fit by their line boxes", "abcde\nabcde", 1.4f, {400, 60}, false, 25.f},
+        {"never below its size", "abcdefghij", 1.4f, {90, 100}, false, 20.f},
+        {"scale below one", "abcdefghij", 0.5f, {90, 100}, false, 10.f},
+        {"auto-size reaches its maximum times the scale", "abcdefghij", 1.4f, {400, 100}, true, 28.f},
+        {"auto-size fits the box", "abcdefghij", 1.4f, {110, 100}, true, 22.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine engine;
+        engine::Scene& scene = engine.scenes().GetActiveScene();
+        auto* o = scene.CreateObject("t");
+        o->rect().SetSizeDelta(c.box);
+        auto* t = o->AddComponent<engine::Text>();
+        t->SetText(c.text);
+        t->SetFontSize(20);
+        t->SetAutoSize(c.autoSize);
+        t->SetFontSizeRange(10, 20);
+        EXPECT_FLOAT_EQ(t->renderedFontSize(), c.autoSize ? std::min(20.f, c.box.x / 5) : 20.f);
+        engine.scenes().SetTextScale(c.scale);
+        EXPECT_FLOAT_EQ(t->textScale(), c.scale);
+        EXPECT_FLOAT_EQ(t->renderedFontSize(), c.expected);
+        EXPECT_FLOAT_EQ(t->fontSize(), 20.f);
+        EXPECT_FLOAT_EQ(t->preferredWidth(), (std::string_view(c.text).size() > 10 ? 50.f : 100.f) * c.scale);
+    }
+}
+
+TEST_F(Layout, AScaleChangeGrowsFittedBoxesAndReachesScenesBuiltLater) {
+    auto* label = scene.CreateObject("label");
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetFontSize(20);
+    text->SetText("abcd\nab");
+    auto* fit = label->AddComponent<engine::ContentSizeFitter>();
+    fit->horizontalFit = fit->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    engine.Step(0.02);
+    EXPECT_FLOAT_EQ(label->rect().size().x, 40);
+    engine.scenes().SetTextScale(1.2f);
+    engine.Step(0.02);
+    EXPECT_FLOAT_EQ(label->rect().size().x, 48);
+    EXPECT_NEAR(label->rect().size().y, 57.6f, 1e-3);
+    EXPECT_FLOAT_EQ(text->renderedFontSize(), 24);
+    EXPECT_FLOAT_EQ(engine.scenes().persistentScene().textScale(), 1.2f);
+    engine.scenes().Register("later",
+                             [](engine::Scene& s) { s.CreateObject("x")->AddComponent<engine::Text>(); });
+    engine.scenes().LoadScene("later");
+    EXPECT_FLOAT_EQ(engine.scenes().GetActiveScene().textScale(), 1.2f);
 }
 
 }  // namespace
