@@ -69,11 +69,14 @@ RateUsParts RateUsArt::Build(engine::Scene& s, engine::GameObject* canvas, const
                                Term(InterfaceTerms::Name("MenuSheet/RateBody")), 46, {}, Ui::kRegular),
                     theme, ink);
 
-    // The stars, from the reading side's start: a disc behind each keeps it visible in every theme.
+    // The stars, from the reading side's start (the first at the right in a right-to-left
+    // language, so that they fill from there): a disc behind each keeps it visible in every theme.
     const float rowWidth = RateUsParts::kStars * kStarSize + (RateUsParts::kStars - 1) * kStarGap;
+    const bool rightToLeft = I2Helper::IsRTL();
     for (std::size_t i = 0; i < RateUsParts::kStars; ++i) {
+        const std::size_t slot = rightToLeft ? RateUsParts::kStars - 1 - i : i;
         const float x =
-            (kCardWidth - rowWidth) / 2 + kStarSize / 2 + static_cast<float>(i) * (kStarSize + kStarGap);
+            (kCardWidth - rowWidth) / 2 + kStarSize / 2 + static_cast<float>(slot) * (kStarSize + kStarGap);
         engine::GameObject* star =
             Ui::Centered(s, card, "RateStar" + std::to_string(i + 1), x, kStarsY, kStarSize, kStarSize);
         ThemeTint::Keep(tints, *Ui::Paint(star, {}, kStarSize / 2, true), theme, &UIColor::btnMenuColor);

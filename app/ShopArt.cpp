@@ -37,6 +37,7 @@ using engine::TextAnchor;
 constexpr float kW = ShopArt::kButtonWidth;
 constexpr float kPackHeight = 200, kBigPackHeight = 310, kPackageHeight = 420, kNoAdsHeight = 200;
 constexpr float kPriceWidth = 250, kPriceHeight = 110;
+constexpr float kAfterShopHeight = 1000;
 // The store's own card keeps the look of a system sheet, whatever the theme.
 constexpr engine::Color kSheetFace = engine::Color::Hex(0xFAFAFC);
 constexpr engine::Color kSheetInk = engine::Color::Hex(0x1C1C22);
@@ -274,8 +275,8 @@ ShopParts ShopArt::Build(engine::Scene& s, engine::GameObject* canvas, const Gam
                                   Term(InterfaceTerms::Name("MenuSheet/Close")), world, tints);
 
     // After the shop: coins for a rewarded advert.
-    card = Dialog(s, canvas, "AfterShop", 900, 860, Term(InterfaceTerms::Name("MenuSheet/AfterShopTitle")),
-                  world, tints, parts.afterShop);
+    card = Dialog(s, canvas, "AfterShop", 900, kAfterShopHeight,
+                  Term(InterfaceTerms::Name("MenuSheet/AfterShopTitle")), world, tints, parts.afterShop);
     AfterShop* after = parts.after = parts.afterShop->AddComponent<AfterShop>();
     Ui::Paint(Ui::Centered(s, card, "Coin", 450, 280, 150, 150), Ui::kCoinGold, 75);
     engine::Text* reward =
@@ -286,11 +287,13 @@ ShopParts ShopArt::Build(engine::Scene& s, engine::GameObject* canvas, const Gam
         Ui::Label(s, Ui::Box(s, card, "Content", 60, 480, 780, 130), "Text", "", 42, {}, Ui::kRegular);
     ThemeTint::Keep(tints, *text, world.uiColor, &UIColor::letterColor);
     after->content_text = text;
-    after->content = Term(InterfaceTerms::Name("MenuSheet/AfterShopContent"));
-    parts.afterAdvert = MenuButton(card, "Advert", 450, 690, 520, 140,
+    after->content =
+        I2Helper::FromTerm(std::string(InterfaceTerms::Name("MenuSheet/AfterShopContent")), true);
+    parts.afterAdvert = MenuButton(card, "Advert", 450, 720, 520, 140,
                                    Term(InterfaceTerms::Name("MenuSheet/AfterShopWatch")), world, tints);
     after->advert_object = &parts.afterAdvert->gameObject();
-    parts.afterClose = MenuButton(card, "Close", 450, 800, 360, 90,
+    // Clear of the advert button above it and of the card's edge below.
+    parts.afterClose = MenuButton(card, "Close", 450, kAfterShopHeight - 120, 360, 100,
                                   Term(InterfaceTerms::Name("MenuSheet/Close")), world, tints);
     return parts;
 }

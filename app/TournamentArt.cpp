@@ -167,8 +167,11 @@ void TournamentArt::BuildDialogs(engine::Scene& s, engine::GameObject* canvas, c
         parts.rewardManager = m;
         m->TitleText = CardText(s, c.card, "Title", 50, 100, 64, Ui::kBold, world, tints);
         m->ResultText = CardText(s, c.card, "Result", 150, 80, 48, Ui::kBold, world, tints);
-        engine::GameObject* icon = Ui::Centered(s, c.card, "Trophy", 440, 360, 200, 200);
-        Picture(icon, "icon_trophy")->SetColor(Ui::kCoinGold);
+        // The prize's trophy on a gold medal: gold alone does not stand out on a light card.
+        engine::GameObject* medal = Ui::Centered(s, c.card, "Medal", 440, 360, 230, 230);
+        Ui::Paint(medal, Ui::kCoinGold, 115);
+        engine::GameObject* icon = Ui::Centered(s, medal, "Trophy", 115, 115, 150, 150);
+        Picture(icon, "icon_trophy")->SetColor(engine::Color::Hex(0x3A2A00));
         m->DescriptionText = CardText(s, c.card, "Description", 480, 180, 50, Ui::kRegular, world, tints);
         parts.collect = PillButton(s, c.card, "TournamentCollect", 440, 770, 480, &m->CollectBtnText, world,
                                    tints, &m->buttonImage);

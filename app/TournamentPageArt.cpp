@@ -143,8 +143,8 @@ void BuildInfo(engine::Scene& s, engine::GameObject* page, const GameWorld& worl
         engine::GameObject* disc = Ui::Centered(s, body, "Icon" + std::to_string(i), 110, top + 95, 120, 120);
         ThemeTint::Keep(tints, *Ui::Paint(disc, {}, 60), world.uiColor, &UIColor::btnMenuColor);
         engine::GameObject* glyph = Ui::Centered(s, disc, "Glyph", 60, 60, 70, 70);
-        engine::Image* g = Picture(glyph, icons[i]);
-        if (i != 0) ThemeTint::Keep(tints, *g, world.uiColor, &UIColor::textColor);
+        // Each glyph in the caption colour of its disc (the gold star alone is lost on light discs).
+        ThemeTint::Keep(tints, *Picture(glyph, icons[i]), world.uiColor, &UIColor::textColor);
         *titles[i] = CardText(s, body, "ItemTitle" + std::to_string(i), 200, top + 30, 640, 64, 46, Ui::kBold,
                               engine::TextAnchor::MiddleLeft, world, tints);
         *descriptions[i] = CardText(s, body, "ItemDescription" + std::to_string(i), 200, top + 96, 640, 100,

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "level/I2Helper.h"
 
 namespace tilefall {
 
@@ -13,10 +14,12 @@ using Fetch = RemoteConfigData<Ad_Remote>::Listener;
 }
 
 void AfterShop::Start() {
+    // The line breaks go into the text as written; right-to-left text is then fixed line by line
+    // (fixed first, its lines would come out in the wrong order).
     std::string text = content;
     for (std::size_t at = text.find("(1)"); at != std::string::npos; at = text.find("(1)", at + 1))
         text.replace(at, 3, "\n");
-    if (engine::Text* t = content_text.get()) t->SetText(text);
+    if (engine::Text* t = content_text.get()) t->SetText(I2Helper::Localize(text));
     if (!ad_data) return;
     subscribed_ = true;
     ad_data->dataAfterFetch(Fetch::Make<&AfterShop::RefreshReward>(this));

@@ -28,7 +28,8 @@ class AfterShop : public engine::Component {
     // The advert button: shown only while a rewarded advert is ready.
     engine::Ref<engine::GameObject> advert_object;
     std::function<bool()> rewardedAdReady;
-    // The localized content, with "(1)" where a line breaks.
+    // The localized content as written (not yet fixed for right-to-left display), with "(1)"
+    // where a line breaks.
     std::string content;
     // A rewarded advert for a placement; done(true) once it was watched to the end.
     std::function<void(const std::string& placement, std::function<void(bool watched)> done)> showRewarded;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "frontend/CanvasRenderer.h"
 #include "frontend/LeakCheckPause.h"
@@ -15,7 +16,13 @@ namespace tilefall {
 
 namespace {
 constexpr Uint64 kFrameMs = 16;
-constexpr int kIdleWaitMs = 1000;
+// While idle the loop still steps the game at least this often, without drawing: the engine counts
+// a longer gap between two frames as a hitch and advances the game clock by at most
+// Engine::kMaxDeltaTime, so waiting longer would slow every timer on the game clock (an advert's
+// countdown, a toast's stay) behind the wall clock.
+constexpr int kIdleWaitMs = 250;
+static_assert(kIdleWaitMs / 1000.0 < engine::Engine::kMaxDeltaTime * 0.9,
+              "an idle wake-up must come before the engine counts the gap as a hitch");
 }  // namespace
 
 SdlFrameLoop::SdlFrameLoop(SdlWindow& window, CanvasRenderer& renderer, SdlInput& input)

@@ -1,6 +1,8 @@
 #pragma once
 // The window's main loop: gathers input, steps the game, and draws only when something changed.
-// While nothing moves it sleeps in SDL_WaitEventTimeout until input (or the quit time) arrives.
+// While nothing moves it sleeps in SDL_WaitEventTimeout until input (or the quit time) arrives,
+// waking a few times a second to step the game (not to draw), so that the game clock keeps up with
+// the wall clock.
 #include <functional>
 
 namespace tilefall {

@@ -32,6 +32,11 @@ std::map<std::string, std::int64_t> LevelsIn(SqlSession& sql, const std::string&
     return levels;
 }
 
+// The code the account redeemed, if it has.
+std::optional<std::string> RedeemedCodeIn(SqlSession& sql, const std::string& playerId) {
+    return FirstValue(sql.Run("SELECT code FROM redemptions WHERE redeemer_id = ?", {playerId}));
+}
+
 std::int64_t AccountSeq(SqlSession& sql, const std::string& playerId) {
     auto seq = FirstValue(sql.Run("SELECT seq FROM accounts WHERE player_id = ?", {playerId}));
     if (!seq) throw SqlError("no account " + playerId);
@@ -168,8 +173,8 @@ AccountStore::RedeemOutcome AccountStore::Redeem(const std::string& playerId, co
             outcome = RedeemOutcome::SameAsMyCode;
             return;
         }
-        if (FirstValue(sql.Run("SELECT referrer_id FROM redemptions WHERE redeemer_id = ?", {playerId}))) {
-            outcome = RedeemOutcome::AlreadyRedeemed;
+        if (auto earlier = RedeemedCodeIn(sql, playerId)) {
+            outcome = *earlier == code ? RedeemOutcome::Repeated : RedeemOutcome::AlreadyRedeemed;
             return;
         }
         if (AccountSeq(sql, playerId) <= AccountSeq(sql, *referrer)) {
@@ -183,7 +188,8 @@ AccountStore::RedeemOutcome AccountStore::Redeem(const std::string& playerId, co
             "VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
             {playerId, *referrer, code, now});
         if (recorded.changed != 1) {
-            outcome = RedeemOutcome::AlreadyRedeemed;
+            auto earlier = RedeemedCodeIn(sql, playerId);
+            outcome = earlier == code ? RedeemOutcome::Repeated : RedeemOutcome::AlreadyRedeemed;
             return;
         }
         sql.Run(

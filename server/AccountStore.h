@@ -19,7 +19,9 @@ class AccountStore {
         bool created = false;
     };
     enum class LinkOutcome { Linked, Taken, AlreadyLinked };
-    enum class RedeemOutcome { Redeemed, UserNotFound, SameAsMyCode, AlreadyRedeemed, NotEligible };
+    // Repeated: the account redeemed this very code before (its answer may have been lost); nothing
+    // is credited again.
+    enum class RedeemOutcome { Redeemed, Repeated, UserNotFound, SameAsMyCode, AlreadyRedeemed, NotEligible };
 
     AccountStore(Database& database, std::function<std::int64_t()> now);
 
@@ -42,7 +44,7 @@ class AccountStore {
     std::map<std::string, std::int64_t> Levels(const std::string& playerId);
 
     // Records the redemption and credits the referrer's "CN" by `referrerReward`, together or not
-    // at all.
+    // at all; the same code again from the same account is Repeated, any other code AlreadyRedeemed.
     RedeemOutcome Redeem(const std::string& playerId, const std::string& code, const std::string& service,
                          std::int64_t referrerReward);
     std::int64_t Balance(const std::string& playerId, const std::string& currency);

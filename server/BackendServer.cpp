@@ -275,6 +275,7 @@ nlohmann::json BackendServer::RedeemReferral(Call& call) {
             throw ApiError(409, "NotEligible",
                            "referralCode: only accounts made after the code's owner may redeem it");
         case Outcome::Redeemed:
+        case Outcome::Repeated:  // its first answer may never have arrived: the same answer again
             break;
     }
     return {{"reward", options_.inviteReward}};

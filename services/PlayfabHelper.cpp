@@ -38,6 +38,12 @@ void PlayfabHelper::PlayFab_UsingCode(const std::string& playerCode) {
         [self](int reward) {
             // The server's reward is paid, with the mark that the player has redeemed a code.
             engine::Preferences& prefs = engine::Preferences::Current();
+            // The server answers a repeated redemption of the same code as the first: an answer
+            // to a second request sent while the first was on its way is not paid again.
+            if (prefs.GetInt(PlayfabManager::kUseInviteCodeKey, 0) == 1) {
+                engine::Log::Info("PlayFab_UsingCode : end 000 - paid before, not again");
+                return;
+            }
             {
                 engine::Preferences::Batch batch(prefs);
                 if (self && self->msgMenu_script) {

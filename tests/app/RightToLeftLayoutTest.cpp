@@ -1,9 +1,10 @@
 // A right-to-left language reads the layouts from the right: the settings rows put their icon at
 // the right, the label beside it and the switch at the left; the level-end bars have their icons at
-// the right and fill from there; the play screen's hints and top bar start at the right. Left-to-right
-// languages keep them the other way round.
+// the right and fill from there; the play screen's hints and top bar start at the right; the rating
+// prompt's stars fill from the right. Left-to-right languages keep them the other way round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/FontService.h"
@@ -14,6 +15,8 @@
 #include "engine/TextAnchor.h"
 #include "level/I2Helper.h"
 #include "play/ProgressBar.h"
+#include "services/RateUs.h"
+#include "shell/ButtonManager.h"
 #include "tests/support/GameLaunchFixture.h"
 
 namespace tilefall::test {
@@ -143,6 +146,35 @@ TEST_P(RightToLeftLayoutTest, PlayScreenBarsReadFromTheLanguagesSide) {
     EXPECT_LT(along(back), along({0, 1080})) << "the back button is on the leading half";
     const float arrow = Child(Find("BackButton"), "Icon")->rect().localScale().x;
     EXPECT_EQ(arrow < 0, rtl) << "the back arrow points to the leading side";
+}
+
+// The rating prompt's first star is at the reading side's start, and a choice fills from there.
+TEST_P(RightToLeftLayoutTest, RatingStarsFillFromTheLanguagesSide) {
+    LaunchToMainMenu(GetParam().name);
+    FindComponent<ButtonManager>("Managers")->SetNextMenu(MenuEnum::rateUs);
+    Run(0.8);
+    auto* rate = FindComponent<RateUs>("RateUs");
+    ASSERT_TRUE(rate && rate->gameObject().activeInHierarchy());
+    ASSERT_EQ(rate->starImages.size(), 5u);
+    const bool rtl = GetParam().rightToLeft;
+    auto along = [rtl](const Span& s) { return rtl ? -s.middle() : s.middle(); };
+    for (std::size_t i = 0; i + 1 < rate->starImages.size(); ++i)
+        EXPECT_LT(along(SpanOf(rate->starImages[i]->rectTransform())),
+                  along(SpanOf(rate->starImages[i + 1]->rectTransform())))
+            << "star " << i + 1 << " comes before star " << i + 2 << " in reading order";
+    // The third star from the reading side's start: that one and those before it light up.
+    std::vector<engine::GameObject*> stars;
+    for (const engine::Image* image : rate->starImages) stars.push_back(image->gameObject().parent());
+    std::sort(stars.begin(), stars.end(), [&](engine::GameObject* a, engine::GameObject* b) {
+        return along(SpanOf(a->rect())) < along(SpanOf(b->rect()));
+    });
+    Tap(stars[2]);
+    Run(0.2);
+    EXPECT_EQ(rate->starCount, 3);
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        const engine::Image* shape = stars[i]->FindChild("Shape")->GetComponent<engine::Image>();
+        EXPECT_EQ(shape->color() == rate->color_selectd, i < 3) << "star " << i + 1 << " in reading order";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RightToLeftLayoutTest,

@@ -1,7 +1,8 @@
 // Every theme is readable as the game draws it: the real game runs headless in each background's
 // theme through its screens, and every text, icon and tile or slot outline of each frame is
-// checked against what the renderer paints under it (texts 4.5:1, the others 3:1). A theme
-// changed during play must look as if the game had started in it.
+// checked against what the renderer paints under it (texts 4.5:1, the others 3:1), the shop's and
+// the tournament's screens too. A theme changed during play must look as if the game had started
+// in it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,13 +13,17 @@
 #include "app/GameContent.h"
 #include "app/GameSession.h"
 #include "app/GameWorld.h"
+#include "app/HeadlessGame.h"
 #include "app/PotWordFinder.h"
+#include "app/ShopDriver.h"
+#include "app/TournamentShots.h"
 #include "board/StackBoardController.h"
 #include "board/StackCell.h"
 #include "board/TopSentenceController.h"
 #include "board/TopWordController.h"
 #include "board/TopWordLetterController.h"
 #include "board/VisibleWord.h"
+#include "economy/AfterShop.h"
 #include "economy/CoinInfo.h"
 #include "economy/DailyReward.h"
 #include "engine/DrawList.h"
@@ -32,9 +37,12 @@
 #include "shell/BackgroundManager.h"
 #include "shell/ButtonManager.h"
 #include "shell/GameNameCell.h"
+#include "shell/LanguageMenu.h"
 #include "shell/Setting.h"
 #include "tests/support/DrawnContrast.h"
 #include "tests/support/GameLaunchFixture.h"
+#include "tests/support/ServiceSlots.h"
+#include "tests/support/TempDir.h"
 
 namespace tilefall::test {
 namespace {
@@ -96,6 +104,33 @@ void CollectOutlines(const engine::GameObject& o, std::vector<const engine::Game
     for (std::size_t i = 0; i < o.childCount(); ++i) CollectOutlines(*o.GetChild(i), out);
 }
 
+// Every outline that must stand out in the scenes drawn now.
+std::vector<const engine::GameObject*> OutlinesIn(engine::Engine& engine) {
+    std::vector<const engine::GameObject*> out;
+    for (engine::GameObject* root : engine.scenes().GetActiveScene().rootObjects())
+        CollectOutlines(*root, out);
+    // The loading screen's name tiles.
+    if (engine::GameObject* title = FindIn(engine, "Title"))
+        for (std::size_t i = 0; i < title->childCount(); ++i) out.push_back(title->GetChild(i));
+    return out;
+}
+
+// Every pair drawn now reads; failures name the theme and the screen.
+void CheckDrawn(engine::Engine& engine, DrawnContrast& contrast, const ThemeCase& theme,
+                const std::string& screen) {
+    engine::DrawList list;
+    list.Collect(engine.scenes());
+    const auto pairs = contrast.Pairs(list, OutlinesIn(engine));
+    EXPECT_GE(pairs.size(), 3u) << screen << " draws texts";
+    for (const DrawnPair& pair : pairs)
+        EXPECT_TRUE(pair.readable()) << theme.language << ", theme " << theme.theme << ", " << screen << ": "
+                                     << pair.Describe();
+}
+
+DrawnContrast ShippedPictures() {
+    return DrawnContrast{{GameContent::Folder() / "sprites", BackgroundCatalog::DefaultFolder()}};
+}
+
 class ThemedGameTest : public GameLaunchFixture, public ::testing::WithParamInterface<ThemeCase> {
   protected:
     // The game launched in the theme of background `background`, the player at `level`.
@@ -138,25 +173,7 @@ class ThemedGameTest : public GameLaunchFixture, public ::testing::WithParamInte
         engine.input().SetPointer(engine.input().mousePosition(), false);
         engine.Step(1.0 / 60);
     }
-    std::vector<const engine::GameObject*> Outlines() {
-        std::vector<const engine::GameObject*> out;
-        for (engine::GameObject* root : engine.scenes().GetActiveScene().rootObjects())
-            CollectOutlines(*root, out);
-        // The loading screen's name tiles.
-        if (engine::GameObject* title = Find("Title"))
-            for (std::size_t i = 0; i < title->childCount(); ++i) out.push_back(title->GetChild(i));
-        return out;
-    }
-    // Every pair drawn now reads; failures name the theme and the screen.
-    void CheckScreen(const std::string& screen) {
-        engine::DrawList list;
-        list.Collect(engine.scenes());
-        const auto pairs = contrast.Pairs(list, Outlines());
-        EXPECT_GE(pairs.size(), 3u) << screen << " draws texts";
-        for (const DrawnPair& pair : pairs)
-            EXPECT_TRUE(pair.readable()) << GetParam().language << ", theme " << GetParam().theme << ", "
-                                         << screen << ": " << pair.Describe();
-    }
+    void CheckScreen(const std::string& screen) { CheckDrawn(engine, contrast, GetParam(), screen); }
 
     // From the loading screen through every screen of the game to the end of a level, with `at`
     // called on each.
@@ -189,7 +206,7 @@ class ThemedGameTest : public GameLaunchFixture, public ::testing::WithParamInte
         at("level end");
     }
 
-    DrawnContrast contrast{{GameContent::Folder() / "sprites", BackgroundCatalog::DefaultFolder()}};
+    DrawnContrast contrast = ShippedPictures();
 };
 
 TEST_P(ThemedGameTest, EveryTextIconAndTileStandsOutOnEveryScreen) {
@@ -302,6 +319,78 @@ TEST_P(ThemedGameTest, AThemeChangedInPlayLooksAsIfTheGameHadStartedInIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBackground, ThemedGameTest, ::testing::ValuesIn(EveryTheme()),
+                         [](const auto& info) {
+                             return info.param.language + std::to_string(info.param.theme);
+                         });
+
+// The shop's screens and the tournament's, driven as the screenshot tool drives them.
+class ThemedScreensTest : public ::testing::TestWithParam<ThemeCase> {
+  protected:
+    // The game launched in the parameter's theme, with `remote` as its remote configuration, up
+    // to the main menu.
+    void Launch(const std::string& remote = {}) {
+        GameSession::Options options;
+        options.language = GetParam().language;
+        options.useDataFolder = false;
+        std::string error;
+        ASSERT_TRUE(game.session().Prepare(options, error)) << error;
+        engine::Preferences::Current().SetInt(LanguageMenu::kFirstLanguageKey, 1);
+        engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", 12);
+        engine::Preferences::Current().SetInt(BackgroundManager::kIndexKey, GetParam().theme);
+        platform::RemoteConfigSettings settings;
+        settings.source = remote;
+        game.Launch(settings);
+        ASSERT_TRUE(game.RunUntil([this] { return game.InMenu(MenuEnum::main); }, 10));
+        game.RunFor(1.0);
+    }
+    void CheckScreen(const std::string& screen) { CheckDrawn(game.engine(), contrast, GetParam(), screen); }
+
+    ServiceSlots slots;  // first: every service slot at its default before and after
+    HeadlessGame game;
+    DrawnContrast contrast = ShippedPictures();
+};
+
+TEST_P(ThemedScreensTest, TheShopScreensStandOut) {
+    Launch();
+    ShopDriver shop(game);
+    // The after-shop screen with its advert button, which shows while an advert is ready.
+    if (engine::GameObject* after = game.Find("AfterShop"))
+        after->GetComponent<AfterShop>()->rewardedAdReady = [] { return true; };
+    ASSERT_TRUE(shop.OpenShop());
+    CheckScreen("shop");
+    ASSERT_TRUE(shop.ToAfterShop());
+    ASSERT_TRUE(game.Find("AfterShop")->FindChild("Card")->FindChild("Advert")->activeInHierarchy());
+    CheckScreen("after shop");
+    game.Tap(game.Find("AfterShop")->FindChild("Card")->FindChild("Close"));
+    ASSERT_TRUE(game.RunUntil([this] { return game.InMenu(MenuEnum::main); }, 3));
+    game.RunFor(0.8);
+    ASSERT_TRUE(shop.ShowSpecialPackage());
+    CheckScreen("special package");
+    ASSERT_TRUE(shop.ClosePopUps());
+    ASSERT_TRUE(shop.ShowThemeOffer());
+    CheckScreen("theme offer");
+}
+
+TEST_P(ThemedScreensTest, TheTournamentScreensStandOut) {
+    TempDir folder;
+    // A tournament that runs: the alert the main menu offers, the start screen and the ranking.
+    Launch(TournamentShots::WriteRemoteConfig("tournament", folder.path().string()));
+    for (const char* menu : {"newTournamentAlert", "tournamentStart", "tournament"}) {
+        ASSERT_TRUE(TournamentShots::Show(game, menu)) << menu;
+        CheckScreen(menu);
+    }
+    ASSERT_TRUE(TournamentShots::Show(game, "tournament", "info"));
+    CheckScreen("tournament info");
+}
+
+TEST_P(ThemedScreensTest, TheTournamentPrizeStandsOut) {
+    TempDir folder;
+    Launch(TournamentShots::WriteRemoteConfig("tournamentReward", folder.path().string()));
+    ASSERT_TRUE(TournamentShots::Show(game, "tournamentReward"));
+    CheckScreen("tournament prize");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBackground, ThemedScreensTest, ::testing::ValuesIn(EveryTheme()),
                          [](const auto& info) {
                              return info.param.language + std::to_string(info.param.theme);
                          });

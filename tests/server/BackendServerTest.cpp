@@ -231,10 +231,16 @@ TEST_P(BackendServerTest, RedeemingFollowsTheRulesAndPaysTheReferrerOnce) {
     auto paid = redeem(newcomer, code);
     EXPECT_EQ(paid.status, 200);
     EXPECT_EQ(paid.body, json({{"reward", 100}}));
-    EXPECT_EQ(redeem(newcomer, code).error(), "AlreadyRedeemed");
+    // The same code again (its answer may have been lost) is answered as the first, and pays the
+    // referrer nothing more; any other code is refused.
+    auto again = redeem(newcomer, code);
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(again.body, paid.body);
     std::string third = backend->LogIn("device-0003");
     EXPECT_EQ(redeem(third, backend->CodeOf(newcomer)).status, 200);
     EXPECT_EQ(redeem(third, code).error(), "AlreadyRedeemed");  // one code per account, whoever's
+    EXPECT_EQ(redeem(third, backend->CodeOf(newcomer)).status, 200);
+    EXPECT_EQ(redeem(third, code).error(), "AlreadyRedeemed") << "also after a repeat";
 
     EXPECT_EQ(backend->Get("/v1/currency", referrer).body, json({{"CN", 100}}));
     EXPECT_EQ(backend->Post("/v1/function/CollectReferralReward", json::object(), referrer).body,

@@ -1,7 +1,8 @@
 // The game's cloud profile against the real tilefall-server, in-process on a free port (SQLite,
 // and PostgreSQL when TILEFALL_TEST_POSTGRES names a database): codes refused before any call,
-// one's own code, a second redemption, a lost connection during a redemption, the restore of the
-// higher level and a friend's reward collected at the next start.
+// one's own code, a second redemption, a lost connection during a redemption and its retry, two
+// redemptions at once, the restore of the higher level and a friend's reward collected at the next
+// start.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -13,6 +14,7 @@
 #include "engine/TextInput.h"
 #include "level/I2Helper.h"
 #include "services/MsgMenu.h"
+#include "services/PlayfabHelper.h"
 #include "services/PlayfabManager.h"
 #include "shell/ButtonManager.h"
 #include "tests/server/ServerRig.h"
@@ -157,14 +159,44 @@ TEST_P(GameCloudTest, ALostConnectionDuringARedemptionLeavesNoHalfCreditedState)
     EXPECT_TRUE(log.Contains("end 444 - UserNotFound"));
 
     // Lost on the way back: the server recorded the redemption and credited the friend in one
-    // step; the game paid nothing, and the redemption cannot be made twice.
+    // step; the game paid nothing. The player tries the same code again: the server answers as it
+    // did the first time, the game pays once and the friend is not credited twice.
     proxy.mode = LossyProxy::Mode::loseAnswer;
     Redeem(friendCode);
     EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(Prefs().GetInt(PlayfabManager::kUseInviteCodeKey), 0);
     EXPECT_EQ(Balance(friendTicket), 100);
     proxy.mode = LossyProxy::Mode::forward;
-    Redeem(friendCode);
+    EXPECT_FALSE(Redeem(friendCode));
+    EXPECT_TRUE(log.Contains("end 000 reward:100"));
+    EXPECT_EQ(Coins(), before + 100);
+    EXPECT_EQ(Prefs().GetInt(PlayfabManager::kUseInviteCodeKey), 1);
+    EXPECT_EQ(Balance(friendTicket), 100);
+
+    // Now paid, a further try is refused by the game without a call.
+    EXPECT_TRUE(Redeem(friendCode));
     EXPECT_TRUE(log.Contains("end 555 - AlreadyRedeemed"));
+    EXPECT_EQ(Coins(), before + 100);
+    EXPECT_EQ(Balance(friendTicket), 100);
+}
+
+TEST_P(GameCloudTest, TwoRedemptionsOnTheirWayAtOnceArePaidOnce) {
+    const std::string friendTicket = rig.LogIn("friend-device-0001");
+    const std::string friendCode = rig.CodeOf(friendTicket);
+    rig.Advance(60);
+    Launch();
+    const int before = Coins();
+    auto* helper = FindComponent<PlayfabHelper>("CloudProfile");
+    ASSERT_NE(helper, nullptr);
+    // Both leave before either answer is back; the server answers both with the reward.
+    helper->PlayFab_UsingCode(friendCode);
+    helper->PlayFab_UsingCode(friendCode);
+    EXPECT_TRUE(RunUntil([&] { return world().backend->Outstanding() == 0; }));
+    Run(0.5);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "PlayFab_UsingCode : end 000 reward:100"), 1u);
+    EXPECT_TRUE(log.Contains("paid before, not again"));
+    EXPECT_EQ(Coins(), before + 100);
+    EXPECT_EQ(Prefs().GetInt(PlayfabManager::kUseInviteCodeKey), 1);
     EXPECT_EQ(Balance(friendTicket), 100);
 }
 

@@ -22,17 +22,19 @@ class ReferralRaceTest : public ::testing::TestWithParam<std::string> {
 
 TEST_P(ReferralRaceTest, HundredClientsAtOnceCreditOncePerAllowedAccount) {
     ServerRig rig(GetParam());
-    // Twenty accounts older than the referrer (not eligible), then forty newer ones, each of
-    // which sends two redemptions at once: a hundred clients.
+    // Twenty accounts older than the referrers (not eligible), then forty newer ones, each of
+    // which sends two redemptions at once: the first twenty the same code twice (a retry), the
+    // others one code of each referrer. A hundred clients.
     std::vector<std::string> older;
     for (int i = 0; i < 20; ++i) older.push_back(rig.LogIn("older-device-" + std::to_string(i)));
-    std::string referrer = rig.LogIn("referrer-device");
-    std::string code = rig.CodeOf(referrer);
-    std::vector<std::string> tickets = older;
+    const std::string referrer = rig.LogIn("referrer-device");
+    const std::string other = rig.LogIn("other-referrer-device");
+    const std::string code = rig.CodeOf(referrer), otherCode = rig.CodeOf(other);
+    std::vector<std::string> tickets = older, codes(older.size(), code);
     for (int i = 0; i < 40; ++i) {
         std::string ticket = rig.LogIn("newer-device-" + std::to_string(i));
-        tickets.push_back(ticket);
-        tickets.push_back(ticket);
+        tickets.insert(tickets.end(), {ticket, ticket});
+        codes.insert(codes.end(), {code, i < 20 ? code : otherCode});
     }
     ASSERT_EQ(tickets.size(), 100u);
 
@@ -43,7 +45,7 @@ TEST_P(ReferralRaceTest, HundredClientsAtOnceCreditOncePerAllowedAccount) {
         clients.emplace_back([&, i] {
             ++ready;
             while (ready.load() < static_cast<int>(tickets.size())) std::this_thread::yield();
-            replies[i] = rig.Post("/v1/function/RedeemReferral", {{"referralCode", code}}, tickets[i]);
+            replies[i] = rig.Post("/v1/function/RedeemReferral", {{"referralCode", codes[i]}}, tickets[i]);
         });
     }
     for (auto& client : clients) client.join();
@@ -54,13 +56,21 @@ TEST_P(ReferralRaceTest, HundredClientsAtOnceCreditOncePerAllowedAccount) {
         if (reply.status == 0) ADD_FAILURE() << reply.body.dump();
     }
     EXPECT_EQ(outcomes,
-              (std::map<std::string, int>{{"ok", 40}, {"AlreadyRedeemed", 40}, {"NotEligible", 20}}));
-    for (std::size_t i = 20; i < tickets.size(); i += 2) {
+              (std::map<std::string, int>{{"ok", 60}, {"AlreadyRedeemed", 20}, {"NotEligible", 20}}));
+    for (std::size_t i = 20; i < 60; i += 2) {
+        EXPECT_EQ(replies[i].status, 200) << "a retry is answered as the first, i=" << i;
+        EXPECT_EQ(replies[i].body, replies[i + 1].body) << i;
+    }
+    for (std::size_t i = 60; i < tickets.size(); i += 2) {
         EXPECT_NE(replies[i].status == 200, replies[i + 1].status == 200) << "one of the pair pays, i=" << i;
     }
-    EXPECT_EQ(rig.Get("/v1/currency", referrer).body, json({{"CN", 40 * 100}}));
+    const int credited = rig.Get("/v1/currency", referrer).body.value("CN", -1);
+    const int otherCredited = rig.Get("/v1/currency", other).body.value("CN", -1);
+    EXPECT_EQ(credited + otherCredited, 40 * 100) << "once per account";
     rig.database().Transact([&](server::SqlSession& sql) {
         EXPECT_EQ(sql.Run("SELECT COUNT(*) FROM redemptions").rows[0][0], "40");
+        EXPECT_EQ(sql.Run("SELECT COUNT(*) FROM redemptions WHERE code = ?", {code}).rows[0][0],
+                  std::to_string(credited / 100));
     });
 }
 

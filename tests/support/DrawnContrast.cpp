@@ -217,9 +217,62 @@ const DrawnContrast::Picture& DrawnContrast::PictureOf(const std::string& sprite
         const std::regex fullRect("<rect width=\"(\\d+)\" height=\"(\\d+)\" fill=\"(#|url)");
         picture.opaque = std::regex_search(svg, box, viewBox) && std::regex_search(svg, rect, fullRect) &&
                          box[1] == rect[1] && box[2] == rect[2];
+        if (std::regex_search(svg, box, viewBox)) {
+            picture.viewWidth = std::stof(box[1].str());
+            picture.viewHeight = std::stof(box[2].str());
+        }
+        // The rectangles (x, y, width, height, rx, fill, stroke and stroke-width in any order; a
+        // missing x, y or rx is 0).
+        const std::regex element("<rect([^>]*)>");
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator();
+             ++it) {
+            const std::string attributes = (*it)[1].str();
+            auto number = [&attributes](const char* name, float fallback) {
+                std::smatch m;
+                const std::regex value(std::string(" ") + name + "=\"([0-9.]+)\"");
+                return std::regex_search(attributes, m, value) ? std::stof(m[1].str()) : fallback;
+            };
+            auto color = [&attributes](const char* name) -> std::optional<Color> {
+                std::smatch m;
+                const std::regex value(std::string(" ") + name + "=\"#([0-9A-Fa-f]{6})\"");
+                if (!std::regex_search(attributes, m, value)) return std::nullopt;
+                return Color::Hex(static_cast<std::uint32_t>(std::stoul(m[1].str(), nullptr, 16)));
+            };
+            PictureRect r{number("x", 0),  number("y", 0), number("width", -1), number("height", -1),
+                          number("rx", 0), color("fill"),  color("stroke"),     number("stroke-width", 1)};
+            if (r.width > 0 && r.height > 0) picture.rects.push_back(r);
+        }
+        const std::regex others("<(path|circle|ellipse|poly|line|text|image|use)|url\\(|opacity|transform");
+        picture.rectsOnly = !picture.rects.empty() && !std::regex_search(svg, others) &&
+                            std::all_of(picture.rects.begin(), picture.rects.end(),
+                                        [](const PictureRect& r) { return r.fill || r.stroke; });
         break;
     }
     return pictures_.emplace(sprite, std::move(picture)).first->second;
+}
+
+std::optional<Color> DrawnContrast::PaintedAt(const DrawItem& item, const Picture& picture, Vec2 p,
+                                              bool& known) const {
+    // A picture kept to its aspect may not fill its box: only a stretched one is mapped.
+    known = picture.rectsOnly && picture.viewWidth > 0 && picture.viewHeight > 0 && item.image &&
+            !item.image->preserveAspect();
+    if (!known) return std::nullopt;
+    const engine::Rect& r = item.rect;
+    const Vec2 q = item.transform.Inverse().Apply(p);
+    const float x = (q.x - r.x) / r.width * picture.viewWidth;
+    const float y = (r.y + r.height - q.y) / r.height * picture.viewHeight;
+    std::optional<Color> painted;
+    for (const PictureRect& box : picture.rects) {
+        // Signed distance to the rounded rectangle's edge (negative inside).
+        const float radius = std::min(box.radius, 0.5f * std::min(box.width, box.height));
+        const float dx = std::abs(x - (box.x + box.width / 2)) - (box.width / 2 - radius);
+        const float dy = std::abs(y - (box.y + box.height / 2)) - (box.height / 2 - radius);
+        const float distance =
+            std::hypot(std::max(dx, 0.f), std::max(dy, 0.f)) + std::min(std::max(dx, dy), 0.f) - radius;
+        if (box.fill && distance <= 0) painted = box.fill;
+        if (box.stroke && std::abs(distance) <= box.strokeWidth / 2) painted = box.stroke;
+    }
+    return painted;
 }
 
 DrawnContrast::Papers DrawnContrast::Composite(const engine::DrawList& list, std::size_t from, std::size_t to,
@@ -233,11 +286,19 @@ DrawnContrast::Papers DrawnContrast::Composite(const engine::DrawList& list, std
         Papers next;
         if (IsPicture(item.image->sprite())) {
             const Picture& picture = PictureOf(item.image->sprite());
-            for (const Color& u : under)
+            bool known = false;
+            const std::optional<Color> at = PaintedAt(item, picture, p, known);
+            if (known && !at) continue;  // nothing of the picture here
+            for (const Color& u : under) {
+                if (known) {
+                    next.push_back(Over(u, (*at * item.color).WithAlpha(item.color.a)));
+                    continue;
+                }
                 for (const Color& c : picture.colors)
                     next.push_back(Over(u, (c * item.color).WithAlpha(item.color.a)));
+            }
             // A picture leaves what is under it wherever it paints nothing.
-            if (!picture.opaque) next.insert(next.end(), under.begin(), under.end());
+            if (!known && !picture.opaque) next.insert(next.end(), under.begin(), under.end());
         } else {
             for (const Color& u : under) next.push_back(Over(u, item.color));
         }
@@ -263,11 +324,23 @@ bool DrawnContrast::Hidden(const engine::DrawList& list, std::size_t index, Vec2
 bool DrawnContrast::Worst(const engine::DrawList& list, std::size_t index, const std::vector<Vec2>& points,
                           DrawnPair& pair) {
     const DrawItem& item = list.items()[index];
+    // An icon is painted in its picture's colours (a white glyph: in the item's colour).
+    std::vector<Color> inks{item.color};
+    if (pair.kind == DrawnPair::Kind::Icon && !PictureOf(item.image->sprite()).colors.empty()) {
+        inks.clear();
+        for (const Color& c : PictureOf(item.image->sprite()).colors)
+            inks.push_back((c * item.color).WithAlpha(item.color.a));
+    }
     bool seen = false;
     for (const Vec2& p : points) {
         if ((item.clipped && !item.clip.Contains(p)) || Hidden(list, index, p, &ObjectOf(item))) continue;
-        for (const Color& paper : Composite(list, 0, index, p, {Color::Black()}))
-            KeepWorst(pair, seen, Over(paper, item.color), paper);
+        for (const Color& paper : Composite(list, 0, index, p, {Color::Black()})) {
+            Color best = Over(paper, inks.front());
+            for (const Color& ink : inks)
+                if (ContrastRatio(Over(paper, ink), paper) > ContrastRatio(best, paper))
+                    best = Over(paper, ink);
+            KeepWorst(pair, seen, best, paper);
+        }
     }
     return seen;
 }

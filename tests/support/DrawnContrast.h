@@ -3,9 +3,12 @@
 // way the renderer paints it: for every text, every icon and the outline of every given tile or
 // slot, the colour that lies under it at a few points inside it (everything drawn before it,
 // blended with its opacity). Pictures (SVG sprites) count with every colour they are painted with,
-// so a text on a picture must read on the worst of them.
+// so a text on a picture must read on the worst of them; where none of the picture's rectangles
+// lies, what is under the picture counts too. An icon in several colours stands out when one of
+// them (its outline) does.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,13 +54,27 @@ class DrawnContrast {
     static std::string PathOf(const engine::GameObject& object);
 
   private:
+    // A rectangle of a picture, in its viewBox units (y down), with its fill and its stroke.
+    struct PictureRect {
+        float x, y, width, height, radius;
+        std::optional<engine::Color> fill, stroke;
+        float strokeWidth = 1;
+    };
     struct Picture {
         std::vector<engine::Color> colors;
         bool opaque = false;  // covers its whole box (a background picture)
+        float viewWidth = 0, viewHeight = 0;
+        // A picture of rectangles only: what it paints at a point is known exactly.
+        bool rectsOnly = false;
+        std::vector<PictureRect> rects;
     };
     using Papers = std::vector<engine::Color>;
 
     const Picture& PictureOf(const std::string& sprite);
+    // For a stretched picture of rectangles only, whether it paints at canvas point p and in which
+    // colour (`known` false for any other picture).
+    std::optional<engine::Color> PaintedAt(const engine::DrawItem& item, const Picture& picture,
+                                           engine::Vec2 p, bool& known) const;
     // The colours that items [from, to) leave at canvas point p over `under`.
     Papers Composite(const engine::DrawList& list, std::size_t from, std::size_t to, engine::Vec2 p,
                      Papers under, const engine::GameObject* only = nullptr);
