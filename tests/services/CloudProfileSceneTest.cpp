@@ -93,7 +93,9 @@ TEST_F(CloudProfileTest, FriendsRewardsAreCollectedFromTheServerAndPaidByTheDial
     // The reward waits in the store for the main menu's pop-up pass; a new start of the scene
     // offers it whenever the server's answer came.
     engine.scenes().LoadScene(GameSession::kMainScene);
-    ASSERT_TRUE(WaitForMenu(MenuEnum::pushReward, 10));
+    // The scene's start asks the server again; its answers come on the client's worker thread,
+    // so wait in real time as well as on the game clock.
+    ASSERT_TRUE(RunUntil([&] { return Buttons() && Buttons()->currentMenu == MenuEnum::pushReward; }));
     EXPECT_EQ(Dialog()->keyCondition, MsgMenu::KeyEnum::inviteReward);
     const int before = Coins();
     Tap(Find("MainButton"));
