@@ -29,8 +29,10 @@
 #include "board/BoardTutorial.h"
 #include "board/BoardWordsPot.h"
 #include "board/StackBoardController.h"
+#include "core/AccessibilityOptions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "level/Level.h"
 #include "play/TutorialManager.h"
 #include "play/WordTutorial.h"
@@ -50,9 +52,10 @@ struct AutoplayOptions {
     std::string data;
     bool noHints = false;
     bool pot = false;
-    int daily = 0;    // daily cycles to play (AutoplayDaily)
-    int days = 0;     // days to pass between main-menu starts, taking the daily gift
-    std::string buy;  // a pack bought through the store before the levels
+    bool reducedMotion = false;  // play with the reduce-motion setting on
+    int daily = 0;               // daily cycles to play (AutoplayDaily)
+    int days = 0;                // days to pass between main-menu starts, taking the daily gift
+    std::string buy;             // a pack bought through the store before the levels
 };
 
 constexpr int kPotWordsPerLevel = 3;
@@ -399,6 +402,8 @@ int RunAutoplay(const AutoplayOptions& o) {
         std::cerr << "autoplay: " << error << "\n";
         return 1;
     }
+    if (o.reducedMotion)
+        engine::Preferences::Current().SetBool(AccessibilityOptions::kReducedMotionKey, true);
     ScreenCapture::InstallFonts();
     return run.Run();
 }
@@ -420,6 +425,8 @@ void AddAutoplayCommand(CLI::App& app, int& exitCode) {
     cmd->add_flag(
         "--pot", options->pot,
         "Also drag up to three words of the words pot a level (JSON lines gain potWords, potCoins)");
+    cmd->add_flag("--reduced-motion", options->reducedMotion,
+                  "Play with reduced motion (movements become fades or jumps; the timings stay)");
     cmd->add_option("--daily", options->daily,
                     "Play N daily cycles (level, wheel, rest) after the levels up to the daily game's lock");
     cmd->add_option("--days", options->days,

@@ -25,6 +25,7 @@
 #include "app/WordsPotShot.h"
 #include "board/StackBoardController.h"
 #include "board/WordObjectArray.h"
+#include "core/AccessibilityOptions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -48,19 +49,20 @@ struct ShotOptions {
     int background = 0;
     std::string size = "540x960";
     std::string out;
-    std::string toast;     // a message toast to show: KIND or KIND:TEXT
-    bool praise = false;   // on the game screen: find a word with the praise toast
-    bool wrong = false;    // on the game screen: release a wrong word (a readable word backwards)
-    int wordsLeft = -1;    // on the game screen: find words until this many are left
-    bool shuffle = false;  // on the game screen: press the shuffle hint
-    int words = 0;         // on the game screen: words to find (and let land) before the shot
-    std::string daily;     // the daily game's state or screen (ShotDaily)
-    bool pick = false;     // on the daily gift: pick a box and let it open
-    double wait = 0;       // seconds of play to let pass before the shot
-    std::string dialog;    // on the tournament page: "info" or "name"
-    std::string advert;    // a test advert over the screen: banner, interstitial or rewarded
-    std::string msg;       // on the message dialog: its key (ShotInvite)
-    std::string share;     // on the game screen: press the share button, the story's capture to this file
+    std::string toast;           // a message toast to show: KIND or KIND:TEXT
+    bool praise = false;         // on the game screen: find a word with the praise toast
+    bool wrong = false;          // on the game screen: release a wrong word (a readable word backwards)
+    int wordsLeft = -1;          // on the game screen: find words until this many are left
+    bool shuffle = false;        // on the game screen: press the shuffle hint
+    int words = 0;               // on the game screen: words to find (and let land) before the shot
+    std::string daily;           // the daily game's state or screen (ShotDaily)
+    bool reducedMotion = false;  // the comfort setting that turns movements into fades and jumps
+    bool pick = false;           // on the daily gift: pick a box and let it open
+    double wait = 0;             // seconds of play to let pass before the shot
+    std::string dialog;          // on the tournament page: "info" or "name"
+    std::string advert;          // a test advert over the screen: banner, interstitial or rewarded
+    std::string msg;             // on the message dialog: its key (ShotInvite)
+    std::string share;  // on the game screen: press the share button, the story's capture to this file
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -254,6 +256,8 @@ int RunShot(const ShotOptions& o) {
         return Fail("--level must lie between 1 and " + std::to_string(count));
     engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", o.level);
     engine::Preferences::Current().SetInt("backgroundIndex", o.background);
+    if (o.reducedMotion)
+        engine::Preferences::Current().SetBool(AccessibilityOptions::kReducedMotionKey, true);
     if (o.menu == "dailyReward") DailyGiftDriver::MakeDue();
     // The shot is of the screen asked for, not of the first-start language pop-up.
     engine::Preferences::Current().SetInt(LanguageMenu::kFirstLanguageKey, 1);
@@ -372,6 +376,8 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--words", options->words, "With --menu game: find N words and let them land first");
     cmd->add_option("--share", options->share,
                     "With --menu game: press the share button and write the story's captured screen to FILE");
+    cmd->add_flag("--reduced-motion", options->reducedMotion,
+                  "Reduce motion: flights, confetti, shakes and spins become fades or jumps");
     cmd->add_flag("--pick", options->pick, "With --menu dailyReward: pick the middle box and let it open");
     cmd->add_option("--daily", options->daily,
                     "The daily game: start, reward, done or update (main); ready, spinning or reward "
