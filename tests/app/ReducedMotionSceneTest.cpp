@@ -100,6 +100,7 @@ class ReducedMotionSceneTest : public DailyFixture {
         engine::LogCapture log;
         frame_ = 0;
         linesSeen_ = 0;
+        lettersShown_ = coinsShown_ = balanceShown_ = -1;
         run_ = &run;
         EventRecorder recorder(run.happenings, frame_);
 
@@ -222,8 +223,23 @@ class ReducedMotionSceneTest : public DailyFixture {
         return std::abs(a.x - b.x) + std::abs(a.y - b.y) < 0.5f;
     }
 
+    // A count that matters to the player (letters and coins on their way, the balance shown) is a
+    // happening whenever it changes: arrivals and grants must come on the same frames.
+    void Note(const char* what, long value, long& last) {
+        if (value != last)
+            run_->happenings.push_back({frame_, std::string(what) + " " + std::to_string(value)});
+        last = value;
+    }
+
     void Look(Motion& m) {
-        for (const AnimatedLetter* letter : All<AnimatedLetter>()) {
+        const auto letters = All<AnimatedLetter>();
+        long coinsOnTheirWay = 0;
+        for (const CoinSplash* coin : All<CoinSplash>()) coinsOnTheirWay += coin->isFlying();
+        Note("letters on their way", static_cast<long>(letters.size()), lettersShown_);
+        Note("coins on their way", coinsOnTheirWay, coinsShown_);
+        if (CoinInfo* counter = coins(); counter && counter->coin_text)
+            Note("balance shown", std::atol(counter->coin_text->text().c_str()), balanceShown_);
+        for (const AnimatedLetter* letter : letters) {
             const engine::Vec2 at = letter->rectTransform().position();
             m.letterFlights += letter->delayTime >= letter->delay;
             m.lettersBetween += letter->delayTime >= letter->delay && !Near(at, letter->startPosition) &&
@@ -251,6 +267,7 @@ class ReducedMotionSceneTest : public DailyFixture {
     }
 
     long frame_ = 0;
+    long lettersShown_ = -1, coinsShown_ = -1, balanceShown_ = -1;
     std::size_t linesSeen_ = 0;
     Record* run_ = nullptr;
 };
