@@ -310,5 +310,30 @@ TEST_F(ReducedMotionSceneTest, TheSamePlayGivesTheSameEventsOnTheSameFramesWithO
     EXPECT_TRUE(engine::Preferences::Current().GetBool(AccessibilityOptions::kReducedMotionKey));
 }
 
+// The switch on the settings card reaches the drawing at once, and a stored choice is in force
+// from the start.
+TEST_F(ReducedMotionSceneTest, TheSettingsSwitchTurnsItOnAndOffAtOnceAndAStoredChoiceHoldsFromTheStart) {
+    LaunchToMainMenu();
+    Run(1.5);
+    EXPECT_FALSE(engine.motion().reduced());
+    Tap(Find("SettingButton"));
+    engine::GameObject* toggle = Find("ReducedMotionRow")->FindChild("Toggle");
+    Tap(toggle);
+    EXPECT_TRUE(engine.motion().reduced());
+    Tap(toggle);
+    EXPECT_FALSE(engine.motion().reduced());
+    Tap(toggle);
+
+    // The next start reads it before anything moves.
+    engine.motion().SetReduced(false);
+    std::string error;
+    ASSERT_TRUE(PrepareSession(session, "English", error)) << error;
+    engine::Preferences::Current().SetBool(AccessibilityOptions::kReducedMotionKey, true);
+    world().accessibility.Load();
+    session.Launch(engine);
+    ASSERT_TRUE(WaitForMenu(MenuEnum::main));
+    EXPECT_TRUE(engine.motion().reduced());
+}
+
 }  // namespace
 }  // namespace tilefall::test
