@@ -32,6 +32,7 @@
 #include "core/AccessibilityOptions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "level/Level.h"
 #include "play/TutorialManager.h"
 #include "play/WordTutorial.h"
@@ -51,10 +52,11 @@ struct AutoplayOptions {
     std::string data;
     bool noHints = false;
     bool pot = false;
-    int daily = 0;         // daily cycles to play (AutoplayDaily)
-    int days = 0;          // days to pass between main-menu starts, taking the daily gift
-    std::string buy;       // a pack bought through the store before the levels
-    std::string textSize;  // the player's text size for the run: normal, large or larger
+    bool reducedMotion = false;  // play with the reduce-motion setting on
+    int daily = 0;               // daily cycles to play (AutoplayDaily)
+    int days = 0;                // days to pass between main-menu starts, taking the daily gift
+    std::string buy;             // a pack bought through the store before the levels
+    std::string textSize;        // the player's text size for the run: normal, large or larger
 };
 
 constexpr int kPotWordsPerLevel = 3;
@@ -407,6 +409,7 @@ int RunAutoplay(const AutoplayOptions& o) {
         return 1;
     }
     if (!o.textSize.empty()) run.session().world().accessibility.SetTextSize(textSize);
+    if (o.reducedMotion) run.session().world().accessibility.SetReducedMotion(true);
     ScreenCapture::InstallFonts();
     return run.Run();
 }
@@ -428,6 +431,8 @@ void AddAutoplayCommand(CLI::App& app, int& exitCode) {
     cmd->add_flag(
         "--pot", options->pot,
         "Also drag up to three words of the words pot a level (JSON lines gain potWords, potCoins)");
+    cmd->add_flag("--reduced-motion", options->reducedMotion,
+                  "Play with reduced motion (movements become fades or jumps; the timings stay)");
     cmd->add_option("--daily", options->daily,
                     "Play N daily cycles (level, wheel, rest) after the levels up to the daily game's lock");
     cmd->add_option("--days", options->days,

@@ -64,6 +64,9 @@ struct GameWorld {
     Events events;
     // Text size, colour-blind-safe states and reduced motion (read from the preferences).
     AccessibilityOptions accessibility;
+    // The listener that keeps the engine's motion style on the reduce-motion switch (-1 before
+    // the scene is wired).
+    int motionListener = -1;
     UIColor uiColor;
     // The theme the scenes are built with: the stored background's (the built-in one without).
     BackgroundInfoClass theme;

@@ -6,6 +6,7 @@ void WireMainScene(MainSceneParts& parts, GameWorld& world) {
     WireMenus(parts, world);
     WireMainMenu(parts, world);
     WireSettings(parts, world);
+    WireMotion(parts, world);
     WireLevelFlow(parts, world);
     WireBoards(parts, world);
     WireMissingWord(parts, world);

@@ -69,6 +69,8 @@ void WireSharing(MainSceneParts& parts, GameWorld& world);
 // The current background, the background menu and the colour theme of everything else.
 // The shop, its offers, the store's card and the shop badge.
 void WireShop(MainSceneParts& parts, GameWorld& world);
+// The reduce-motion switch into the engine's motion style.
+void WireMotion(MainSceneParts& parts, GameWorld& world);
 void WireBackgrounds(MainSceneParts& parts, GameWorld& world);
 
 }  // namespace tilefall

@@ -69,9 +69,10 @@ struct ShotOptions {
     std::string share;     // on the game screen: press the share button, the story's capture to this file
     std::string report;    // on the game screen: "offer" drags an unknown word, "sent" also reports it
 
-    bool colourSafe = false;  // the colour-blind-safe states switched on
-    std::vector<int> hints;   // on the game screen: hint buttons to press (1 a letter, 2 a word's tiles)
-    int hold = 0;             // on the game screen: tiles of a readable word to keep selected
+    bool reducedMotion = false;  // the comfort setting that turns movements into fades and jumps
+    bool colourSafe = false;     // the colour-blind-safe states switched on
+    std::vector<int> hints;      // on the game screen: hint buttons to press (1 a letter, 2 a word's tiles)
+    int hold = 0;                // on the game screen: tiles of a readable word to keep selected
     std::string textSize = "normal";  // the player's text size: normal, large or larger
 };
 
@@ -306,7 +307,8 @@ int RunShot(const ShotOptions& o) {
         return Fail("--level must lie between 1 and " + std::to_string(count));
     engine::Preferences::Current().SetInt(I2Helper::SavePrefTerm() + "levelNum_last", o.level);
     engine::Preferences::Current().SetInt("backgroundIndex", o.background);
-    if (o.colourSafe) engine::Preferences::Current().SetBool(AccessibilityOptions::kColourSafeKey, true);
+    if (o.colourSafe) game.world().accessibility.SetColourSafe(true);
+    if (o.reducedMotion) game.world().accessibility.SetReducedMotion(true);
     if (o.menu == "dailyReward") DailyGiftDriver::MakeDue();
     // The shot is of the screen asked for, not of the first-start language pop-up.
     engine::Preferences::Current().SetInt(LanguageMenu::kFirstLanguageKey, 1);
@@ -449,6 +451,8 @@ void AddShotCommand(CLI::App& app, int& exitCode) {
     cmd->add_option("--hold", options->hold, "With --menu game: keep N tiles of a readable word selected");
     cmd->add_option("--share", options->share,
                     "With --menu game: press the share button and write the story's captured screen to FILE");
+    cmd->add_flag("--reduced-motion", options->reducedMotion,
+                  "Reduce motion: flights, confetti, shakes and spins become fades or jumps");
     cmd->add_flag("--pick", options->pick, "With --menu dailyReward: pick the middle box and let it open");
     cmd->add_option("--daily", options->daily,
                     "The daily game: start, reward, done or update (main); ready, spinning or reward "

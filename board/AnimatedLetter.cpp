@@ -5,6 +5,7 @@
 #include "board/BoardLetters.h"
 #include "board/ThemeColor.h"
 #include "core/UIColor.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -37,6 +38,7 @@ AnimatedLetter* AnimatedLetter::Create(const PoolTemplate& poolTemplate, engine:
     letter->delayTime = 0;
     letter->delay = static_cast<float>(posIndex) * 0.05f;
     letter->OnArrivedEvent = nullptr;
+    letter->reduced = engine::Engine::Instance().motion().reduced();
     letter->Place(start, sizeFrom);
     if (letter->letterText) {
         std::string text;
@@ -74,12 +76,17 @@ void AnimatedLetter::FlyToBoard(float frame) {
     delayTime += frame;
     if (delayTime < delay) return;
     dtime += 1.45f * frame;
-    const float cx = Eval(curvesX, dtime);
-    const float cy = Eval(curvesY, dtime);
-    const float cs = curveSize ? curveSize(dtime) : DefaultCurve(dtime);
-    Place({startPosition.x + cx * (endPosition.x - startPosition.x),
-           startPosition.y + cy * (endPosition.y - startPosition.y)},
-          startSize + (endSize - startSize) * cs);
+    // Reduced motion: the letter jumps to its slot and arrives when a flying one would.
+    if (reduced) {
+        Place(endPosition, endSize);
+    } else {
+        const float cx = Eval(curvesX, dtime);
+        const float cy = Eval(curvesY, dtime);
+        const float cs = curveSize ? curveSize(dtime) : DefaultCurve(dtime);
+        Place({startPosition.x + cx * (endPosition.x - startPosition.x),
+               startPosition.y + cy * (endPosition.y - startPosition.y)},
+              startSize + (endSize - startSize) * cs);
+    }
     if (dtime >= 0.9f) {
         auto arrived = std::move(OnArrivedEvent);
         OnArrivedEvent = nullptr;
@@ -90,7 +97,7 @@ void AnimatedLetter::FlyToBoard(float frame) {
 
 void AnimatedLetter::FlyToPot(float frame) {
     dt += 2.5f * frame;
-    const float t = std::min(dt, 1.f);
+    const float t = reduced ? 1.f : std::min(dt, 1.f);
     Place(engine::Vec2::Lerp(startPosition, endPosition, t), engine::Vec2::Lerp(startSize, endSize, t));
     if (dt > 0.7f && letterText && uiColor) {
         const float fade = std::clamp(dt - 0.7f, 0.f, 1.f);

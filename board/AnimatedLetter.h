@@ -41,6 +41,9 @@ class AnimatedLetter : public PooledComponent {
     float delay = 0;
     int letterIndex = 0;
     float delayTime = 0;
+    // Taken from the engine's motion style when the letter leaves: a reduced letter jumps to its
+    // destination instead of flying there.
+    bool reduced = false;
     // Called with letterIndex when a letter bound for the top board arrives. (PooledComponent's
     // OnDestroyEvent is the pool's own hand-back.)
     std::function<void(int)> OnArrivedEvent;

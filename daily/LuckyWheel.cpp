@@ -6,6 +6,7 @@
 #include "daily/DailyGameInfo.h"
 #include "daily/LuckyWheelItem.h"
 #include "economy/ShopManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -159,7 +160,10 @@ void LuckyWheel::Update() {
         SetState(LuckyWheelEnum::reward);
         return;
     }
-    wheel_transform->rect().SetRotation(luckyWheel_data->Angle_controller());
+    // Reduced motion: the wheel jumps to where it will stop; the result still comes when the spin
+    // would have ended.
+    wheel_transform->rect().SetRotation(reducedSpin_ ? luckyWheel_data->angleSpin()
+                                                     : luckyWheel_data->Angle_controller());
 }
 
 void LuckyWheel::Button_Spin() {
@@ -178,6 +182,7 @@ void LuckyWheel::Button_Spin() {
             }
             luckyWheel_data->SetStart(static_cast<int>(luckyWheel_data->itemList().size()), rewardIndex,
                                       random_);
+            reducedSpin_ = engine::Engine::Instance().motion().reduced();
             SetState(LuckyWheelEnum::spinning);
             break;
         }

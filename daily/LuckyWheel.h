@@ -89,6 +89,7 @@ class LuckyWheel : public engine::Component {
     void LayOut();
     void ShowAdButton(bool show);
     std::mt19937 random_{std::random_device{}()};
+    bool reducedSpin_ = false;  // the current spin was started with reduced motion
 };
 
 }  // namespace tilefall

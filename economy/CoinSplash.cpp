@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/CoinInfo.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -22,8 +23,10 @@ void CoinSplash::CoinSplash_start(engine::Vec2 targetStart, engine::Vec2 targetE
     if (engine::GameObject* label = gameObject().GetChild(1))
         if (auto* text = label->GetComponentInChildren<engine::Text>(true))
             text->SetText(coinAmount == 0 ? std::string() : "+" + std::to_string(coinAmount));
+    reduced_ = engine::Engine::Instance().motion().reduced();
     rectTransform().SetPosition(pos_start);
-    rectTransform().SetLocalScale({0.f, 0.f});
+    // Reduced motion: the coin shows without popping, then jumps to the counter.
+    rectTransform().SetLocalScale(reduced_ ? engine::Vec2{1.f, 1.f} : engine::Vec2{0.f, 0.f});
     ++serial_;  // cancels a pending deactivation
     finishing_ = false;
     flying_ = true;
@@ -49,6 +52,7 @@ void CoinSplash::Update() {
 void CoinSplash::Grow(float elapsed) {
     const float dt = engine::Time::deltaTime();
     engine::Vec2 scale = rectTransform().localScale();
+    if (elapsed < time_normal && reduced_) return;
     if (elapsed < time_max) {
         scale += engine::Vec2{1.f, 1.f} * (dt * scale_max / time_max);
     } else if (elapsed < time_normal) {
@@ -56,6 +60,7 @@ void CoinSplash::Grow(float elapsed) {
     } else {
         moveTime_start = engine::Time::time();
         coinCondition = CoinEnum::move;
+        if (reduced_) rectTransform().SetPosition(pos_end);
         return;
     }
     rectTransform().SetLocalScale(scale);
@@ -70,6 +75,7 @@ void CoinSplash::Move() {
         Arrive();
         return;
     }
+    if (reduced_) return;
     const float side = 1.f - (2.f * a - 1.f) * (2.f * a - 1.f);
     engine::Vec2 p = engine::Vec2::Lerp(pos_start, pos_end, a);
     p.x += side * displaceAmount;

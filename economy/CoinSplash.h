@@ -1,6 +1,7 @@
 #pragma once
 // The coin that flies from where coins were won to the coin counter: it pops up at the start,
-// swings sideways on its way and, on arrival, makes the counter show the new balance.
+// swings sideways on its way and, on arrival, makes the counter show the new balance. With reduced
+// motion it shows at its full size and jumps to the counter, arriving at the same time.
 #include <random>
 
 #include "engine/Component.h"
@@ -52,6 +53,7 @@ class CoinSplash : public engine::Component {
 
     bool flying_ = false;
     bool finishing_ = false;
+    bool reduced_ = false;  // this flight was started with reduced motion
     unsigned serial_ = 0;
     std::mt19937 random_{std::random_device{}()};
 };

@@ -70,4 +70,16 @@ AnimationClip& AnimationClip::Hook(float time, std::string name) {
     return *this;
 }
 
+float AnimationClip::RestTime(const AnimationTrack& track) const {
+    bool fadesOut = false;
+    for (const AnimationTrack& other : tracks_)
+        if (other.property == AnimatedProperty::Alpha && other.path == track.path && !other.keys.empty())
+            fadesOut = other.keys.back().value[0] <= 0.01f;
+    if (!fadesOut) return length_;
+    const auto& keys = track.keys;
+    for (std::size_t i = keys.size(); i-- > 1;)
+        if (std::equal(keys[i].value, keys[i].value + 4, keys[i - 1].value)) return keys[i - 1].time;
+    return length_;
+}
+
 }  // namespace engine

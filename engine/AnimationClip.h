@@ -70,6 +70,10 @@ class AnimationClip {
     bool loop() const { return loop_; }
     const std::vector<AnimationTrack>& tracks() const { return tracks_; }
     const std::vector<AnimationHook>& hooks() const { return hooks_; }
+    // Where a track of this clip is sampled when motion is reduced: the end of the clip, or, for
+    // an object the clip fades out, the start of the track's last still stretch (the pose it was
+    // seen in before it went away).
+    float RestTime(const AnimationTrack& track) const;
 
   private:
     AnimationClip& Add(std::string path, AnimatedProperty property, std::vector<AnimationKey> keys);

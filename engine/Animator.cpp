@@ -12,6 +12,11 @@
 namespace engine {
 
 namespace {
+bool IsMovement(AnimatedProperty property) {
+    return property == AnimatedProperty::AnchoredPosition || property == AnimatedProperty::Scale ||
+           property == AnimatedProperty::Rotation;
+}
+
 GameObject* ResolvePath(GameObject& root, std::string_view path) {
     GameObject* o = &root;
     while (o && !path.empty()) {
@@ -159,6 +164,7 @@ void Animator::EnterState(int state) {
     if (!bound_) Bind();
     state_ = state;
     time_ = 0.f;
+    reduced_ = Engine::Instance().motion().reduced();
     const unsigned serial = ++serial_;
     Apply(0.f);
     for (const auto& callback : controller_->states()[state].onEnter) {
@@ -261,7 +267,7 @@ void Animator::Apply(float t) {
         const Binding& b = bindings_[slots[i]];
         if (!b.target) continue;
         std::copy(b.base, b.base + 4, v);
-        tracks[i].Sample(t, v);
+        tracks[i].Sample(reduced_ && IsMovement(tracks[i].property) ? clip->RestTime(tracks[i]) : t, v);
         Write(b, v);
     }
 }

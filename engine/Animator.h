@@ -7,6 +7,10 @@
 // Becoming active again starts over from the default state with default parameters (unless
 // keepAnimatorStateOnDisable); animated values stay as they were. Rebind() puts every animated
 // value back to what it was when the animator bound, and starts over.
+//
+// A state entered while the engine's motion is reduced moves nothing: its positions, scales and
+// rotations hold one pose (AnimationClip::RestTime), while opacity and colour play as they are and
+// every hook comes at its usual time.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -92,6 +96,7 @@ class Animator : public Component {
     float time_ = 0.f;
     unsigned serial_ = 0;
     bool bound_ = false;
+    bool reduced_ = false;  // the current state was entered with reduced motion
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The frame loop. Owns the clock, the scenes, input and the routines.
+// The frame loop. Owns the clock, the scenes, input, the routines and the motion style.
 //
 // One frame (Step or Frame):
 //   1. time advances (frameCount, time, deltaTime)
@@ -22,6 +22,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Input.h"
+#include "engine/MotionStyle.h"
 #include "engine/PointerDispatcher.h"
 #include "engine/RoutineRunner.h"
 #include "engine/SceneManager.h"
@@ -61,6 +62,8 @@ class Engine {
     const PointerDispatcher& pointer() const { return pointer_; }
     RoutineRunner& routines() { return routines_; }
     const Clock& clock() const { return *clock_; }
+    // Whether movements are drawn in full or reduced to fades and jumps.
+    MotionStyle& motion() { return motion_; }
     bool inFrame() const { return inFrame_; }
     // Something wants frames even without input: a routine, a running animation, a scene load.
     // The front end may block on input while this is false and nothing needs a redraw.
@@ -97,6 +100,7 @@ class Engine {
     std::unique_ptr<Clock> clock_;
     SimulatedClock* simulated_ = nullptr;
     Input input_;
+    MotionStyle motion_;
     PointerDispatcher pointer_;
     RoutineRunner routines_;
     SceneManager scenes_;

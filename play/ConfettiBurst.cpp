@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
@@ -23,6 +24,12 @@ void ConfettiBurst::Awake() {
 }
 
 void ConfettiBurst::OnEnable() {
+    // Reduced motion throws no confetti.
+    if (engine::Engine::Instance().motion().reduced()) {
+        for (Piece& p : pieces_) p.image->gameObject().SetActive(false);
+        running_ = false;
+        return;
+    }
     const engine::Vec2 size = rectTransform().size();
     std::uniform_real_distribution<float> spread(-0.18f, 0.18f);
     std::uniform_real_distribution<float> speed(1500.f, 2500.f);

@@ -1,6 +1,7 @@
 #pragma once
 // Confetti for the level-end screen: each time its object becomes active a burst of small pieces
-// is thrown up from the bottom edge, tumbles down and fades. The pieces are made once.
+// is thrown up from the bottom edge, tumbles down and fades. The pieces are made once. With
+// reduced motion nothing is thrown.
 #include <random>
 #include <vector>
 

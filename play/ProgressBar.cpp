@@ -5,6 +5,7 @@
 #include "core/UIColor.h"
 #include "economy/CoinInfo.h"
 #include "engine/Canvas.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -94,12 +95,22 @@ void ProgressBar::SetBackgroundData(int solvedLevelNum) {
         return;
     }
     if (nextBackground_class.levelLock < solvedLevelNum) {
+        // Backgrounds that are always open are never a reward on the bar.
         const auto& entries = list->backgroundList;
-        int index = 0;
-        while (index < list->Count() && entries[static_cast<std::size_t>(index)].levelLock < solvedLevelNum)
+        auto earned = [&](int i) { return !entries[static_cast<std::size_t>(i)].alwaysOpen; };
+        int index = 0, previous = -1, last = -1;
+        while (index < list->Count() &&
+               (!earned(index) || entries[static_cast<std::size_t>(index)].levelLock < solvedLevelNum)) {
+            if (earned(index)) previous = last = index;
             index++;
-        if (index == list->Count()) index = list->Count() - 1;
-        if (index > 0) background_lastLockLevel = entries[static_cast<std::size_t>(index - 1)].levelLock;
+        }
+        if (index == list->Count()) {
+            index = last >= 0 ? last : list->Count() - 1;
+            previous = -1;
+            for (int i = 0; i < index; ++i)
+                if (earned(i)) previous = i;
+        }
+        if (previous >= 0) background_lastLockLevel = entries[static_cast<std::size_t>(previous)].levelLock;
         nextBackground_class = entries[static_cast<std::size_t>(index)];
         backgroundIndex = index;
         nextBackground_sprite =
@@ -215,6 +226,8 @@ void ProgressBar::Enter(AnimEnum state) {
 void ProgressBar::Fly(engine::GameObject* icon, engine::Vec2 from, float t) {
     if (!icon) return;
     const engine::Vec2 to = rewardMidPos_transfrom ? rewardMidPos_transfrom->rect().position() : from;
+    // Reduced motion: the prize jumps to the middle at its full size.
+    if (engine::Engine::Instance().motion().reduced()) t = 1.f;
     icon->rect().SetPosition(engine::Vec2::Lerp(from, to, t));
     const float scale = 1.f + 2.f * t;
     icon->rect().SetLocalScale({scale, scale});

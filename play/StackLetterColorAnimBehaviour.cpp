@@ -6,6 +6,7 @@
 #include "board/ThemeColor.h"
 #include "core/UIColor.h"
 #include "engine/Animator.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Time.h"
@@ -41,7 +42,10 @@ void StackLetterColorAnimBehaviour::OnStateUpdate(StackLetterAnimDriver& driver)
     float& t = driver.cell->scale_dt;
     t += 4.f * engine::Time::fixedDeltaTime();
     engine::RectTransform& rect = driver.background()->rectTransform();
-    if (t < 0.5f) {
+    // Reduced motion: no pulse, the tile keeps its size.
+    if (engine::Engine::Instance().motion().reduced()) {
+        rect.SetLocalScale(engine::Vec2::One());
+    } else if (t < 0.5f) {
         rect.SetLocalScale(engine::Vec2::Lerp(startScale, endScale, 2.f * t));
     } else if (t <= 1.5f) {
         rect.SetLocalScale(

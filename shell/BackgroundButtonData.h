@@ -8,8 +8,10 @@ struct BackgroundButtonData {
     std::string name;
     int levelLock = 0;
     std::string viewSprite;
-    // Open once the last reached level has passed the lock level.
-    bool isOpen(int levelNum_last) const { return levelLock < levelNum_last; }
+    bool alwaysOpen = false;
+    // Open once the last reached level has passed the lock level (or always, for one that is
+    // always open).
+    bool isOpen(int levelNum_last) const { return alwaysOpen || levelLock < levelNum_last; }
 };
 
 }  // namespace tilefall

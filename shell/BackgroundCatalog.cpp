@@ -36,6 +36,12 @@ bool ParseHex(const std::string& hex, engine::Color& out) {
     return true;
 }
 
+bool AlwaysOpen(const std::string& text) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    return j.is_object() && j.contains("alwaysOpen") && j["alwaysOpen"].is_boolean() &&
+           j["alwaysOpen"].get<bool>();
+}
+
 }  // namespace
 
 std::filesystem::path BackgroundCatalog::DefaultFolder() {
@@ -116,6 +122,7 @@ std::vector<BackgroundClass> BackgroundCatalog::Load(const std::filesystem::path
         BackgroundClass entry;
         entry.Name = info.Name;
         entry.levelLock = lock;
+        entry.alwaysOpen = AlwaysOpen(text);
         entry.object_pref = PictureTemplate(picture, info);
         entry.script = std::make_shared<const BackgroundInfoClass>(info);
         list.push_back(std::move(entry));

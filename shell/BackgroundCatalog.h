@@ -1,7 +1,7 @@
 #pragma once
 // Reads the shipped backgrounds: content/backgrounds/backgrounds.json names them in list order,
-// and <Name>.json holds each one's lock level, picture and colour theme. The object template of
-// an entry is a full-screen picture carrying its theme.
+// and <Name>.json holds each one's lock level (or "alwaysOpen": true), picture and colour
+// theme. The object template of an entry is a full-screen picture carrying its theme.
 #include <filesystem>
 #include <string>
 #include <vector>

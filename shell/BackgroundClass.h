@@ -1,6 +1,6 @@
 #pragma once
-// One entry of the background list: its name, the level at which it unlocks, the template that
-// builds its object, and its theme.
+// One entry of the background list: its name, the level at which it unlocks (or that it is always
+// open), the template that builds its object, and its theme.
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +19,8 @@ struct BackgroundClass {
 
     std::string Name;
     int levelLock = 0;
+    // Open from the first start whatever the lock level and the progress (the high-contrast one).
+    bool alwaysOpen = false;
     Template object_pref;
     std::shared_ptr<const BackgroundInfoClass> script;
 

@@ -35,7 +35,7 @@ const BackgroundClass* BackgroundManager::Current() const {
 bool BackgroundManager::IsOpen(int index) const {
     const BackgroundClass* entry = backgroundList_object ? backgroundList_object->At(index) : nullptr;
     const LevelNumbers& numbers = LevelNumbers::OrLaunchValues(levelNumbers);
-    return entry && entry->levelLock < numbers.levelNum_last;
+    return entry && (entry->alwaysOpen || entry->levelLock < numbers.levelNum_last);
 }
 
 void BackgroundManager::FirstTimeCheck() {
@@ -110,7 +110,7 @@ void BackgroundManager::FillPack(BackgroundPack& pack, int row) {
         std::optional<BackgroundButtonData> data;
         if (entry && entry->script) {
             data = BackgroundButtonData{I2Helper::FromTerm(entry->script->nameString, false),
-                                        entry->levelLock, entry->script->viewImage};
+                                        entry->levelLock, entry->script->viewImage, entry->alwaysOpen};
         }
         slot->levelNumbers = levelNumbers;
         slot->SetData(std::move(data), index + 1);

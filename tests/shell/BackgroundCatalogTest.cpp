@@ -14,12 +14,23 @@ TEST(BackgroundCatalogTest, ShipsAtLeastEightBackgroundsUnlockingOverTheFirstHun
     const auto list = BackgroundCatalog::Load();
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "background")) << "every shipped theme loads";
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "background")) << "every colour is given";
-    ASSERT_GE(list.size(), 8u);
+    // Those that unlock by level; the high-contrast one is open to everyone and not one of them.
+    std::vector<BackgroundClass> byLevel;
+    int alwaysOpen = 0;
+    for (const auto& entry : list) {
+        if (entry.alwaysOpen)
+            ++alwaysOpen;
+        else
+            byLevel.push_back(entry);
+    }
+    EXPECT_EQ(alwaysOpen, 1) << "the high-contrast background";
+    ASSERT_GE(byLevel.size(), 8u);
     EXPECT_EQ(list.front().levelLock, 0) << "the first background is open from the start";
     std::set<std::string> names;
-    for (std::size_t i = 1; i < list.size(); i++) EXPECT_GT(list[i].levelLock, list[i - 1].levelLock);
-    EXPECT_LE(list.back().levelLock, 100);
-    EXPECT_GE(list.back().levelLock, 75) << "spread over the first hundred levels";
+    for (std::size_t i = 1; i < byLevel.size(); i++)
+        EXPECT_GT(byLevel[i].levelLock, byLevel[i - 1].levelLock);
+    EXPECT_LE(byLevel.back().levelLock, 100);
+    EXPECT_GE(byLevel.back().levelLock, 75) << "spread over the first hundred levels";
     for (const auto& entry : list) {
         names.insert(entry.Name);
         ASSERT_TRUE(entry.script);

@@ -110,7 +110,7 @@ TEST_P(BackgroundManagerScreensTest, TheStoredBackgroundAndItsThemeReachEveryScr
     Shot("end");
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, BackgroundManagerScreensTest, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Themes, BackgroundManagerScreensTest, ::testing::Range(0, 9));
 
 }  // namespace
 }  // namespace tilefall::test
