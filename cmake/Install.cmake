@@ -1,9 +1,12 @@
 # `cmake --install <build> --prefix DIR` makes the game's self-contained tree, the download:
-# DIR/bin/tilefall, and under DIR/share/tilefall the content, the synthesised sounds
-# (content/sounds), the words-pot lists (words/, from cmake/Dictionaries.cmake) and the four fonts
-# the game loads (fonts/, with their licence). The game finds that folder from its executable's
-# path (engine/DataFolders), so it runs from any working folder. scripts/download-size measures it.
+# DIR/bin/tilefall with its video module DIR/bin/tilefall-video.so, and under DIR/share/tilefall
+# the content, the synthesised sounds (content/sounds), the words-pot lists (words/, from
+# cmake/Dictionaries.cmake) and the four fonts the game loads (fonts/, with their licence). The game
+# finds that folder from its executable's path (engine/DataFolders), so it runs from any working
+# folder. scripts/download-size measures it.
 install(TARGETS tilefall RUNTIME DESTINATION bin)
+# The video module sits beside the executable, where platform/VideoDecoder looks for it.
+install(TARGETS tilefall_video_module LIBRARY DESTINATION bin)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION share/tilefall/content
         PATTERN README.md EXCLUDE)
 if(TILEFALL_WITH_SDL AND TILEFALL_SOX)

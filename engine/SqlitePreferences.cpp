@@ -1,6 +1,8 @@
 #include "engine/SqlitePreferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -189,19 +191,44 @@ SqlitePreferences::~SqlitePreferences() {
 }
 
 int SqlitePreferences::TryOpen() {
+    std::error_code ec;
+    const bool fresh = !std::filesystem::exists(file_, ec) || std::filesystem::file_size(file_, ec) == 0;
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return rc;
     sqlite3_busy_timeout(db_, 2000);
     sqlite3_extended_result_codes(db_, 1);
+    // A new file holds nothing of the player's yet: it is laid out without SQLite's own syncs
+    // (four of them on a first start), then made durable with one sync of the file and one of its
+    // folder before any value is written. Every later write is synced as before.
     const char* setup =
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=NORMAL;"
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);";
+        fresh ? "PRAGMA synchronous=OFF;"
+                "PRAGMA journal_mode=WAL;"
+                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+                "PRAGMA synchronous=NORMAL;"
+              : "PRAGMA journal_mode=WAL;"
+                "PRAGMA synchronous=NORMAL;"
+                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);";
     if ((rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return rc;
+    if (fresh && !SyncCreated()) return SQLITE_IOERR_FSYNC;
     rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", -1,
                             &upsert_, nullptr);
     if (rc != SQLITE_OK) return rc;
     return sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &erase_, nullptr);
+}
+
+bool SqlitePreferences::SyncCreated() const {
+    // The table's first pages are in the write-ahead log, which SQLite syncs before it ever copies
+    // them into the file; what the file and the folder must keep now is the file itself and its
+    // header (which marks it as using that log).
+    const auto sync = [](const std::filesystem::path& path, int flags) {
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool ok = ::fsync(fd) == 0;
+        ::close(fd);
+        return ok;
+    };
+    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+    return sync(file_, O_RDONLY) && sync(folder, O_RDONLY | O_DIRECTORY);
 }
 
 int SqlitePreferences::ReadAll() {

@@ -55,6 +55,8 @@ class SqlitePreferences final : public Preferences {
     explicit SqlitePreferences(std::filesystem::path file) : file_(std::move(file)) {}
     // SQLite result codes.
     int TryOpen();
+    // Syncs a file TryOpen has just created, and the folder that lists it.
+    bool SyncCreated() const;
     int ReadAll();
     // Reads the values of a file that cannot be opened for writing; SQLite's result code, not OK
     // when that fails too.

@@ -1,202 +1,39 @@
 #include "platform/VideoDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include <dlfcn.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
+
+#include "engine/DataFolders.h"
+#include "engine/Log.h"
 
 namespace platform {
 
-namespace {
-std::string AvError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-struct CodecContextFree {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-using CodecContext = std::unique_ptr<AVCodecContext, CodecContextFree>;
-}  // namespace
-
-// The decoding side, alive only on the worker thread: FFmpeg's contexts and scratch buffers.
-class VideoDecoder::Worker {
-  public:
-    Worker(VideoDecoder& owner, Limits limits) : owner_(owner), limits_(limits) {}
-    ~Worker() {
-        sws_freeContext(scale_);
-        swr_free(&resample_);
-        av_frame_free(&frame_);
-        av_packet_free(&packet_);
-        avformat_close_input(&format_);
-    }
-
-    void Run(const std::string& source, bool isAddress) {
-        if (!Open(source, isAddress)) return;
-        packet_ = av_packet_alloc();
-        frame_ = av_frame_alloc();
-        if (!packet_ || !frame_) return owner_.Fail("out of memory");
-        while (!owner_.stop_) {
-            const int read = av_read_frame(format_, packet_);
-            if (read < 0) {
-                if (read != AVERROR_EOF && !owner_.stop_ && !owner_.prepared())
-                    return owner_.Fail(AvError(read));
-                break;
-            }
-            if (packet_->stream_index == pictureStream_)
-                Decode(picture_.get(), packet_, true);
-            else if (packet_->stream_index == soundStream_)
-                Decode(sound_.get(), packet_, false);
-            av_packet_unref(packet_);
-        }
-        if (owner_.stop_) return;
-        Decode(picture_.get(), nullptr, true);
-        if (sound_) Decode(sound_.get(), nullptr, false);
-        if (!owner_.prepared()) return owner_.Fail("no picture in the video");
-        owner_.Finish();
-    }
-
-  private:
-    static int Interrupted(void* owner) { return static_cast<VideoDecoder*>(owner)->stop_ ? 1 : 0; }
-
-    bool Open(const std::string& source, bool isAddress) {
-        format_ = avformat_alloc_context();
-        if (!format_) return owner_.Fail("out of memory"), false;
-        format_->interrupt_callback = {&Worker::Interrupted, &owner_};
-        AVDictionary* options = nullptr;
-        av_dict_set(&options, "protocol_whitelist", isAddress ? "http,https,tcp,tls" : "file", 0);
-        av_dict_set(&options, "rw_timeout", "10000000", 0);  // microseconds
-        const std::string url = isAddress ? source : "file:" + source;
-        int result = avformat_open_input(&format_, url.c_str(), nullptr, &options);
-        av_dict_free(&options);
-        if (result < 0) return owner_.Fail("cannot open (" + AvError(result) + ")"), false;
-        result = avformat_find_stream_info(format_, nullptr);
-        if (result < 0) return owner_.Fail("cannot read (" + AvError(result) + ")"), false;
-        pictureStream_ = OpenStream(AVMEDIA_TYPE_VIDEO, picture_);
-        if (pictureStream_ < 0) return owner_.Fail("no picture in the video"), false;
-        soundStream_ = OpenStream(AVMEDIA_TYPE_AUDIO, sound_);
-        if (soundStream_ >= 0 && !OpenResampler()) {
-            sound_.reset();
-            soundStream_ = -1;
-        }
-        return true;
-    }
-
-    int OpenStream(AVMediaType type, CodecContext& context) {
-        const AVCodec* codec = nullptr;
-        const int index = av_find_best_stream(format_, type, -1, -1, &codec, 0);
-        if (index < 0 || !codec) return -1;
-        context.reset(avcodec_alloc_context3(codec));
-        if (!context || avcodec_parameters_to_context(context.get(), format_->streams[index]->codecpar) < 0 ||
-            avcodec_open2(context.get(), codec, nullptr) < 0) {
-            context.reset();
-            return -1;
-        }
-        return index;
-    }
-
-    bool OpenResampler() {
-        const engine::AudioStreamFormat& out = owner_.sound_->format();
-        AVChannelLayout layout{};
-        av_channel_layout_default(&layout, out.channels);
-        const int result =
-            swr_alloc_set_opts2(&resample_, &layout, AV_SAMPLE_FMT_S16, out.rate, &sound_->ch_layout,
-                                sound_->sample_fmt, sound_->sample_rate, 0, nullptr);
-        av_channel_layout_uninit(&layout);
-        return result >= 0 && swr_init(resample_) >= 0;
-    }
-
-    void Decode(AVCodecContext* context, const AVPacket* packet, bool isPicture) {
-        if (!context || avcodec_send_packet(context, packet) < 0) return;
-        while (!owner_.stop_ && avcodec_receive_frame(context, frame_) >= 0) {
-            if (isPicture)
-                Picture();
-            else
-                Sound();
-            av_frame_unref(frame_);
-        }
-    }
-
-    void Picture() {
-        if (!FitScaler()) return;
-        const int slot = owner_.Claim();
-        if (slot < 0) return;
-        VideoDecoder::Picture& picture = owner_.slots_[slot].picture;
-        picture.width = width_;
-        picture.height = height_;
-        picture.pitch = width_ * 4;
-        picture.rgba.resize(static_cast<std::size_t>(picture.pitch) * static_cast<std::size_t>(height_));
-        std::uint8_t* planes[4] = {picture.rgba.data(), nullptr, nullptr, nullptr};
-        int pitches[4] = {picture.pitch, 0, 0, 0};
-        sws_scale(scale_, frame_->data, frame_->linesize, 0, frame_->height, planes, pitches);
-        const AVRational base = format_->streams[pictureStream_]->time_base;
-        const std::int64_t stamp = frame_->best_effort_timestamp;
-        double time = stamp == AV_NOPTS_VALUE ? lastTime_ + 0.04 : double(stamp) * av_q2d(base);
-        if (firstTime_ < 0) firstTime_ = time;
-        time = std::max(0.0, time - firstTime_);
-        lastTime_ = time;
-        picture.time = time;
-        owner_.Publish(slot);
-    }
-
-    // The scaler for the frame's size, fitted into the limits with even sides.
-    bool FitScaler() {
-        if (frame_->width <= 0 || frame_->height <= 0) return false;
-        if (scale_ && frame_->width == sourceWidth_ && frame_->height == sourceHeight_) return true;
-        const double fit = std::min(
-            {1.0, double(limits_.maxWidth) / frame_->width, double(limits_.maxHeight) / frame_->height});
-        width_ = std::max(2, int(std::lround(frame_->width * fit)) & ~1);
-        height_ = std::max(2, int(std::lround(frame_->height * fit)) & ~1);
-        sourceWidth_ = frame_->width;
-        sourceHeight_ = frame_->height;
-        sws_freeContext(scale_);
-        scale_ = sws_getContext(frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
-                                width_, height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        return scale_ != nullptr;
-    }
-
-    void Sound() {
-        const int channels = std::max(1, owner_.sound_->format().channels);
-        const int room = swr_get_out_samples(resample_, frame_->nb_samples);
-        if (room <= 0) return;
-        samples_.resize(std::max(samples_.size(), static_cast<std::size_t>(room) * channels));
-        std::uint8_t* out[1] = {reinterpret_cast<std::uint8_t*>(samples_.data())};
-        const int made =
-            swr_convert(resample_, out, room, const_cast<const std::uint8_t**>(frame_->extended_data),
-                        frame_->nb_samples);
-        if (made > 0) owner_.sound_->Write(samples_.data(), static_cast<std::size_t>(made) * channels);
-    }
-
-    VideoDecoder& owner_;
-    Limits limits_;
-    AVFormatContext* format_ = nullptr;
-    CodecContext picture_;
-    CodecContext sound_;
-    int pictureStream_ = -1;
-    int soundStream_ = -1;
-    AVPacket* packet_ = nullptr;
-    AVFrame* frame_ = nullptr;
-    SwsContext* scale_ = nullptr;
-    SwrContext* resample_ = nullptr;
-    int sourceWidth_ = 0, sourceHeight_ = 0, width_ = 0, height_ = 0;
-    double firstTime_ = -1, lastTime_ = 0;
-    std::vector<std::int16_t> samples_;
-};
-
 VideoDecoder::VideoDecoder(std::string source, bool isAddress, engine::AudioStreamFormat sound, Limits limits)
     : sound_(std::make_shared<SoundRing>(sound, limits.soundSeconds)) {
-    thread_ = std::thread([this, source = std::move(source), isAddress, limits] {
-        Worker worker(*this, limits);
-        worker.Run(source, isAddress);
-    });
+    thread_ = std::thread(
+        [this, source = std::move(source), isAddress, limits] { Run(source, isAddress, limits); });
+}
+
+std::string VideoDecoder::ModulePath() {
+    if (const char* path = std::getenv("TILEFALL_VIDEO_MODULE"); path && *path) return path;
+    return (engine::DataFolders::ExecutableFolder() / kVideoModuleFile).string();
+}
+
+void VideoDecoder::Run(const std::string& source, bool isAddress, Limits limits) {
+    const std::string path = ModulePath();
+    // Kept loaded once loaded: FFmpeg's libraries are not made to be unloaded and loaded again.
+    module_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    auto run = module_ ? reinterpret_cast<VideoRunFunction>(dlsym(module_, kVideoRunSymbol)) : nullptr;
+    if (!run) {
+        const char* why = dlerror();
+        engine::Log::Error("Video: cannot load the video module " + path + " (" +
+                           (why ? why : "no entry point") + "); videos are not played");
+        return Fail("no video module");
+    }
+    engine::Log::Info("Video: loaded the video module " + path);
+    run(*this, source.c_str(), isAddress, Bounds{limits.maxWidth, limits.maxHeight});
 }
 
 VideoDecoder::~VideoDecoder() {
@@ -206,6 +43,7 @@ VideoDecoder::~VideoDecoder() {
     }
     freed_.notify_all();
     if (thread_.joinable()) thread_.join();
+    if (module_) dlclose(module_);
 }
 
 bool VideoDecoder::prepared() const {
@@ -247,31 +85,42 @@ const VideoDecoder::Picture* VideoDecoder::Take(double seconds) {
     return &due->picture;
 }
 
-int VideoDecoder::Claim() {
+std::uint8_t* VideoDecoder::Claim(int width, int height) {
     std::unique_lock lock(mutex_);
     for (;;) {
-        if (stop_) return -1;
+        if (stop_) return nullptr;
         for (int i = 0; i < kSlots; ++i)
             if (slots_[i].state == SlotState::Free) {
                 slots_[i].state = SlotState::Writing;
-                return i;
+                claimed_ = i;
+                Picture& picture = slots_[i].picture;
+                picture.width = width;
+                picture.height = height;
+                picture.pitch = width * 4;
+                // Reused: the same size every picture, so no allocation after the first few.
+                picture.rgba.resize(static_cast<std::size_t>(picture.pitch) *
+                                    static_cast<std::size_t>(height));
+                return picture.rgba.data();
             }
         freed_.wait(lock);
     }
 }
 
-void VideoDecoder::Publish(int slot) {
+void VideoDecoder::Publish(double time) {
     std::lock_guard lock(mutex_);
-    slots_[slot].state = SlotState::Ready;
-    slots_[slot].serial = ++serial_;
+    if (claimed_ < 0) return;
+    slots_[claimed_].picture.time = time;
+    slots_[claimed_].state = SlotState::Ready;
+    slots_[claimed_].serial = ++serial_;
+    claimed_ = -1;
     prepared_ = true;
 }
 
-void VideoDecoder::Fail(std::string why) {
+void VideoDecoder::Fail(const std::string& why) {
     std::lock_guard lock(mutex_);
     failed_ = true;
     ended_ = true;
-    error_ = std::move(why);
+    error_ = why;
 }
 
 void VideoDecoder::Finish() {

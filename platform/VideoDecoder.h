@@ -4,7 +4,10 @@
 // resampled to the audio output's format, into a SoundRing the output reads. The worker runs a
 // few pictures ahead and then waits for the frame thread to take them; the frame thread only
 // takes finished pictures under a short lock and never waits for decoding. Only the file protocol
-// (for a path) or http/https/tcp/tls (for an address) may be opened.
+// (for a path) or http/https/tcp/tls (for an address) may be opened. FFmpeg lives in a module of
+// its own (tilefall-video.so beside the executable, or TILEFALL_VIDEO_MODULE), loaded by the first
+// decoder: a game that plays no video never loads it. Without the module the decoder fails and
+// error() says why.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -16,10 +19,11 @@
 
 #include "engine/AudioStream.h"
 #include "platform/SoundRing.h"
+#include "platform/VideoFeed.h"
 
 namespace platform {
 
-class VideoDecoder {
+class VideoDecoder final : private VideoFeed {
   public:
     struct Picture {
         int width = 0;
@@ -64,13 +68,23 @@ class VideoDecoder {
         long serial = 0;
         Picture picture;
     };
-    class Worker;
 
-    // Worker side: a free slot to write into (waits; -1 once stopping) and its publication.
-    int Claim();
-    void Publish(int slot);
-    void Fail(std::string why);
-    void Finish();
+    // Where the decoding module is looked for.
+    static std::string ModulePath();
+    // Loads the module and decodes on this (the worker) thread.
+    void Run(const std::string& source, bool isAddress, Limits limits);
+
+    // The worker's side (VideoFeed).
+    bool Stopping() const override { return stop_; }
+    bool Prepared() const override { return prepared(); }
+    std::uint8_t* Claim(int width, int height) override;
+    void Publish(double time) override;
+    void Fail(const std::string& why) override;
+    void Finish() override;
+    engine::AudioStreamFormat SoundFormat() const override { return sound_->format(); }
+    void WriteSound(const std::int16_t* samples, std::size_t count) override {
+        sound_->Write(samples, count);
+    }
 
     mutable std::mutex mutex_;
     std::condition_variable freed_;
@@ -82,6 +96,8 @@ class VideoDecoder {
     std::string error_;
     std::atomic<bool> stop_{false};
     std::shared_ptr<SoundRing> sound_;
+    int claimed_ = -1;  // the slot the worker writes into
+    void* module_ = nullptr;
     std::thread thread_;
 };
 

@@ -13,6 +13,13 @@ mkdir -p "$work/elsewhere" "$work/shots"
 # Stripped, as the download is (and a sanitizer build's tree stays small).
 cmake --install "$build" --strip --prefix "$work/tree" >"$work/install.log"
 [ -x "$work/tree/bin/tilefall" ] || { echo "no executable under $work/tree/bin" >&2; exit 1; }
+# The video module lies beside the executable, and every library it needs is found.
+module=$work/tree/bin/tilefall-video.so
+[ -f "$module" ] || { echo "no video module under $work/tree/bin" >&2; exit 1; }
+if ldd "$module" | grep 'not found' >&2; then
+    echo "the video module's libraries are missing" >&2
+    exit 1
+fi
 cd "$work/elsewhere"
 status=0
 "$work/tree/bin/tilefall" autoplay --levels 1 --lang English --shots "$work/shots" >"$work/out.log" 2>&1 ||

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -152,6 +153,26 @@ TEST_F(VideoPlayerManagerTest, AMissingBrokenOrRefusedVideoGivesALineAndPlayStar
         EXPECT_TRUE(WaitForMenu(MenuEnum::game)) << "play starts at once";
         EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0u);
     }
+}
+
+// FFmpeg comes in a module of its own, loaded when a video is about to play: a game installed
+// without it says so once and starts the level as it does for any video it cannot play.
+TEST_F(VideoPlayerManagerTest, WithoutTheVideoModuleTheVideoIsSkippedWithALine) {
+    TempDir dir;
+    const std::string missing = (dir.path() / "tilefall-video.so").string();
+    ASSERT_EQ(setenv("TILEFALL_VIDEO_MODULE", missing.c_str(), 1), 0);
+    engine::LogCapture log;
+    Configure(kSample, 20);
+    StepUntil(
+        [&] { return log.Contains(engine::LogLevel::Error, "cannot load the video module " + missing); }, 5);
+    unsetenv("TILEFALL_VIDEO_MODULE");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot load the video module " + missing));
+    EXPECT_FALSE(manager()->isPrepared());
+    Tap(Find("StartButton"));
+    EXPECT_FALSE(manager()->isPlaying());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no video module; play goes on"));
+    EXPECT_TRUE(WaitForMenu(MenuEnum::game)) << "play starts at once";
+    EXPECT_EQ(LastVersion(), 0) << "not counted as seen: it plays once the module is there";
 }
 
 }  // namespace
