@@ -126,7 +126,7 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
         glyphImage->SetSprite(icon);
         glyphImage->raycastTarget = false;
         ThemeTint::Keep(tints, *glyphImage, theme, ink);
-        engine::GameObject* label = Ui::Box(s, r, "Label", 150, 0, 340, kRowHeight);
+        engine::GameObject* label = Ui::Box(s, r, "Label", 150, 0, 325, kRowHeight);
         engine::Text* text = Ui::Label(s, label, "Text", I2Helper::FromTerm(std::string(term), false), 50, {},
                                        Ui::kBold, engine::TextAnchor::MiddleLeft);
         // Long names in some languages are drawn smaller rather than cut.
@@ -153,6 +153,7 @@ SettingParts MainMenuArt::BuildSettings(engine::Scene& s, engine::GameObject* ca
     engine::GameObject* sizeButton = Ui::Centered(s, sizeRow, "Toggle", 600, kRowHeight / 2, 200, 95);
     ThemeTint::Keep(tints, *Ui::Paint(sizeButton, {}, 47, true), theme, &UIColor::btnMenuColor);
     engine::Text* sizeValue = Ui::Label(s, sizeButton, "Text", "", 40, {}, Ui::kBold);
+    sizeValue->rectTransform().SetSizeDelta({-40.f, 0.f});  // clear of the pill's round ends
     sizeValue->SetAutoSize(true);
     sizeValue->SetFontSizeRange(24, 40);
     ThemeTint::Keep(tints, *sizeValue, theme, &UIColor::textColor);
