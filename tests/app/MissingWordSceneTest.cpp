@@ -52,16 +52,6 @@ class MissingWordSceneTest : public GameLaunchFixture {
         return o->rect().TransformPoint(o->rect().rect().center()).x;
     }
 
-    void Drag(const std::vector<StackCell*>& cells) {
-        std::vector<engine::Vec2> points;
-        for (const StackCell* cell : cells) points.push_back(cell->center());
-        for (const engine::Vec2& p : points) {
-            engine.input().SetPointer(p, true);
-            engine.Step(1.0 / 60);
-        }
-        engine.input().SetPointer(points.back(), false);
-        engine.Step(1.0 / 60);
-    }
     // Drags three tiles that spell no known word; its text.
     std::string DragUnknown() {
         const auto word = UnknownWordFinder::Find(*Board(), *Board()->wordsPotHolder);

@@ -42,16 +42,6 @@ class BoardFeedbackTest : public GameLaunchFixture {
         ASSERT_NE(board, nullptr);
         Run(1.0);
     }
-    void DragCells(const std::vector<StackCell*>& cells) {
-        std::vector<engine::Vec2> points;
-        for (const StackCell* cell : cells) points.push_back(cell->center());
-        for (const engine::Vec2& p : points) {
-            engine.input().SetPointer(p, true);
-            engine.Step(1.0 / 60);
-        }
-        engine.input().SetPointer(points.back(), false);
-        engine.Step(1.0 / 60);
-    }
     StackBoardController* board = nullptr;
 };
 
@@ -66,7 +56,7 @@ TEST_F(BoardFeedbackTest, AWrongWordShakesTheBarAndTheTilesInRedAndThenTheBarGoe
     const engine::Color red = WrongWordColor::For(world().uiColor.letterColor);
     EventSpyCount wrong(world().events.wrongWord);
 
-    DragCells(cells);
+    Drag(cells);
     ASSERT_EQ(wrong.count, 1);
     engine.Step(1.0 / 60);
     EXPECT_TRUE(pill->activeSelf());

@@ -62,17 +62,6 @@ class TutorialTest : public GameLaunchFixture {
         return Find(popUp)->GetComponentInChildren<engine::Text>()->text();
     }
 
-    // Presses on the first cell, moves over the others and releases on the last.
-    void Drag(const std::vector<StackCell*>& cells) {
-        std::vector<engine::Vec2> points;
-        for (const StackCell* cell : cells) points.push_back(cell->center());
-        for (engine::Vec2 p : points) {
-            engine.input().SetPointer(p, true);
-            engine.Step(1.0 / 60);
-        }
-        engine.input().SetPointer(points.back(), false);
-        engine.Step(1.0 / 60);
-    }
     // Finds the first readable word.
     std::string FindAWord() {
         const VisibleWord word = Board().visibleWords.front();

@@ -68,17 +68,6 @@ class WordsPotSceneTest : public GameLaunchFixture {
         if (words.empty()) ADD_FAILURE() << "no extra word on the board";
         return words.empty() ? PotWordOnBoard{} : words.front();
     }
-    // Drags across the cells and releases, one frame a cell.
-    void Drag(const std::vector<StackCell*>& cells) {
-        std::vector<engine::Vec2> points;
-        for (const StackCell* cell : cells) points.push_back(cell->center());
-        for (const engine::Vec2& p : points) {
-            engine.input().SetPointer(p, true);
-            engine.Step(1.0 / 60);
-        }
-        engine.input().SetPointer(points.back(), false);
-        engine.Step(1.0 / 60);
-    }
     static int Played(const std::string& clip) {
         auto* out = dynamic_cast<engine::NullAudioOutput*>(&engine::AudioOutput::Current());
         if (!out) return -1;

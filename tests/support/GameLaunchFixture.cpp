@@ -99,6 +99,16 @@ bool GameLaunchFixture::CompleteLevel(double maxSeconds) {
     return CompleteLevelIn(engine, maxSeconds);
 }
 
+void GameLaunchFixture::Drag(const std::vector<StackCell*>& cells) {
+    if (cells.empty()) return;
+    for (const StackCell* cell : cells) {
+        engine.input().SetPointer(cell->center(), true);
+        engine.Step(1.0 / 60);
+    }
+    engine.input().SetPointer(cells.back()->center(), false);
+    engine.Step(1.0 / 60);
+}
+
 void GameLaunchFixture::Tap(engine::Vec2 p) {
     engine.input().SetPointer(p, true);
     engine.Step(1.0 / 60);

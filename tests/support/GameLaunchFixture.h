@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "engine/Engine.h"
@@ -15,6 +16,10 @@
 
 namespace engine {
 class GameObject;
+}
+
+namespace tilefall {
+class StackCell;
 }
 
 namespace tilefall::test {
@@ -43,6 +48,8 @@ class GameLaunchFixture : public ::testing::Test {
     // A press and release at the centre of the object, through the engine's pointer path.
     void Tap(engine::GameObject* object);
     void Tap(engine::Vec2 canvasPoint);
+    // Presses on the first cell, moves over the others one frame a cell, releases on the last.
+    void Drag(const std::vector<StackCell*>& cells);
     // Frames until the menu is shown; false after `maxSeconds` of game time.
     bool WaitForMenu(MenuEnum menu, double maxSeconds = 30);
     // Drags each readable word of the stack board across its tiles until the level ends.
