@@ -26,7 +26,7 @@ namespace {
 
 using engine::Ease;
 
-constexpr float kCardWidth = 900, kCardHeight = 1120;
+constexpr float kCardWidth = 900, kCardHeight = 1200;
 constexpr float kBoxSize = 230, kBoxRowY = 680;
 constexpr float kOpenX = kCardWidth / 2, kOpenY = 640;
 constexpr int kSparks = 8;
@@ -199,9 +199,10 @@ DailyRewardParts DailyRewardArt::Build(engine::Scene& s, engine::GameObject* can
         ThemeTint::Keep(tints, *label, theme, &UIColor::textColor);
         return std::pair{b, label};
     };
+    // The two buttons stand clear of each other and of the card's bottom edge.
     auto [collect, collectText] =
         button("Collect", 900, 150, Term(InterfaceTerms::Name("MenuSheet/Collect")));
-    auto [advert, advertText] = button("Advert", 1040, 120, "");
+    auto [advert, advertText] = button("Advert", kCardHeight - 130, 120, "");
     parts.collect = collect->AddComponent<engine::Button>();
     parts.advert = advert->AddComponent<engine::Button>();
     (void)collectText;

@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kRows = 100;
 constexpr float kTitleHeight = 300;
+constexpr float kInfoHeight = 1220;
 // Row texts sit on the rows' own light pictures, in every theme.
 constexpr engine::Color kRowInk = engine::Color::Hex(0x1F2430);
 
@@ -123,7 +124,7 @@ void BuildInfo(engine::Scene& s, engine::GameObject* page, const GameWorld& worl
     auto& tints = parts.tints;
     engine::GameObject* card = nullptr;
     engine::Button* scrim = nullptr;
-    engine::GameObject* root = Overlay(s, page, "TournamentInfo", 1080, world, tints, &scrim, &card);
+    engine::GameObject* root = Overlay(s, page, "TournamentInfo", kInfoHeight, world, tints, &scrim, &card);
     auto* info = root->AddComponent<TournamentInfoDialogManager>();
     parts.info = info;
     info->dialog = root;
@@ -151,7 +152,8 @@ void BuildInfo(engine::Scene& s, engine::GameObject* page, const GameWorld& worl
                                     38, Ui::kRegular, engine::TextAnchor::UpperLeft, world, tints);
     }
     engine::Text* close = nullptr;
-    parts.infoClose = Pill(s, card, "Close", 450, 980, 400, &close, nullptr, world, tints);
+    // Below the last item's description with room to spare, clear of the card's bottom edge.
+    parts.infoClose = Pill(s, card, "Close", 450, kInfoHeight - 120, 400, &close, nullptr, world, tints);
     close->SetText(I2Helper::FromTerm(std::string(InterfaceTerms::Name("TournamentSheet/Ok")), false));
     parts.infoScrim = scrim;
 }

@@ -10,8 +10,11 @@
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
+#include "engine/ContentSizeFitter.h"
 #include "engine/GameObject.h"
+#include "engine/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/Image.h"
+#include "engine/LayoutElement.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "level/I2Helper.h"
@@ -30,6 +33,9 @@ namespace {
 
 constexpr float kScreenWidth = 1080;
 constexpr engine::Color kDim = engine::Color{0.f, 0.f, 0.f, 0.5f};
+// The card's face ends this far above its bottom edge (the edge and shadow show below it).
+constexpr float kFaceGap = 10;
+constexpr float kTextSize = 48;
 
 engine::RectTransform& LowerLeftPivot(engine::GameObject* o) {
     engine::RectTransform& r = o->rect();
@@ -62,22 +68,71 @@ TutorialCharacterManager* Character(engine::Scene& s, engine::GameObject* card, 
     return character;
 }
 
-// A card in the menu colour with the text beside the character; returns the text.
-engine::Text* Card(engine::Scene& s, engine::GameObject* card, float width, float height,
-                   const GameWorld& world, TutorialParts& parts, float textHeight) {
-    engine::GameObject* shadow = Ui::Box(s, card, "Shadow", 10, 16, width - 20, height);
-    Ui::Paint(shadow, engine::Color::Black().WithAlpha(0.22f), 40);
-    engine::GameObject* edge = Ui::Box(s, card, "Edge", 0, 8, width, height);
-    ThemeTint::Keep(parts.tints, *Ui::Paint(edge, {}, 40), world.uiColor, &UIColor::btnMenuColor, 0.2f);
-    engine::GameObject* face = Ui::Box(s, card, "Face", 0, 0, width, height);
-    ThemeTint::Keep(parts.tints, *Ui::Paint(face, {}, 40), world.uiColor, &UIColor::btnMenuColor);
+// Stretched over the card from `top` below its top edge to `bottom` above its bottom edge (negative:
+// beyond it), `side` in from the left and right; kept out of the card's layout.
+engine::GameObject* Stretched(engine::Scene& s, engine::GameObject* card, const std::string& name, float side,
+                              float top, float bottom) {
+    engine::GameObject* o = Ui::Fill(s, card, name);
+    engine::RectTransform& r = o->rect();
+    r.SetSizeDelta({-2 * side, -(top + bottom)});
+    r.SetAnchoredPosition({0, (bottom - top) / 2});
+    o->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
+    return o;
+}
+
+// The card's shadow, edge and face in the menu colour, following the card's size.
+void Backdrop(engine::Scene& s, engine::GameObject* card, const GameWorld& world, TutorialParts& parts) {
+    Ui::Paint(Stretched(s, card, "Shadow", 10, 16, -6), engine::Color::Black().WithAlpha(0.22f), 40);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(Stretched(s, card, "Edge", 0, 8, 2), {}, 40), world.uiColor,
+                    &UIColor::btnMenuColor, 0.2f);
+    ThemeTint::Keep(parts.tints, *Ui::Paint(Stretched(s, card, "Face", 0, 0, kFaceGap), {}, 40),
+                    world.uiColor, &UIColor::btnMenuColor);
+}
+
+engine::Text* CardText(engine::GameObject* box, const GameWorld& world, TutorialParts& parts) {
+    auto* text = box->AddComponent<engine::Text>();
+    text->SetFont(Ui::kBold);
+    text->SetFontSize(kTextSize);
+    text->SetFontSizeRange(kTextSize * 0.5f, kTextSize);
+    text->SetAutoSize(true);
+    text->SetWordWrap(true);
+    text->raycastTarget = false;
+    ThemeTint::Keep(parts.tints, *text, world.uiColor, &UIColor::textColor);
+    return text;
+}
+
+// A card of fixed size with the text beside the character; returns the text.
+engine::Text* Card(engine::Scene& s, engine::GameObject* card, float width, const GameWorld& world,
+                   TutorialParts& parts, float textHeight) {
+    Backdrop(s, card, world, parts);
     Character(s, card, width, (textHeight - 120) / 2 + 10, world, parts);
     const float textLeft = I2Helper::IsRTL() ? 30 : 170;
     engine::GameObject* box = Ui::Box(s, card, "Text", textLeft, 10, width - 200, textHeight);
-    engine::Text* text = Ui::Label(s, box, "Text", "", 48, {}, Ui::kBold);
-    text->SetWordWrap(true);
-    ThemeTint::Keep(parts.tints, *text, world.uiColor, &UIColor::textColor);
-    return text;
+    return CardText(box, world, parts);
+}
+
+// A card whose height follows its text (never below `textHeight` for the text), the character
+// centred beside the text; returns the text.
+engine::Text* GrowingCard(engine::Scene& s, engine::GameObject* card, float width, const GameWorld& world,
+                          TutorialParts& parts, float textHeight) {
+    Backdrop(s, card, world, parts);
+    engine::GameObject* character = &Character(s, card, width, 0, world, parts)->gameObject();
+    engine::RectTransform& r = character->rect();
+    const float side = I2Helper::IsRTL() ? 1.f : 0.f;
+    r.SetAnchors({side, 0.5f}, {side, 0.5f});
+    r.SetPivot({side, 0.5f});
+    r.SetAnchoredPosition({I2Helper::IsRTL() ? -30.f : 30.f, 0});
+    character->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
+
+    const float textLeft = I2Helper::IsRTL() ? 30 : 170;
+    engine::GameObject* box = Ui::Box(s, card, "Text", textLeft, 10, width - 200, textHeight);
+    box->AddComponent<engine::LayoutElement>()->minHeight = textHeight;
+    auto* column = card->AddComponent<engine::VerticalLayoutGroup>();
+    column->padding = {textLeft, 0, 10, kFaceGap};
+    column->childControlHeight = true;
+    card->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    return CardText(box, world, parts);
 }
 
 WordTutorial* BuildWordTutorial(engine::Scene& s, engine::GameObject* holder, const std::string& name,
@@ -102,7 +157,7 @@ WordTutorial* BuildWordTutorial(engine::Scene& s, engine::GameObject* holder, co
     engine::GameObject* dialog = Ui::Centered(s, root, "Dialog", kScreenWidth / 2, 600, kWidth, kHeight);
     dialog->rect().SetPivot({0.5f, 0.f});
     tutorial->dialogTransform = &dialog->rect();
-    tutorial->dialogText = Card(s, dialog, kWidth, kHeight - 10, world, parts, kHeight - 20);
+    tutorial->dialogText = GrowingCard(s, dialog, kWidth, world, parts, kHeight - 20);
 
     // The hand: its pivot is the fingertip, drawn a little below and right of it.
     engine::GameObject* hand = s.CreateObject("Hand", root);
@@ -136,7 +191,7 @@ SubjectTutorial* BuildCallOut(engine::Scene& s, engine::GameObject* holder, cons
 
     constexpr float kWidth = 900, kHeight = 300;
     engine::GameObject* card = Ui::Centered(s, root, "Card", kScreenWidth / 2, 470, kWidth, kHeight);
-    engine::Text* text = Card(s, card, kWidth, kHeight - 10, world, parts, 180);
+    engine::Text* text = Card(s, card, kWidth, world, parts, 180);
     text->SetText(TutorialText::Fixed(std::string(term)));
     const float buttonLeft = I2Helper::IsRTL() ? 40 : kWidth - 320;
     engine::GameObject* close = Ui::Box(s, card, "CloseButton", buttonLeft, 190, 280, 84);
