@@ -12,6 +12,7 @@
 #include "level/I2Helper.h"
 #include "level/InterfaceTerms.h"
 #include "shell/ButtonManager.h"
+#include "tests/support/CanvasBox.h"
 #include "tests/support/GameLaunchFixture.h"
 
 namespace tilefall::test {
@@ -26,21 +27,6 @@ std::vector<std::string> Split(const std::string& text, const std::string& mark)
     }
     parts.push_back(text.substr(from));
     return parts;
-}
-
-// A stretch of canvas (y grows upwards).
-struct Box {
-    float left, right, top, bottom;
-};
-
-Box BoxOf(const engine::GameObject& o) {
-    const auto corners = o.rect().GetWorldCorners();
-    Box b{corners[0].x, corners[0].x, corners[0].y, corners[0].y};
-    for (const auto& c : corners) {
-        b.left = std::min(b.left, c.x), b.right = std::max(b.right, c.x);
-        b.top = std::max(b.top, c.y), b.bottom = std::min(b.bottom, c.y);
-    }
-    return b;
 }
 
 class AfterShopSceneTest : public GameLaunchFixture, public ::testing::WithParamInterface<const char*> {

@@ -23,6 +23,7 @@
 #include "level/I2Helper.h"
 #include "play/WordTutorial.h"
 #include "shell/LanguageMenu.h"
+#include "tests/support/CanvasBox.h"
 #include "tests/support/GameLaunchFixture.h"
 #include "tests/support/ServiceSlots.h"
 #include "tests/support/TempDir.h"
@@ -32,21 +33,6 @@ namespace tilefall::test {
 namespace {
 
 constexpr float kClear = 30;
-
-// A stretch of canvas (y grows upwards).
-struct Box {
-    float left, right, top, bottom;
-};
-
-Box BoxOf(const engine::GameObject& o) {
-    const auto corners = o.rect().GetWorldCorners();
-    Box b{corners[0].x, corners[0].x, corners[0].y, corners[0].y};
-    for (const auto& c : corners) {
-        b.left = std::min(b.left, c.x), b.right = std::max(b.right, c.x);
-        b.top = std::max(b.top, c.y), b.bottom = std::min(b.bottom, c.y);
-    }
-    return b;
-}
 
 // `inner` inside `outer` with kClear to spare at its sides and its bottom.
 void ExpectClearInside(const Box& inner, const Box& outer, const std::string& what) {
