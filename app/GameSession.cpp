@@ -20,6 +20,8 @@
 #include "platform/LanguageChoice.h"
 #include "platform/LocalizationManager.h"
 #include "shell/AnalyticsChoice.h"
+#include "shell/BackgroundClass.h"
+#include "shell/LoadingManager.h"
 
 namespace tilefall {
 
@@ -64,6 +66,11 @@ void GameSession::UseChosenLanguage() {
         return;
     }
     I2Helper::CheckSavePrefTerm();
+}
+
+std::string GameSession::LoadingPicture() {
+    const BackgroundClass* entry = world().backgrounds.At(LoadingManager::StoredIndex());
+    return entry ? entry->picture : std::string();
 }
 
 GameWorld& GameSession::world() {

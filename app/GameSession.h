@@ -42,6 +42,9 @@ class GameSession {
 
     // False with `error` set when the data folder or the content cannot be used.
     bool Prepare(const Options& options, std::string& error);
+    // The picture the loading screen opens on: the stored background's (makes the world; empty
+    // when the stored place is outside the list).
+    std::string LoadingPicture();
     // Makes the world (once) and registers the scenes that are built from it.
     void RegisterScenes(engine::SceneManager& scenes);
     // Starts the online services on the remote-configuration source in `remoteConfig` (the

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <future>
 #include <memory>
 
 #include "app/GameSession.h"
@@ -36,6 +37,7 @@
 #include "frontend/SdlWindow.h"
 #include "frontend/SpriteStore.h"
 #include "frontend/UiRenderer.h"
+#include "frontend/Viewport.h"
 #include "platform/DbusNotificationPopup.h"
 #include "platform/DesktopReachability.h"
 #include "platform/DesktopStorySharing.h"
@@ -68,18 +70,34 @@ int RunPlay(const PlayOptions& options) {
                   << "\"\n";
         return 2;
     }
+    GameSession session;  // declared before the engine: the scenes use its world
+    auto fonts = std::make_shared<SdlFontService>();
+    engine::FontService::Set(fonts);
+    SpriteStore sprites;
+    GameSession::Options sessionOptions;
+    sessionOptions.language = options.lang;
+    if (!options.data.empty()) sessionOptions.dataDir = options.data;
+    // Opening the window (the display connection, the GL driver) is most of the wait before the
+    // first frame; the player's store, the content and the world are made meanwhile on a
+    // second thread, which also draws the picture the loading screen opens on. Nothing below
+    // touches the session or the sprites until it has finished.
+    std::string error;
+    auto prepared = std::async(std::launch::async, [&] {
+        if (!session.Prepare(sessionOptions, error)) return false;
+        const std::string picture = session.LoadingPicture();
+        const Viewport screen = Viewport::Fit(width, height);
+        if (!picture.empty()) sprites.Get(picture, screen.canvasPixelWidth(), screen.canvasPixelHeight());
+        return true;
+    });
     SdlWindow window(width, height, "Tilefall");
     if (!window.ok()) {
         std::cerr << "tilefall play: " << window.error() << "\n";
+        engine::FontService::Set(nullptr);
         return 1;
     }
-    GameSession session;  // declared before the engine: the scenes use its world
     engine::Engine engine(std::make_unique<engine::SystemClock>());
-    auto fonts = std::make_shared<SdlFontService>();
-    engine::FontService::Set(fonts);
     auto audio = std::make_shared<SdlAudioOutput>();
     engine::AudioOutput::Set(audio);
-    SpriteStore sprites;
     CanvasRenderer canvas(window.renderer(), *fonts, &sprites);
     auto video = std::make_shared<SdlVideoSurface>(window.renderer());
     engine::VideoSurface::Set(video);
@@ -87,11 +105,7 @@ int RunPlay(const PlayOptions& options) {
     SdlInput input;
     SdlFrameLoop loop(window, canvas, input);
 
-    GameSession::Options sessionOptions;
-    sessionOptions.language = options.lang;
-    if (!options.data.empty()) sessionOptions.dataDir = options.data;
-    std::string error;
-    if (!session.Prepare(sessionOptions, error)) {
+    if (!prepared.get()) {
         std::cerr << "tilefall play: " << error << "\n";
         return 1;
     }

@@ -67,10 +67,10 @@ void Log::Error(std::string_view text) {
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     if (level == LogLevel::Error) s.errors++;
-    {
-        std::lock_guard lock(s.mutex);
-        for (LogCapture* c : s.captures) LogSinkAccess::Append(*c, level, text);
-    }
+    // One lock for the captures and the logger's sinks: a file sink may be added (AddFile) while
+    // another thread writes.
+    std::lock_guard lock(s.mutex);
+    for (LogCapture* c : s.captures) LogSinkAccess::Append(*c, level, text);
     s.logger->log(ToSpd(level), "{}", text);
 }
 
@@ -78,7 +78,9 @@ void Log::AddFile(const std::filesystem::path& file) {
     try {
         auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string());
         sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
-        State().logger->sinks().push_back(sink);
+        LogState& s = State();
+        std::lock_guard lock(s.mutex);
+        s.logger->sinks().push_back(sink);
     } catch (const std::exception& e) {
         Warning(std::string("cannot open log file ") + file.string() + ": " + e.what());
     }

@@ -123,6 +123,7 @@ std::vector<BackgroundClass> BackgroundCatalog::Load(const std::filesystem::path
         entry.Name = info.Name;
         entry.levelLock = lock;
         entry.alwaysOpen = AlwaysOpen(text);
+        entry.picture = picture;
         entry.object_pref = PictureTemplate(picture, info);
         entry.script = std::make_shared<const BackgroundInfoClass>(info);
         list.push_back(std::move(entry));

@@ -22,6 +22,8 @@ struct BackgroundClass {
     // Open from the first start whatever the lock level and the progress (the high-contrast one).
     bool alwaysOpen = false;
     Template object_pref;
+    // The sprite the template's object shows (empty when unknown).
+    std::string picture;
     std::shared_ptr<const BackgroundInfoClass> script;
 
     BackgroundClass() = default;

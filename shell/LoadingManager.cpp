@@ -26,9 +26,13 @@ void LoadingManager::OnDestroy() {
             Background_RemoteConfigData::Listener::Make<&LoadingManager::OnBackgroundData>(this));
 }
 
+int LoadingManager::StoredIndex() {
+    return engine::Preferences::Current().GetInt("backgroundIndex", 0);
+}
+
 void LoadingManager::OnBackgroundData() {
     if (!backgroundList_object) return;
-    const int index = engine::Preferences::Current().GetInt("backgroundIndex", 0);
+    const int index = StoredIndex();
     if (!backgroundList_object(index, gameObject()))
         engine::Log::Warning("LoadingManager: no background at index " + std::to_string(index));
 }

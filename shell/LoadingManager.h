@@ -37,6 +37,9 @@ class LoadingManager : public engine::Component {
     std::shared_ptr<engine::AsyncOperation> asyncLoad;
     float fill = 0;  // the bar's fill, 0 to 1
 
+    // The stored background's place in the list ("backgroundIndex").
+    static int StoredIndex();
+
     void Start() override;
     void FixedUpdate() override;
     void OnDestroy() override;
