@@ -51,6 +51,7 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SdlFontService& fonts, Sp
         std::string_view(info.name).starts_with("opengl")) {
         quads_.SetUntexturedFills(true);
         quads_.SetCutRectangles(true);
+        quads_.SetFoldDims(true);
     }
     texts_.reserve(512);
     spritePictures_.reserve(64);

@@ -18,6 +18,7 @@ float QuadArea(const SDL_FPoint (&q)[4]) {
 
 FrameQuads::FrameQuads(SDL_Renderer* renderer, QuadBatch& batch) : renderer_(renderer), batch_(batch) {
     items_.reserve(2048);
+    folded_.reserve(2048);
     clips_.reserve(64);
     occluders_.reserve(256);
     pieces_.reserve(kMaxPieces + 4);
@@ -125,7 +126,7 @@ void FrameQuads::Emit(const Item& item) {
     pixelsFilled_ += area;
 }
 
-void FrameQuads::EmitPiece(const Item& item, const Box& piece) {
+FrameQuads::Item FrameQuads::Piece(const Item& item, const Box& piece) {
     // An unrotated rectangle's texture coordinates follow x along its top edge and y along its
     // left edge.
     const SDL_FPoint& c0 = item.corners[0];
@@ -143,10 +144,89 @@ void FrameQuads::EmitPiece(const Item& item, const Box& piece) {
         cut.corners[k] = corners[k];
         cut.uv[k] = uvAt(corners[k].x, corners[k].y);
     }
-    Emit(cut);
+    return cut;
+}
+
+void FrameQuads::EmitPiece(const Item& item, const Box& piece) {
+    Emit(Piece(item, piece));
+}
+
+FrameQuads::Box FrameQuads::Shown(const Item& item) const {
+    const SDL_Rect& c = clips_[static_cast<size_t>(item.clip)];
+    return Intersect(Bounds(item), Box{float(c.x), float(c.y), float(c.x + c.w), float(c.y + c.h)});
+}
+
+bool FrameQuads::IsDim(const Item& item) {
+    return item.rectangle && item.opaqueTexel && item.color.r == 0 && item.color.g == 0 &&
+           item.color.b == 0 && item.color.a > 0 && item.color.a < 255;
+}
+
+namespace {
+bool Cuttable(const SDL_FPoint (&corners)[4], bool rectangle) {
+    return rectangle && corners[1].x != corners[0].x && corners[3].y != corners[0].y;
+}
+}  // namespace
+
+bool FrameQuads::Foldable(size_t dim, const Box& region) const {
+    size_t quads = items_.size();
+    for (size_t i = 0; i < dim; ++i) {
+        const Item& item = items_[i];
+        const Box shown = Shown(item);
+        if (Intersect(shown, region).Area() <= 0.f || Contains(region, Bounds(item))) continue;
+        if (!Cuttable(item.corners, item.rectangle)) return false;
+        quads += 4;
+    }
+    return quads <= kMaxFoldedQuads;
+}
+
+void FrameQuads::Fold(size_t dim, const Box& region) {
+    const float keep = float(255 - items_[dim].color.a) / 255.f;
+    auto darker = [keep](Item item) {
+        for (Uint8* channel : {&item.color.r, &item.color.g, &item.color.b})
+            *channel = static_cast<Uint8>(std::lround(*channel * keep));
+        return item;
+    };
+    folded_.clear();
+    for (size_t i = 0; i < dim; ++i) {
+        const Item& item = items_[i];
+        const Box bounds = Bounds(item);
+        if (Intersect(Shown(item), region).Area() <= 0.f) {
+            folded_.push_back(item);
+        } else if (Contains(region, bounds)) {
+            folded_.push_back(darker(item));
+        } else {
+            // The part inside, darker, and the bands around it as they were.
+            const Box inside = Intersect(bounds, region);
+            folded_.push_back(darker(Piece(item, inside)));
+            const Box around[4] = {{bounds.x0, bounds.y0, bounds.x1, inside.y0},
+                                   {bounds.x0, inside.y1, bounds.x1, bounds.y1},
+                                   {bounds.x0, inside.y0, inside.x0, inside.y1},
+                                   {inside.x1, inside.y0, bounds.x1, inside.y1}};
+            for (const Box& a : around)
+                if (a.Area() > 0.f) folded_.push_back(Piece(item, a));
+        }
+    }
+    folded_.insert(folded_.end(), items_.begin() + static_cast<std::ptrdiff_t>(dim) + 1, items_.end());
+    items_.swap(folded_);
+}
+
+void FrameQuads::FoldDims() {
+    for (size_t i = 0; i < items_.size();) {
+        const Item& item = items_[i];
+        const Box region = IsDim(item) ? Shown(item) : Box{};
+        if (region.Area() < kMinCutArea || !Foldable(i, region)) {
+            ++i;
+            continue;
+        }
+        const size_t before = items_.size();
+        Fold(i, region);
+        // The dim is gone and the quads before it may have become more.
+        i += items_.size() + 1 - before;
+    }
 }
 
 void FrameQuads::Submit() {
+    if (foldDims_) FoldDims();
     occluders_.clear();
     for (size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];

@@ -4,7 +4,10 @@
 // under one is cut into the pieces that still show (the background under the boards' panels).
 // Large rectangles of one opaque texel can be drawn without a texture, which a software
 // rasteriser fills for less. Then the quads go to the batch in their order, each under the clip
-// rectangle it was added with. The storage is reused from frame to frame.
+// rectangle it was added with. A translucent black rectangle (the dim behind a dialog or a
+// tutorial's hint) can be folded into the colours of what it covers: each quad under it is drawn
+// darker by its alpha, cut at its edge where it crosses it, and the dim itself is not filled.
+// The storage is reused from frame to frame.
 #include <SDL.h>
 
 #include <vector>
@@ -22,6 +25,8 @@ class FrameQuads {
     static constexpr float kMinUntexturedArea = 16384.f;
     // Only rectangles over this many pixels are cut around the opaque ones above them.
     static constexpr float kMinCutArea = 16384.f;
+    // Folding dims stops where the frame would grow past this many quads.
+    static constexpr size_t kMaxFoldedQuads = 4096;
 
     FrameQuads(SDL_Renderer* renderer, QuadBatch& batch);
 
@@ -45,6 +50,9 @@ class FrameQuads {
     // interpolates texture coordinates across a triangle exactly enough for the pieces to sample
     // what the whole did (OpenGL's; SDL's software renderer rounds each piece's source rectangle).
     void SetCutRectangles(bool on) { cutRectangles_ = on; }
+    // Fold translucent black rectangles into the quads below them. Like cutting, only for a
+    // renderer whose pieces of a cut rectangle sample what the whole did.
+    void SetFoldDims(bool on) { foldDims_ = on; }
     // Output pixels the submitted quads covered (overlaps counted again) and the quads left out,
     // since the last ResetFigures.
     double pixelsFilled() const { return pixelsFilled_; }
@@ -72,6 +80,18 @@ class FrameQuads {
     };
 
     static Box Bounds(const Item& item);
+    // The part of the item its clip lets show.
+    Box Shown(const Item& item) const;
+    static bool IsDim(const Item& item);
+    // Whether every quad before the dim at `dim` lies wholly inside or outside it or can be cut
+    // at its edge.
+    bool Foldable(size_t dim, const Box& region) const;
+    // Darkens the quads before the dim at `dim` inside `region`, cutting those across its edge,
+    // and leaves the dim out (into folded_, then swapped into items_).
+    void Fold(size_t dim, const Box& region);
+    void FoldDims();
+    // The item cut to the box (an unrotated rectangle's texture coordinates follow).
+    static Item Piece(const Item& item, const Box& piece);
     static Box Intersect(const Box& a, const Box& b);
     static bool Contains(const Box& outer, const Box& inner);
     // Whether an opaque rectangle drawn after the item covers all of `box`.
@@ -87,6 +107,7 @@ class FrameQuads {
     SDL_Renderer* renderer_;
     QuadBatch& batch_;
     std::vector<Item> items_;
+    std::vector<Item> folded_;
     std::vector<SDL_Rect> clips_;
     std::vector<Occluder> occluders_;
     std::vector<Box> pieces_;
@@ -95,6 +116,7 @@ class FrameQuads {
     SDL_BlendMode plainBlend_ = SDL_BLENDMODE_BLEND;
     bool untexturedFills_ = false;
     bool cutRectangles_ = false;
+    bool foldDims_ = false;
     double pixelsFilled_ = 0;
     int quadsHidden_ = 0;
 };
