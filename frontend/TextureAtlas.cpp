@@ -63,14 +63,8 @@ void TextureAtlas::Clear() {
     shelves_.clear();
     freeY_ = 0;
     if (!texture_) return;
-    // Blank in strips: a whole atlas of zeros would be as large as the texture.
-    constexpr int kStripRows = 64;
-    const int rows = std::min(kStripRows, size_);
-    std::vector<Uint32> blank(static_cast<size_t>(size_) * rows, 0u);
-    for (int y = 0; y < size_; y += rows) {
-        const SDL_Rect strip{0, y, size_, std::min(rows, size_ - y)};
-        SDL_UpdateTexture(texture_, &strip, blank.data(), size_ * 4);
-    }
+    // Nothing is blanked: every picture is written with a transparent border of its own, and
+    // nothing samples the atlas outside a picture and its border.
     AddBuiltIns();
 }
 
@@ -159,11 +153,8 @@ int TextureAtlas::EvictStaleShelf(int height) {
         recentEvictionFrame_ = frame_;
     }
     if (!texture_) return -1;
+    // Old ink stays in its rows; the pictures placed next bring their own transparent borders.
     Shelf& s = shelves_[static_cast<size_t>(chosen)];
-    // Blank its rows, so that no old ink bleeds into the pictures placed next.
-    const std::vector<Uint32> blank(static_cast<size_t>(s.used) * static_cast<size_t>(s.height), 0u);
-    const SDL_Rect rows{0, s.y, s.used, s.height};
-    SDL_UpdateTexture(texture_, &rows, blank.data(), s.used * 4);
     s.used = 0;
     s.lastUse = frame_;
     return chosen;
@@ -178,14 +169,26 @@ bool TextureAtlas::Insert(SDL_Surface* surface, SDL_Rect& placed, int* shelf) {
 }
 
 bool TextureAtlas::Copy(SDL_Surface* surface, const SDL_Rect& placed) {
-    SDL_Surface* converted = surface;
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (!converted) return false;
+    // The picture inside a transparent border of kPadding / 2, which linear filtering at its edges
+    // reads: whatever was in the atlas around it before never bleeds in.
+    constexpr int kBorder = kPadding / 2;
+    SDL_Surface* framed = SDL_CreateRGBSurfaceWithFormat(
+        0, surface->w + 2 * kBorder, surface->h + 2 * kBorder, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!framed) return false;
+    SDL_FillRect(framed, nullptr, 0u);
+    // Copied as it is, alpha included; the caller's surface keeps its own blend mode.
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(surface, &mode);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_Rect inside{kBorder, kBorder, surface->w, surface->h};
+    const bool copied = SDL_BlitSurface(surface, nullptr, framed, &inside) == 0;
+    SDL_SetSurfaceBlendMode(surface, mode);
+    if (copied) {
+        const SDL_Rect area{placed.x - kBorder, placed.y - kBorder, framed->w, framed->h};
+        SDL_UpdateTexture(texture_, &area, framed->pixels, framed->pitch);
     }
-    SDL_UpdateTexture(texture_, &placed, converted->pixels, converted->pitch);
-    if (converted != surface) SDL_FreeSurface(converted);
-    return true;
+    SDL_FreeSurface(framed);
+    return copied;
 }
 
 }  // namespace tilefall
