@@ -1,5 +1,6 @@
 # `cmake --install <build> --prefix DIR` makes the game's self-contained tree, the download:
-# DIR/bin/tilefall with its video module DIR/bin/tilefall-video.so, and under DIR/share/tilefall
+# DIR/bin/tilefall with its video module DIR/bin/tilefall-video.so and network module
+# DIR/bin/tilefall-net.so, and under DIR/share/tilefall
 # the content, the synthesised sounds (content/sounds), the words-pot lists (words/, from
 # cmake/Dictionaries.cmake) and the four fonts the game loads (fonts/, with their licence). The game
 # finds that folder from its executable's path (engine/DataFolders), so it runs from any working
@@ -7,6 +8,8 @@
 install(TARGETS tilefall RUNTIME DESTINATION bin)
 # The video module sits beside the executable, where platform/VideoDecoder looks for it.
 install(TARGETS tilefall_video_module LIBRARY DESTINATION bin)
+# So does the network module, where platform/NetModule looks for it.
+install(TARGETS tilefall_net_module LIBRARY DESTINATION bin)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION share/tilefall/content
         PATTERN README.md EXCLUDE)
 if(TILEFALL_WITH_SDL AND TILEFALL_SOX)

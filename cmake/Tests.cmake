@@ -3,9 +3,16 @@
 include(GoogleTest)
 # Shared test helpers (fixtures, temp folders, log capture helpers) live in tests/support.
 file(GLOB_RECURSE support_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+list(FILTER support_srcs EXCLUDE REGEX "/HeldServer.cpp$")
 add_library(tilefall_test_support STATIC ${support_srcs} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
 target_include_directories(tilefall_test_support PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(tilefall_test_support PUBLIC tilefall_app GTest::gtest GTest::gmock)
+# The game reaches cpp-httplib and OpenSSL only through its network module; the tests that run a
+# local server or sign push messages themselves link them directly, the rest do not.
+add_library(tilefall_test_http STATIC ${CMAKE_SOURCE_DIR}/tests/support/HeldServer.cpp)
+target_include_directories(tilefall_test_http PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(tilefall_test_http PUBLIC PkgConfig::HTTPLIB OpenSSL::Crypto Threads::Threads)
+set(TILEFALL_HTTP_TEST_DIRS core platform services)
 set(TILEFALL_INTEGRATION_DIRS board play app shell frontend economy daily tournament services server)
 file(GLOB test_dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir IN LISTS test_dirs)
@@ -26,6 +33,9 @@ foreach(dir IN LISTS test_dirs)
   set(target test_${area})
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE tilefall_test_support tilefall_app GTest::gtest_main)
+  if(area IN_LIST TILEFALL_HTTP_TEST_DIRS)
+    target_link_libraries(${target} PRIVATE tilefall_test_http)
+  endif()
   target_compile_options(${target} PRIVATE ${TILEFALL_WARNINGS})
   tilefall_precompile(${target} <gtest/gtest.h>)
   set(label unit)
@@ -97,6 +107,11 @@ add_test(NAME app.autoplay_shop
          COMMAND ${CMAKE_SOURCE_DIR}/tests/app/ShopAutoplay.sh $<TARGET_FILE:tilefall>)
 set_tests_properties(app.autoplay_shop PROPERTIES LABELS integration)
 
+# Without the network module the game's offline paths take over (tests of their own processes).
+add_test(NAME services.without_net_module
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/services/WithoutNetModule.sh $<TARGET_FILE:test_core>
+                 $<TARGET_FILE:test_services> ${CMAKE_BINARY_DIR}/test-tmp/without-net-module)
+set_tests_properties(services.without_net_module PROPERTIES LABELS integration)
 # The installed tree is self-contained: installed into a temporary folder, it plays a level and
 # draws its menus from another working folder.
 add_test(NAME app.installed_tree

@@ -1,7 +1,5 @@
 #include "platform/AnalyticsCollector.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -10,6 +8,8 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "platform/NetAnswer.h"
+#include "platform/NetModule.h"
 
 namespace platform {
 
@@ -242,31 +242,28 @@ void AnalyticsCollector::Run() {
 }
 
 bool AnalyticsCollector::Post(const std::string& body, std::string& error) const {
-    try {
-        httplib::Client client(address_.origin);
-        if (!client.is_valid()) {
-            error = "the address cannot be used by this build";
-            return false;
-        }
-        const auto seconds = static_cast<time_t>(settings_.timeoutSeconds < 1 ? 1 : settings_.timeoutSeconds);
-        client.set_connection_timeout(seconds, 0);
-        client.set_read_timeout(seconds, 0);
-        client.set_write_timeout(seconds, 0);
-        client.set_follow_location(false);
-        auto response = client.Post(address_.path, body, "application/json");
-        if (!response) {
-            error = "request failed: " + httplib::to_string(response.error());
-            return false;
-        }
-        if (response->status < 200 || response->status >= 300) {
-            error = "it answered " + std::to_string(response->status);
-            return false;
-        }
-        return true;
-    } catch (const std::exception& e) {
-        error = e.what();
-        return false;
+    const auto seconds = static_cast<int>(settings_.timeoutSeconds < 1 ? 1 : settings_.timeoutSeconds);
+    NetRequest request;
+    request.origin = address_.origin.c_str();
+    request.method = "POST";
+    request.path = address_.path.c_str();
+    request.body = body.data();
+    request.bodyLength = body.size();
+    request.contentType = "application/json";
+    request.connectSeconds = request.readSeconds = request.writeSeconds = seconds;
+    NetAnswer answer;
+    NetModule::Game().Request(request, answer);
+    if (answer.answered()) {
+        if (answer.status() >= 200 && answer.status() < 300) return true;
+        error = "it answered " + std::to_string(answer.status());
+    } else if (answer.failure() == NetFailure::Unusable) {
+        error = "the address cannot be used by this build";
+    } else if (answer.failure() == NetFailure::Thrown) {
+        error = answer.error();
+    } else {
+        error = "request failed: " + answer.error();
     }
+    return false;
 }
 
 }  // namespace platform

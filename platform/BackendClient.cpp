@@ -1,7 +1,5 @@
 #include "platform/BackendClient.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -11,6 +9,8 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "platform/NetAnswer.h"
+#include "platform/NetModule.h"
 
 namespace platform {
 
@@ -22,6 +22,49 @@ using Clock = std::chrono::steady_clock;
 
 std::chrono::milliseconds Millis(double seconds) {
     return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+}
+
+// Sends the call once. `reached` turns false when it surely never left.
+BackendReply Exchange(const std::string& origin, const std::string& path, const BackendClient::Call& call,
+                      double timeoutSeconds, bool& reached) {
+    BackendReply reply;
+    const auto seconds = static_cast<int>(timeoutSeconds < 1 ? 1 : timeoutSeconds);
+    const std::string body = call.method == "GET" ? std::string() : call.body.dump();
+    const std::string bearer = "Bearer " + call.ticket;
+    const NetHeader authorization{"Authorization", bearer.c_str()};
+    NetRequest request;
+    request.origin = origin.c_str();
+    request.method = call.method == "GET" ? "GET" : "POST";
+    request.path = path.c_str();
+    request.headers = &authorization;
+    request.headerCount = call.ticket.empty() ? 0 : 1;
+    request.body = body.data();
+    request.bodyLength = body.size();
+    request.contentType = "application/json";
+    request.connectSeconds = request.readSeconds = request.writeSeconds = seconds;
+    NetAnswer answer(kMaxAnswerBytes);
+    NetModule::Game().Request(request, answer);
+    if (answer.tooLarge()) {
+        reply.error = "the answer is too large";
+    } else if (!answer.answered()) {
+        reply.error = answer.failure() == NetFailure::Thrown ? "request failed: " + answer.error()
+                                                             : "no answer: " + answer.error();
+        reached = answer.failure() != NetFailure::Connection;
+    } else {
+        reply.status = answer.status();
+        reply.body = nlohmann::json::parse(answer.body(), nullptr, false);
+        if (!reply.body.is_object()) {
+            reply.body = nullptr;
+            if (reply.status == 200) reply.error = "the answer is no JSON object";
+        }
+        if (reply.status != 200 && reply.body.is_object()) {
+            auto name = reply.body.find("error");
+            if (name != reply.body.end() && name->is_string()) reply.error = name->get<std::string>();
+        }
+        if (reply.status != 200 && reply.error.empty())
+            reply.error = "status " + std::to_string(reply.status);
+    }
+    return reply;
 }
 
 }  // namespace
@@ -136,49 +179,8 @@ BackendReply BackendClient::Perform(Shared& shared, const Call& call) {
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         reply = BackendReply{};
         bool reached = true;  // the request may have reached the server
-        bool tooLarge = false;
-        std::string answer;
         try {
-            httplib::Client client(shared.origin);
-            const auto seconds = static_cast<time_t>(s.timeoutSeconds < 1 ? 1 : s.timeoutSeconds);
-            client.set_connection_timeout(seconds, 0);
-            client.set_read_timeout(seconds, 0);
-            client.set_write_timeout(seconds, 0);
-            client.set_follow_location(false);
-            httplib::Headers headers;
-            if (!call.ticket.empty()) headers.emplace("Authorization", "Bearer " + call.ticket);
-            const std::string path = shared.basePath + call.path;
-            auto receive = [&](const char* data, std::size_t length) {
-                if (answer.size() + length > kMaxAnswerBytes) {
-                    tooLarge = true;
-                    return false;
-                }
-                answer.append(data, length);
-                return true;
-            };
-            httplib::Result result = call.method == "GET"
-                                         ? client.Get(path, headers, receive)
-                                         : client.Post(path, headers, call.body.dump(), "application/json");
-            if (result && call.method != "GET") answer = result->body;
-            if (tooLarge || answer.size() > kMaxAnswerBytes) {
-                reply.error = "the answer is too large";
-            } else if (!result) {
-                reply.error = "no answer: " + httplib::to_string(result.error());
-                reached = result.error() != httplib::Error::Connection;
-            } else {
-                reply.status = result->status;
-                reply.body = nlohmann::json::parse(answer, nullptr, false);
-                if (!reply.body.is_object()) {
-                    reply.body = nullptr;
-                    if (reply.status == 200) reply.error = "the answer is no JSON object";
-                }
-                if (reply.status != 200 && reply.body.is_object()) {
-                    auto name = reply.body.find("error");
-                    if (name != reply.body.end() && name->is_string()) reply.error = name->get<std::string>();
-                }
-                if (reply.status != 200 && reply.error.empty())
-                    reply.error = "status " + std::to_string(reply.status);
-            }
+            reply = Exchange(shared.origin, shared.basePath + call.path, call, s.timeoutSeconds, reached);
         } catch (const std::exception& e) {
             reply.error = std::string("request failed: ") + e.what();
         }

@@ -1,11 +1,10 @@
 #include "platform/RemoteConfigSource.h"
 
 #include "engine/JsonLimits.h"
-
-#include <httplib.h>
+#include "platform/NetAnswer.h"
+#include "platform/NetModule.h"
 
 #include <chrono>
-#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -129,56 +128,39 @@ bool RemoteConfigSource::ReadHttp(const std::string& url, double timeoutSeconds,
         return false;
     }
     try {
-        httplib::Client client(origin);
-        if (!client.is_valid()) {
-            error = "the configured address cannot be used by this build";
-            return false;
-        }
-        const auto seconds = static_cast<time_t>(timeoutSeconds < 1 ? 1 : timeoutSeconds);
-        client.set_connection_timeout(seconds, 0);
-        client.set_read_timeout(seconds, 0);
-        client.set_write_timeout(seconds, 0);
-        client.set_follow_location(false);
+        const auto seconds = static_cast<int>(timeoutSeconds < 1 ? 1 : timeoutSeconds);
         // The timeout bounds every read and the whole fetch: a server that trickles its answer
         // is given up at the deadline.
         const auto deadline = std::chrono::steady_clock::now() +
                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                   std::chrono::duration<double>(timeoutSeconds < 1 ? 1 : timeoutSeconds));
-        bool tooLarge = false;
-        bool late = false;
-        std::string body;
-        auto response = client.Get(
-            path,
-            [&](const char* data, std::size_t length) {
-                if (body.size() + length > MaxDocumentBytes) {
-                    tooLarge = true;
-                    return false;
-                }
-                body.append(data, length);
-                late = std::chrono::steady_clock::now() > deadline;
-                return !late;
-            },
-            [&](std::uint64_t, std::uint64_t) {
-                late = late || std::chrono::steady_clock::now() > deadline;
-                return !late;
-            });
-        if (tooLarge) {
+        NetRequest request;
+        request.origin = origin.c_str();
+        request.path = path.c_str();
+        request.connectSeconds = request.readSeconds = request.writeSeconds = seconds;
+        NetAnswer answer(MaxDocumentBytes, deadline);
+        NetModule::Game().Request(request, answer);
+        if (answer.failure() == NetFailure::Unusable) {
+            error = "the configured address cannot be used by this build";
+            return false;
+        }
+        if (answer.tooLarge()) {
             error = "the server's document is too large";
             return false;
         }
-        if (late) {
-            error = "the server did not answer in time (" + std::to_string(static_cast<int>(seconds)) + " s)";
+        if (answer.late()) {
+            error = "the server did not answer in time (" + std::to_string(seconds) + " s)";
             return false;
         }
-        if (!response) {
-            error = "request failed: " + httplib::to_string(response.error());
+        if (!answer.answered()) {
+            error = "request failed: " + answer.error();
             return false;
         }
-        if (response->status != 200) {
-            error = "server answered " + std::to_string(response->status);
+        if (answer.status() != 200) {
+            error = "server answered " + std::to_string(answer.status());
             return false;
         }
-        text = std::move(body);
+        text = answer.body();
         return true;
     } catch (const std::exception& e) {
         error = std::string("request failed: ") + e.what();

@@ -20,6 +20,13 @@ if ldd "$module" | grep 'not found' >&2; then
     echo "the video module's libraries are missing" >&2
     exit 1
 fi
+# So does the network module.
+module=$work/tree/bin/tilefall-net.so
+[ -f "$module" ] || { echo "no network module under $work/tree/bin" >&2; exit 1; }
+if ldd "$module" | grep 'not found' >&2; then
+    echo "the network module's libraries are missing" >&2
+    exit 1
+fi
 cd "$work/elsewhere"
 status=0
 "$work/tree/bin/tilefall" autoplay --levels 1 --lang English --shots "$work/shots" >"$work/out.log" 2>&1 ||
@@ -29,6 +36,15 @@ cat "$work/out.log"
 ls "$work/shots"/*.png >/dev/null 2>&1 || { echo "the installed game drew no picture" >&2; exit 1; }
 if grep -Ei 'not found|no word list|no term tables|cannot (open|read|load)|missing|\[error\]' "$work/out.log" >&2; then
     echo "the installed game lacks some of its files" >&2
+    exit 1
+fi
+# The push reward's shot signs its message and the game checks it, both in the network module.
+status=0
+"$work/tree/bin/tilefall" shot --menu pushReward --out "$work/shots/pushReward.png" >"$work/shot.log" 2>&1 ||
+    status=$?
+if [ "$status" -ne 0 ] || ! grep -q "net: loaded the network module $work/tree/bin/tilefall-net.so" "$work/shot.log"; then
+    cat "$work/shot.log"
+    echo "the installed game did not sign and check a push message with its network module" >&2
     exit 1
 fi
 echo "installed tree ran from $work/elsewhere"
