@@ -10,7 +10,8 @@
 // its clip is decoded. A one-shot that would start later than `lateLimit` after it was asked for
 // is dropped instead of sounding late; a looping sound (music) starts whenever it is ready.
 // Play returns 0 once silence is known: no library or device (one warning, then the game runs
-// silently), a refused clip name, a clip that failed to load (one warning each).
+// silently), a refused clip name, a clip that failed to load (one warning each), or a loaded
+// clip with every channel busy.
 #include <SDL_mixer.h>
 
 #include <chrono>
