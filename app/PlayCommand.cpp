@@ -8,7 +8,6 @@
 
 #ifdef TILEFALL_WITH_SDL
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <future>
 #include <memory>
@@ -28,6 +27,7 @@
 #include "engine/VideoSurface.h"
 #include "frontend/CanvasRenderer.h"
 #include "frontend/FrameFigures.h"
+#include "frontend/ImageLibrary.h"
 #include "frontend/SdlAudioOutput.h"
 #include "frontend/SdlFontService.h"
 #include "frontend/SdlFrameCapture.h"
@@ -160,7 +160,8 @@ int RunPlay(const PlayOptions& options) {
     engine.ApplicationQuit();
     engine::FrameCapture::Set(nullptr);
     if (shot) {
-        if (IMG_SavePNG(shot, options.screenshot.c_str()) != 0)
+        const ImageLibrary& images = ImageLibrary::Shared();
+        if (!images.ok() || images.SavePNG(shot, options.screenshot.c_str()) != 0)
             engine::Log::Error("play: cannot write " + options.screenshot + ": " + IMG_GetError());
         SDL_FreeSurface(shot);
     }

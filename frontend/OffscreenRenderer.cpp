@@ -1,10 +1,9 @@
 #include "frontend/OffscreenRenderer.h"
 
-#include <SDL_image.h>
-
 #include <string>
 
 #include "engine/Log.h"
+#include "frontend/ImageLibrary.h"
 
 namespace tilefall {
 
@@ -46,7 +45,8 @@ engine::Picture OffscreenRenderer::ReadRgb(int x, int y, int width, int height) 
 bool OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
     if (!renderer_) return false;
     SDL_RenderFlush(renderer_);
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+    const ImageLibrary& images = ImageLibrary::Shared();
+    if (!images.ok() || images.SavePNG(surface_, file.c_str()) != 0) {
         engine::Log::Error("offscreen: cannot write " + file.string() + ": " + IMG_GetError());
         return false;
     }

@@ -1,7 +1,6 @@
 #include "frontend/SdlFrameCapture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "engine/FontService.h"
 #include "engine/Log.h"
 #include "frontend/CanvasRenderer.h"
+#include "frontend/ImageLibrary.h"
 #include "frontend/OffscreenRenderer.h"
 #include "frontend/SdlFontService.h"
 #include "frontend/SpriteStore.h"
@@ -68,8 +68,10 @@ bool SdlFrameCapture::Save(const engine::Picture& picture, const std::filesystem
         engine::Log::Error(std::string("picture: cannot hold the picture: ") + SDL_GetError());
         return false;
     }
-    const int result =
-        EndsInPng(file) ? IMG_SavePNG(surface, file.c_str()) : IMG_SaveJPG(surface, file.c_str(), 90);
+    const ImageLibrary& images = ImageLibrary::Shared();
+    const int result = !images.ok()      ? SDL_SetError("no picture library")
+                       : EndsInPng(file) ? images.SavePNG(surface, file.c_str())
+                                         : images.SaveJPG(surface, file.c_str(), 90);
     SDL_FreeSurface(surface);
     if (result != 0) {
         engine::Log::Error("picture: cannot write " + file.string() + ": " + IMG_GetError());
@@ -79,7 +81,8 @@ bool SdlFrameCapture::Save(const engine::Picture& picture, const std::filesystem
 }
 
 std::optional<engine::Picture> SdlFrameCapture::Load(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    const ImageLibrary& images = ImageLibrary::Shared();
+    SDL_Surface* loaded = images.ok() ? images.Load(file.c_str()) : nullptr;
     if (!loaded) {
         engine::Log::Warning("picture: cannot read " + file.string() + ": " + IMG_GetError());
         return std::nullopt;

@@ -1,12 +1,11 @@
 #include "frontend/SpriteStore.h"
 
-#include <SDL_image.h>
-
 #include <fstream>
 #include <sstream>
 
 #include "engine/DataFolders.h"
 #include "engine/Log.h"
+#include "frontend/ImageLibrary.h"
 
 namespace tilefall {
 
@@ -77,7 +76,8 @@ SpriteStore::Entry& SpriteStore::Load(std::string_view name) {
                 e.missing = false;
                 return e;
             }
-            e.picture = IMG_Load(path.c_str());
+            const ImageLibrary& images = ImageLibrary::Shared();
+            e.picture = images.ok() ? images.Load(path.c_str()) : nullptr;
             if (!e.picture) {
                 engine::Log::Warning("sprites: cannot read " + path.string() + ": " + IMG_GetError());
                 return e;
@@ -97,9 +97,13 @@ SDL_Surface* SpriteStore::Get(std::string_view name, int pixelWidth, int pixelHe
     pixelWidth = std::max(pixelWidth, 1);
     pixelHeight = std::max(pixelHeight, 1);
     if (e.picture && e.picture->w == pixelWidth && e.picture->h == pixelHeight) return e.picture;
-    SDL_RWops* rw = SDL_RWFromConstMem(e.svgData.data(), static_cast<int>(e.svgData.size()));
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, pixelWidth, pixelHeight);
-    SDL_RWclose(rw);
+    const ImageLibrary& images = ImageLibrary::Shared();
+    SDL_Surface* s = nullptr;
+    if (images.ok()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(e.svgData.data(), static_cast<int>(e.svgData.size()));
+        s = images.LoadSizedSVG_RW(rw, pixelWidth, pixelHeight);
+        SDL_RWclose(rw);
+    }
     if (!s) {
         engine::Log::Warning("sprites: cannot draw \"" + std::string(name) + "\": " + IMG_GetError());
         e.missing = true;
