@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "frontend/SharedLibrary.h"
+
 namespace tilefall {
 
 class ImageLibrary {
@@ -20,13 +22,12 @@ class ImageLibrary {
 
     // Loads the library and every function; ok() tells whether all were found.
     explicit ImageLibrary(const std::string& name = kName);
-    ~ImageLibrary();
     ImageLibrary(const ImageLibrary&) = delete;
     ImageLibrary& operator=(const ImageLibrary&) = delete;
 
     bool ok() const { return ok_; }
     // What is missing: the library (with the loader's reason) or the first function not found.
-    const std::string& error() const { return error_; }
+    const std::string& error() const { return library_.error(); }
 
     decltype(&::IMG_Load) Load = nullptr;
     decltype(&::IMG_LoadSizedSVG_RW) LoadSizedSVG_RW = nullptr;
@@ -34,13 +35,8 @@ class ImageLibrary {
     decltype(&::IMG_SaveJPG) SaveJPG = nullptr;
 
   private:
-    template <typename Function>
-    bool Find(Function& function, const char* symbol);
-
-    std::string name_;
-    void* handle_ = nullptr;
+    SharedLibrary library_;
     bool ok_ = false;
-    std::string error_;
 };
 
 }  // namespace tilefall

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "frontend/SharedLibrary.h"
+
 namespace tilefall {
 
 class MixerLibrary {
@@ -16,13 +18,12 @@ class MixerLibrary {
 
     // Loads the library and every function; ok() tells whether all were found.
     explicit MixerLibrary(const std::string& name = kName);
-    ~MixerLibrary();
     MixerLibrary(const MixerLibrary&) = delete;
     MixerLibrary& operator=(const MixerLibrary&) = delete;
 
     bool ok() const { return ok_; }
     // What is missing: the library (with the loader's reason) or the first function not found.
-    const std::string& error() const { return error_; }
+    const std::string& error() const { return library_.error(); }
 
     decltype(&::Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
     decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
@@ -37,13 +38,8 @@ class MixerLibrary {
     decltype(&::Mix_HookMusic) HookMusic = nullptr;
 
   private:
-    template <typename Function>
-    bool Find(Function& function, const char* symbol);
-
-    std::string name_;
-    void* handle_ = nullptr;
+    SharedLibrary library_;
     bool ok_ = false;
-    std::string error_;
 };
 
 }  // namespace tilefall
